@@ -1,0 +1,176 @@
+// Module core: the engine-wide state (screen, loop code, input, window
+// layout, frame clock, folders, step constants) and the shell's routines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/random.h"
+#include "world/character.h"
+
+class EngineD2D;
+class directshow;
+
+// The named values of core::screen.
+namespace Screen {
+enum : int32_t {
+  Quitting = -99,
+  PassiveMap = -5,
+  RestrictedMap = -4,
+  JumpQuestMap = -3,
+  PuzzleMap = -2,
+  QuestMap = -1,
+  Play = 0,
+  CharacterWindow = 1,
+  WorldMap = 2,
+  QuestList = 3,
+  Bestiary = 4,
+  Options = 5,
+  Shop = 6,
+  Stash = 7,
+  Death = 8,
+  Dialogue = 9,
+  RewardPopup = 10,
+  DialogueHistory = 11,
+  Rest = 12,
+  Book = 13,
+  Gachapon = 14,
+  Frozen = 15,
+  ItemBrowser = 16,
+  Title = 18,
+  TitleOptions = 19,
+  NpcEditor = 20,
+  FootholdEditor = 21,
+  BookEditor = 22,
+  ChibiManager = 23,
+  CharacterPanel = 24,
+  StoryLoading = 25,
+  Quit = 97,
+  ResetMenuBar = 98,
+  ToTitle = 99,
+};
+}
+
+// KeyMap action numbers.
+namespace Action {
+enum : int {
+  MiddleButton = 0,
+  LeftButton = 1,
+  RightButton = 2,
+  CharacterWindow = 3,
+  WorldMap = 4,
+  Options = 5,
+  QuickSlot1 = 6,   // .. 10
+  SkillHotkey1 = 11,  // .. 30
+  ScrollLeft = 31,
+  ScrollRight = 32,
+  ScrollUp = 33,
+  ScrollDown = 34,
+  HideDialogue = 35,
+  QuestList = 36,
+  NoEffect = 37,
+  TitleMap = 38,
+  DialogueAction = 39,
+  Bestiary = 40,
+  Jump = 41,
+  Rest = 42,
+  ShopAction = 43,
+  ScrollUp2 = 44,
+  ScrollDown2 = 45,
+  ScrollLeft2 = 46,
+  ScrollRight2 = 47,
+  ItemBrowser = 48,
+};
+}
+
+namespace core {
+
+// Start-up values.
+extern int32_t refreshRate;
+extern Resolution desktopSize;
+extern bool taskbarShown;
+extern int32_t halfRefresh;
+extern float stepBase;
+extern float step0_001, step0_004, step0_01, step0_015, step0_02, step0_03, step0_04, step0_05, step0_08,
+    step0_2, step0_25, step0_75, step1_5, step2, step2_5, step3, step5;
+extern std::string dataFolder;  // ends in "/"
+extern std::string devFolder;   // ends in "/"
+extern bool developerMode;
+extern EngineD2D* engine;
+extern directshow* audio;
+extern bool hardwareUnsupported;
+
+// Main loop.
+extern uint8_t loopCode;
+extern int32_t frameCounter;
+extern bool blink;
+extern bool titleHover;
+extern bool upHeld, downHeld, leftHeld, rightHeld;
+extern int32_t cameraX, cameraY, cameraMaxX, cameraMaxY;
+extern std::vector<int16_t> frameTimes;  // 1..refreshRate at [1..]
+extern int32_t clockStart;
+extern int32_t clockFrame;
+
+// Screens and input.
+extern int32_t screen;
+extern int32_t mouseX, mouseY;
+extern int32_t cursorState;
+extern bool mouseHeld;
+extern int16_t lastPressedCode;
+extern int16_t lastKey;
+extern int32_t textFieldId;
+extern bool skipNextRelease;
+extern bool releasePasses;
+extern bool shopAction;
+extern int32_t previousScreen;
+extern int32_t mapBaseScreen;
+
+// Window layout and display modes.
+struct WindowRect {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+extern int32_t areaX, areaY, areaWidth, areaHeight;
+extern float mouseScaleX, mouseScaleY;
+extern int32_t clientWidth, clientHeight;
+extern bool dragging;
+extern int32_t dragOffsetX, dragOffsetY;
+extern WindowRect windowRect;
+extern std::string windowTitle;
+extern uint8_t windowMode;
+extern std::vector<Resolution> resolutions;  // at most 5; entry 1 at [0]
+extern int32_t resolutionCount;
+
+// Options the program is started with (the two programs and the test
+// harness differ only in these).
+struct StartOptions {
+  bool developerMode = false;
+  // 0 reads the display's refresh rate; any other value pins it.
+  int32_t refreshRate = 0;
+  // Empty: the folders beside the executable.
+  std::string dataFolder;
+  std::string devFolder;
+};
+extern StartOptions startOptions;
+
+// Shell routines.
+void StartUp();
+void MainLoop();
+void SetScreen(int32_t n);
+void OnInputDown(int16_t code);
+void OnInputUp(int16_t code);
+void StartScroll(int32_t direction);
+void MapRightModifier(int16_t& code);
+void StartFrameClock();
+void StopFrameClock();
+void WaitNextFrame();
+void SetWindowMode(int32_t mode);
+void ApplyDisplayMode(const Resolution& r, int32_t how);
+void ShowTaskbar(bool show);
+void AddResolution(int32_t width, int32_t height);
+void EnumResolutions();
+void ValidateResolution();
+// Shows a message box with the critical icon (headless: standard error).
+void CriticalMessage(const std::string& text);
+
+}  // namespace core

@@ -1,0 +1,1 @@
+// Module variables and routines of this subsystem are added file by file.
