@@ -32,6 +32,19 @@ std::string ResolvePath(const std::string& path) {
 
 bool FileExists(const std::string& path) { return !ResolvePath(path).empty(); }
 
+std::string PathForWriting(const std::string& path) {
+  std::string p = path;
+  for (char& c : p) {
+    if (c == '\\') c = '/';
+  }
+  return p;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::string p = ResolvePath(path);
+  return !p.empty() && codec::ReadFile(p, bytes);
+}
+
 }  // namespace EngineLoader
 
 namespace itemManager {

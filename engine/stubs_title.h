@@ -20,6 +20,10 @@ bool FileExists(const std::string& path);
 // The path as it lies on disk ("\" turned into "/"), or empty when no such
 // file exists.
 std::string ResolvePath(const std::string& path);
+// The path to write a file to.
+std::string PathForWriting(const std::string& path);
+// Reads a whole file found by ResolvePath.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 }  // namespace EngineLoader
 
 namespace itemManager {
@@ -48,7 +52,7 @@ void EditTextField(int32_t font, std::string& text, int32_t x, int32_t y, int32_
 namespace map {
 extern int16_t fadeState;
 extern float fadeLevel;
-void SetMenuBarMode(int16_t mode);
+void SetMenuBarMode(int32_t mode);
 void RequestMapChange(const std::string& path, int32_t cameraX, int32_t cameraY, bool backToPlay, float step);
 }  // namespace map
 

@@ -114,7 +114,7 @@ void LoadChibiData() {
     std::vector<uint8_t> bytes;
     std::string error;
     HairTables read;
-    if (!codec::ReadFile(EngineLoader::ResolvePath(path), bytes)) {
+    if (!EngineLoader::ReadWholeFile(path, bytes)) {
       std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
     } else if (!codec::Decode(bytes, read, &error)) {
       std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
@@ -173,9 +173,8 @@ void DrawChibiParts(int32_t figure, int32_t x, int32_t y, int32_t female, int32_
 void ReleaseChibiData() {
   if (hairTablesDirty) {
     const std::string path = HairFilePath();
-    std::string target = EngineLoader::ResolvePath(path);
-    if (target.empty()) target = path;
-    if (!codec::WriteFileAtomic(target, codec::Encode(hairTables))) {
+    const std::string target = EngineLoader::PathForWriting(path);
+    if (target.empty() || !codec::WriteFileAtomic(target, codec::Encode(hairTables))) {
       std::fprintf(stderr, "%s: could not be written\n", path.c_str());
     }
     hairTablesDirty = false;

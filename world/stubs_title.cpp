@@ -14,7 +14,7 @@ SharedSave sharedSave;
 namespace map {
 int16_t fadeState = 0;
 float fadeLevel = 0;
-void SetMenuBarMode(int16_t) {}
+void SetMenuBarMode(int32_t) {}
 void RequestMapChange(const std::string& path, int32_t, int32_t, bool, float) {
   stubs_title::mapRequests.push_back(path);
   fadeState = 4;

@@ -87,8 +87,8 @@ void MoveTitleCamera();
 int32_t CameraSpeed(int32_t y, bool movingUp);
 
 // Input.
-void TitleMouseDown(int16_t button);
-void TitleMouseUp(int16_t button);
+void TitleMouseDown(int32_t button);
+void TitleMouseUp(int32_t button);
 
 // Characters.
 void FindFreeSlot();

@@ -23,7 +23,7 @@ void OpenTitleLink(int32_t label) {
   if (platform::System* system = platform::Get().system) system->OpenLink(*url);
 }
 
-void CreationPanelRelease(int16_t button) {
+void CreationPanelRelease(int32_t button) {
   const int32_t step = button == 2 ? 10 : button;
   switch (hoverId) {
     case 6:
@@ -83,12 +83,12 @@ void OtherPanelRelease() {
 
 }  // namespace
 
-void TitleMouseDown(int16_t) {
+void TitleMouseDown(int32_t) {
   pressedId = hoverId;
   pressedCaption = captionHovered;
 }
 
-void TitleMouseUp(int16_t button) {
+void TitleMouseUp(int32_t button) {
   if (scrollUp || scrollDown) return;
   if (hoverId != pressedId || captionHovered != pressedCaption) return;
   if (captionHovered) {

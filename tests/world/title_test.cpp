@@ -65,7 +65,7 @@ class Title : public ::testing::Test {
     return login::characters[static_cast<size_t>(login::creationSlot)];
   }
   // A click whose press and release both meet element `id`.
-  void Click(int32_t id, int16_t button = 1) {
+  void Click(int32_t id, int32_t button = 1) {
     login::hoverId = id;
     login::TitleMouseDown(button);
     login::TitleMouseUp(button);
@@ -204,7 +204,7 @@ TEST_F(Title, ClassSteppingSkipsUnnamedAndStopsAtTheEnds) {
 TEST_F(Title, LookStepsByButtonWithinRange) {
   struct Case {
     int32_t arrow;
-    int16_t button;
+    int32_t button;
     uint8_t start;
     uint8_t expected;
   };
