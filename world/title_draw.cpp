@@ -43,8 +43,10 @@ constexpr LinkCaption kLinkCaptions[] = {
     {12, 36, 572, 35, 763, 573, 589, 6},
     {11, 74, 4, 73, 727, 5, 21, 7},
 };
-// Font 14's glyphs in the highlight colour, for a hovered caption.
-constexpr int32_t kCaptionHoverRow = 1140;
+// Font 14's glyphs in gold for a hovered caption, and in black for the copy
+// one pixel lower that sets the caption off the picture behind it.
+constexpr int32_t kCaptionHoverRow = 290;
+constexpr int32_t kCaptionShadowRow = 425;
 
 bool HasSelection() {
   return currentCharacter >= 1 && currentCharacter <= 6 &&
@@ -223,7 +225,7 @@ void DrawLinkCaptions() {
     if (text == nullptr) continue;
     const int32_t tx = c.iconX + kLinkIcon.w + 4;
     const int32_t ty = c.iconY + 1;
-    d2d::DrawText(kCaptionFont, *text, tx + 1, ty + 1);
+    d2d::DrawTextAtRow(kCaptionFont, *text, tx + 1, ty + 1, kCaptionShadowRow);
     if (hovered) {
       d2d::DrawTextAtRow(kCaptionFont, *text, tx, ty, kCaptionHoverRow);
     } else {

@@ -20,7 +20,8 @@ constexpr Rgb kGold = {238, 198, 102};
 constexpr Rgb kRose = {232, 142, 130};
 constexpr Rgb kTeal = {110, 196, 188};
 constexpr Rgb kGrey = {150, 146, 156};
-constexpr Rgb kParchment = {246, 234, 204};
+constexpr Rgb kNight = {52, 42, 82};
+constexpr Rgb kLabel = {236, 208, 140};
 constexpr Rgb kStone = {122, 116, 140};
 constexpr Rgb kWood = {128, 86, 58};
 
@@ -98,11 +99,12 @@ void PaintLogo(Canvas& c) {
 void PaintCard(Canvas& c) {
   const Cell k = titleArt::kCard;
   c.Clip(k.x, k.y, k.w, k.h);
-  c.OutlinedRoundRect(k.x, k.y, k.w, k.h, 10, kParchment, 2);
-  c.RoundRect(k.x + 4, k.y + 4, k.w - 8, 38, 7, Rgb{232, 214, 170});
-  c.Line(static_cast<float>(k.x + 10), static_cast<float>(k.y + 48), static_cast<float>(k.x + k.w - 10),
-         static_cast<float>(k.y + 48), 1, Shade(kParchment, 0.7f));
-  const Rgb label = {120, 84, 60};
+  c.OutlinedRoundRect(k.x, k.y, k.w, k.h, 10, kGold, 2);
+  c.RoundRect(k.x + 3, k.y + 3, k.w - 6, k.h - 6, 8, kNight);
+  c.RoundRect(k.x + 5, k.y + 5, k.w - 10, 36, 6, Shade(kNight, 1.3f));
+  c.Line(static_cast<float>(k.x + 10), static_cast<float>(k.y + 49), static_cast<float>(k.x + k.w - 10),
+         static_cast<float>(k.y + 49), 1, Shade(kGold, 0.7f));
+  const Rgb label = kLabel;
   c.Text("LV", k.x + 88, k.y + titleArt::kCardLevelY, 11, label);
   c.Text("STR", k.x + 12, k.y + titleArt::kCardStatY[0], 11, label);
   c.Text("DEX", k.x + 92, k.y + titleArt::kCardStatY[0], 11, label);
@@ -198,20 +200,20 @@ void PaintSlotPanel(Canvas& c) {
 }
 
 void PaintCreationPanel(Canvas& c) {
-  c.OutlinedRoundRect(306, 146, 388, 286, 16, Rgb{96, 64, 120}, 3);
-  c.OutlinedRoundRect(314, 154, 372, 270, 12, kParchment, 2);
-  c.Text("NEW TRAVELLER", 500, 157, 16, kInk, true, true);
+  c.OutlinedRoundRect(306, 146, 388, 286, 16, kGold, 3);
+  c.OutlinedRoundRect(312, 152, 376, 274, 12, kNight, 1);
+  c.Text("NEW TRAVELLER", 500, 157, 16, kLabel, true, true, 1);
   // The preview stage.
-  c.OutlinedRoundRect(326, 206, 124, 150, 10, Rgb{206, 220, 240}, 2);
+  c.OutlinedRoundRect(326, 206, 124, 150, 10, Rgb{74, 86, 140}, 2);
   c.OutlinedEllipse(390.5f, 332, 34, 8, Shade(kStone, 1.2f), 2);
   // The name field and the row captions.
-  c.OutlinedRoundRect(514, 182, 152, 22, 5, Rgb{255, 252, 240}, 1);
-  const Rgb label = {120, 84, 60};
+  c.OutlinedRoundRect(514, 182, 152, 22, 5, Rgb{30, 24, 52}, 1);
+  const Rgb label = kLabel;
   c.Text("NAME", 462, 187, 11, label);
   const char* const captions[] = {"CLASS", "GENDER", "FACE", "HAIR", "BODY"};
   for (int i = 0; i < 5; ++i) {
     const int32_t y = 238 + 18 * i;
-    c.Rect(460, y + 16, 208, 1, Shade(kParchment, 0.85f));
+    c.Rect(460, y + 16, 208, 1, Shade(kNight, 1.4f));
     c.Text(captions[i], 462, y + 4, 11, label);
   }
 }
