@@ -112,14 +112,14 @@ void DrawRowTexts(const Character& ch) {
   const Appearance& a = ch.look;
   const int32_t cy = core::cameraY;
   const TitleClass* tc = classes.Get(ch.classIndex);
-  if (tc != nullptr) d2d::DrawText(kLabelFont, tc->name, kNameX, kClassRow.textY - cy);
-  d2d::DrawText(kLabelFont, LabelText(ui.genderNames, a.gender), kNameX, kGenderRow.textY - cy);
-  d2d::DrawText(kLabelFont, LabelText(ui.faceVariantNames, a.faceVariant), kNameX, kFaceRow.textY - cy);
-  d2d::DrawText(kLabelFont, std::to_string(a.face), kNumberX, kFaceRow.textY - cy);
-  d2d::DrawText(kLabelFont, LabelText(ui.hairColourNames, a.hairColour), kNameX, kHairRow.textY - cy);
-  d2d::DrawText(kLabelFont, std::to_string(a.hair), kNumberX, kHairRow.textY - cy);
+  if (tc != nullptr) d2d::DrawText(kRowFont, tc->name, kNameX, kClassRow.textY - cy);
+  d2d::DrawText(kRowFont, LabelText(ui.genderNames, a.gender), kNameX, kGenderRow.textY - cy);
+  d2d::DrawText(kRowFont, LabelText(ui.faceVariantNames, a.faceVariant), kNameX, kFaceRow.textY - cy);
+  d2d::DrawText(kRowFont, std::to_string(a.face), kNumberX, kFaceRow.textY - cy);
+  d2d::DrawText(kRowFont, LabelText(ui.hairColourNames, a.hairColour), kNameX, kHairRow.textY - cy);
+  d2d::DrawText(kRowFont, std::to_string(a.hair), kNumberX, kHairRow.textY - cy);
   const auto& bodies = a.gender == 2 ? ui.bodyNames2 : ui.bodyNames1;
-  d2d::DrawText(kLabelFont, LabelText(bodies, a.body), kNameX, kBodyRow.textY - cy);
+  d2d::DrawText(kRowFont, LabelText(bodies, a.body), kNameX, kBodyRow.textY - cy);
 }
 
 void DrawArrows() {

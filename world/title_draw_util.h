@@ -11,6 +11,7 @@ namespace login {
 
 // The title screen's fonts (the metrics are data of the table file).
 constexpr int32_t kLabelFont = 12;
+constexpr int32_t kRowFont = 14;
 constexpr int32_t kCardFont = 6;
 constexpr int32_t kCaptionFont = 14;
 // The name tag's text row under the slot figures.
