@@ -275,15 +275,13 @@ class SdlGraphicsImpl : public Graphics {
     w = h = 0;
     if (!renderer_) return false;
     TextureId before = target_;
-    if (id != 0) {
-      Tex* t = Find(id);
-      if (!t) return false;
-      w = t->w;
-      h = t->h;
-    } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+    if (id != 0 && !Find(id)) return false;
+    SetTarget(id);
+    // The software renderer answers the size of the current target.
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+      SetTarget(before);
       return false;
     }
-    SetTarget(id);
     pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
     SetTarget(before);
