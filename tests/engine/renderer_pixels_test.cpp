@@ -3,6 +3,7 @@
 // opacity, shapes and restarts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core.h"
@@ -28,6 +29,7 @@ struct Pixels : ::testing::Test {
   int32_t windowW = 0, windowH = 0;
 
   void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     platform::Services s = platform::SdlServices();
     s.window = platform::OpenTestWindow(804, 615);
     ASSERT_NE(s.window, nullptr);
