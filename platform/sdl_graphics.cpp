@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/sdl_internal.h"
+#include "platform/test_window.h"
 #include "platform/texture_clip.h"
 
 namespace platform::sdl {
@@ -292,6 +293,20 @@ class SdlGraphicsImpl : public Graphics {
     return ReadPixels(0, pixels, w, h);
   }
 
+  void DrawStraight(TextureId target, const std::vector<StraightDraw>& draws) {
+    if (!renderer_) return;
+    SetTarget(target);
+    for (const StraightDraw& d : draws) {
+      SDL_Rect s{static_cast<int>(d.src.x), static_cast<int>(d.src.y), static_cast<int>(d.src.w),
+                 static_cast<int>(d.src.h)};
+      SDL_FRect r{d.dst.x, d.dst.y, d.dst.w, d.dst.h};
+      SDL_RenderCopyF(renderer_, textures_[static_cast<size_t>(d.texture - 1)].tex, &s, &r);
+    }
+  }
+  void Flush() {
+    if (renderer_) SDL_RenderFlush(renderer_);
+  }
+
  private:
   struct Tex {
     SDL_Texture* tex = nullptr;
@@ -360,11 +375,18 @@ class SdlGraphicsImpl : public Graphics {
   std::vector<int> indices_;
 };
 
-}  // namespace
-
-Graphics* SdlGraphics() {
+SdlGraphicsImpl& Impl() {
   static SdlGraphicsImpl graphics;
-  return &graphics;
+  return graphics;
 }
 
+}  // namespace
+
+Graphics* SdlGraphics() { return &Impl(); }
+
 }  // namespace platform::sdl
+
+namespace platform {
+void DrawStraight(TextureId target, const std::vector<StraightDraw>& draws) { sdl::Impl().DrawStraight(target, draws); }
+void FlushGraphics() { sdl::Impl().Flush(); }
+}  // namespace platform

@@ -63,6 +63,12 @@ TestWindow nullWindow;
 
 Window* NullWindow() { return &nullWindow; }
 
+void PostDeviceReset() {
+  SDL_Event e{};
+  e.type = SDL_RENDER_DEVICE_RESET;
+  SDL_PushEvent(&e);
+}
+
 Window* OpenTestWindow(int32_t width, int32_t height) {
   if (!sdl::testNative) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -206,3 +206,23 @@ TEST_F(Pixels, RestartDrawsTheSamePictures) {
   EXPECT_EQ(At(0, 1), kBlue);
   EXPECT_EQ(window, before);
 }
+
+TEST_F(Pixels, ALostDeviceAsksForARestart) {
+  Picture("dot", 1, 1, {kRed});
+  Load("dot", 0, 9);
+  core::loopCode = 0;
+  engine->Rendering();
+  EXPECT_EQ(core::loopCode, 0);
+  platform::PostDeviceReset();
+  engine->Rendering();
+  EXPECT_EQ(core::loopCode, 99);
+  // The main loop's restart rebuilds the device and the pictures.
+  core::loopCode = 0;
+  uint8_t type = 2;
+  engine->Restart(type);
+  engine->Cls();
+  engine->Render(9, 5, 5, 0, 0, 1, 1, 1);
+  Present();
+  EXPECT_EQ(core::loopCode, 0);
+  EXPECT_EQ(At(5, 5), kRed);
+}
