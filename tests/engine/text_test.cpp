@@ -344,3 +344,41 @@ TEST_F(Text, FlowItemsWrapAndReportHover) {
   EXPECT_EQ(y, 112);
   EXPECT_EQ(x, 256 + 10 * Adv(6, 'D'));
 }
+
+TEST_F(Text, CentredVariantsWithRowsShadowsAndIcons) {
+  login::currentCharacter = 1;
+  login::characters[1].money = codec::Decimal::FromInt(1000);
+  // Shadowed: from x - truncated(width / 2); each glyph from the row, then
+  // the second row shifted left; the coin first above the centre.
+  d2d::DrawTextCenteredShadowed(3, "AB", 101, 50, 700, 710, 2, 5);
+  const int32_t w3 = Adv(3, 'A') + Adv(3, 'B');  // 7: starts at 101 - 3
+  auto coin = Coins();
+  ASSERT_EQ(coin.size(), 1u);
+  EXPECT_EQ(coin[0].dx, 98);
+  EXPECT_EQ(coin[0].dy, 37);
+  auto g = Glyphs();
+  ASSERT_EQ(g.size(), 4u);
+  EXPECT_EQ(g[0], (Box{33.f * 7, 700, 7, 10, float(101 - w3 / 2), 50, 7, 10}));
+  EXPECT_EQ(g[1], (Box{33.f * 7, 710, 7, 10, float(101 - w3 / 2 - 2), 50, 7, 10}));
+  // With icons: each "@" is a 38 px icon drawn 8 px higher.
+  r.ClearLog();
+  d2d::DrawTextCenteredWithIcons(2, "@A", 200, 100);
+  g = Glyphs();
+  ASSERT_EQ(g.size(), 2u);
+  float left = 200 - std::nearbyint((38 + Adv(12, 'A')) / 2.0);
+  EXPECT_EQ(g[0], (Box{864 + 76, 167, 38, 38, left, 92, 38, 38}));
+  EXPECT_EQ(g[1], Cell(12, 'A', left + 38, 100));
+  // At a row: font 15 takes its second glyph block 950 px to the right.
+  r.ClearLog();
+  d2d::DrawTextAtRow(15, "A", 0, 0, 275);
+  d2d::DrawTextAtRow(3, "A", 0, 0, 275);
+  g = Glyphs();
+  ASSERT_EQ(g.size(), 2u);
+  EXPECT_EQ(g[0].sx, 950 + 33 * 19);
+  EXPECT_EQ(g[0].sy, 275);
+  EXPECT_EQ(g[1].sx, 33 * 7);
+  // Wrapped and outlined: the fill cell, then the outline cell up-left and 2 px taller.
+  r.ClearLog();
+  d2d::DrawWrappedOutlinedText(2, "a", 10, 20, 300, 320, 100);
+  EXPECT_EQ(Glyphs(), (std::vector<Box>{{65 * 6, 300, 6, 10, 10, 20, 6, 10}, {65 * 6, 320, 6, 12, 9, 19, 6, 12}}));
+}

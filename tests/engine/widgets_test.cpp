@@ -3,6 +3,8 @@
 // modes, the caret and the tooltips.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/d2d_widgets.h"
 #include "tests/engine/render_rig.h"
 
@@ -278,7 +280,8 @@ TEST_F(Widgets, RewardTooltipIconsAndAmounts) {
     std::string drawn;
     float textX = 0;
     const Box* icon = nullptr;
-    for (const Box& b : Atlas(5)) {
+    const std::vector<Box> font = Atlas(5);
+    for (const Box& b : font) {
       if (b.sw == 38) icon = &b;
       if (b.sy == 559) {
         if (drawn.empty()) textX = b.dx;
@@ -323,4 +326,50 @@ TEST_F(Widgets, EntryTagsByVisibility) {
   auto d = Atlas(5);
   EXPECT_EQ(d[0].sx, 968 + 306);
   EXPECT_EQ(d[3].sy, 156);
+}
+
+TEST_F(Widgets, SmallButtonsTagsAndCaptions) {
+  struct Case {
+    int32_t mouseX, mouseY;
+    bool held, hovered;
+    float sx;
+  };
+  const Case cases[] = {{50, 50, false, true, 376},  {50, 50, true, true, 388}, {62, 62, false, true, 376},
+                        {63, 50, false, false, 364}, {49, 50, false, false, 364}};
+  for (const Case& c : cases) {
+    r.ClearLog();
+    Mouse(c.mouseX, c.mouseY, c.held);
+    EXPECT_EQ(d2d::DrawSmallButton(50, 50), c.hovered);
+    EXPECT_EQ(Atlas(2), (std::vector<Box>{{c.sx, 41, 12, 12, 50, 50, 12, 12}}));
+  }
+  // Name tag: body and right end of atlas 2 around the text, centred.
+  r.ClearLog();
+  d2d::DrawNameTag("AB", 100, 30, 155);
+  const int32_t w = Adv(13, 'A') + Adv(13, 'B');  // 29
+  const float left = static_cast<float>(100 - (w + 6) / 2);
+  EXPECT_EQ(Atlas(2), (std::vector<Box>{{0, 22, float(w), 19, left, 30, float(w), 19},
+                                        {391, 22, 9, 19, left + w, 30, 9, 19}}));
+  auto glyphs = Atlas(5);
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_EQ(glyphs[0], (Box{9 * 33, 155, 9, 11, left + 3, 33, 9, 11}));
+  // Caption labels: centred in 39 px, one pixel lower on box row 349.
+  itemManager::uiTables.captionLabels.Allocate(0, 0);
+  itemManager::uiTables.captionLabels[0] = "A";
+  for (int32_t row : {330, 349}) {
+    r.ClearLog();
+    d2d::DrawCaptionLabel(0, row, 200, 300, 155, 144);
+    d2d::DrawCaptionLabel(5, row, 200, 300, 155, 144);  // no such caption: the box only
+    EXPECT_EQ(Atlas(2).size(), 2u);
+    auto g = Atlas(5);
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0].dx, 200 + std::nearbyint((39 - Adv(13, 'A')) / 2.0));
+    EXPECT_EQ(g[0].dy, row == 349 ? 306 : 305);
+  }
+  // The label box: a button's frame from row 438 that never looks hovered.
+  r.ClearLog();
+  Mouse(110, 55, true);
+  d2d::DrawLabelBox("A", 100, 50, 0, false);
+  auto box = Atlas(5);
+  ASSERT_GE(box.size(), 1u);
+  EXPECT_EQ(box[0], (Box{1775, 438, 5, 16, 100, 50, 5, 16}));
 }
