@@ -29,12 +29,16 @@ std::atomic<int64_t> allocations{0};
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
-constexpr int32_t kSprites = 80;  // layer objects, figures, buttons and frames of the title map
+constexpr int32_t kSprites = 80;               // layer objects, figures, buttons and frames of the title map
 constexpr int32_t kLines = 50, kColumns = 90;  // a screen of text in an 8 x 10 font
 
 struct Sprite {
@@ -57,7 +61,8 @@ std::vector<uint32_t> Pattern(int32_t w, int32_t h) {
   for (int32_t y = 0; y < h; ++y) {
     for (int32_t x = 0; x < w; ++x) {
       bool hole = (x / 7 + y / 5) % 5 == 0;  // some transparent pixels, as in real sprites
-      px[static_cast<size_t>(y * w + x)] = hole ? 0u : 0xFF000000u | (uint32_t(x * 40503u + y * 9973u) & 0xFFFFFFu);
+      px[static_cast<size_t>(y * w + x)] =
+          hole ? 0u : 0xFF000000u | (uint32_t(x * 40503u + y * 9973u) & 0xFFFFFFu);
     }
   }
   return px;
@@ -100,7 +105,8 @@ Scene& TheScene() {
     itemManager::fonts[1].cellHeight = 10;
     for (int g = 0; g < 95; ++g) itemManager::fonts[1].advances[static_cast<size_t>(g)] = uint8_t(6 + g % 4);
     for (int32_t i = 0; i < kSprites; ++i) {
-      s->sprites.push_back({(i * 97) % 760, (i * 53) % 560, (i % 8) * 64, (i / 8 % 8) * 64, 48 + i % 17, 40 + i % 23});
+      s->sprites.push_back(
+          {(i * 97) % 760, (i * 53) % 560, (i % 8) * 64, (i / 8 % 8) * 64, 48 + i % 17, 40 + i % 23});
     }
     for (int32_t l = 0; l < kLines; ++l) {
       std::string line;
@@ -110,7 +116,8 @@ Scene& TheScene() {
     // The baseline's list: the same rectangles, computed once.
     s->straight.push_back({baseline[0], {0, 1725, 800, 600}, {0, 0, 800, 600}});
     for (const Sprite& p : s->sprites) {
-      s->straight.push_back({baseline[1], {float(p.sx), float(p.sy), float(p.sw), float(p.sh)},
+      s->straight.push_back({baseline[1],
+                             {float(p.sx), float(p.sy), float(p.sw), float(p.sh)},
                              {float(p.x), float(p.y), float(p.sw), float(p.sh)}});
     }
     for (int32_t l = 0; l < kLines; ++l) {
@@ -175,7 +182,8 @@ void RendererOverStraight(benchmark::State& state) {
     engine += t2 - t1;
     state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
   }
-  state.counters["ratio"] = std::chrono::duration<double>(engine).count() / std::chrono::duration<double>(straight).count();
+  state.counters["ratio"] =
+      std::chrono::duration<double>(engine).count() / std::chrono::duration<double>(straight).count();
 }
 
 }  // namespace

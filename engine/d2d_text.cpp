@@ -27,7 +27,9 @@ struct Bytes {
   int32_t n = 0;
   uint8_t operator[](int32_t i) const { return p[i]; }
 };
-Bytes Of(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), static_cast<int32_t>(s.size())}; }
+Bytes Of(const std::string& s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), static_cast<int32_t>(s.size())};
+}
 Bytes Of(const ByteText& t) {
   const uint8_t* first = t.codes.Get(1);
   if (!first) return {};
@@ -35,13 +37,20 @@ Bytes Of(const ByteText& t) {
   return {first, n};
 }
 
-const BitmapFont* Font(int32_t f) { return itemManager::fonts.Get(f); }
+const BitmapFont* Font(int32_t f) {
+  return itemManager::fonts.Get(f);
+}
 
 // The glyph of a character code, -1 when it has none.
-int32_t GlyphOf(int32_t code) { return code >= 32 && code <= 126 ? code - 32 : -1; }
-int32_t Advance(const BitmapFont& f, int32_t g) { return g >= 0 && g < 95 ? f.advances[static_cast<size_t>(g)] : 0; }
+int32_t GlyphOf(int32_t code) {
+  return code >= 32 && code <= 126 ? code - 32 : -1;
+}
+int32_t Advance(const BitmapFont& f, int32_t g) {
+  return g >= 0 && g < 95 ? f.advances[static_cast<size_t>(g)] : 0;
+}
 
-void Draw(int32_t image, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh, float opacity = 1) {
+void Draw(int32_t image, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+          float opacity = 1) {
   if (core::engine) core::engine->Render(image, x, y, sx, sy, sw, sh, opacity);
 }
 // Glyph g of font f from the given row, in the font's cell size.
@@ -162,7 +171,9 @@ void FixedRowGlyph(int32_t g, int32_t x, int32_t y, int32_t from, int32_t width,
 
 }  // namespace
 
-void DrawText(int32_t font, const std::string& text, int32_t x, int32_t y) { DrawCoded(font, Of(text), x, y, -1, 0); }
+void DrawText(int32_t font, const std::string& text, int32_t x, int32_t y) {
+  DrawCoded(font, Of(text), x, y, -1, 0);
+}
 
 void DrawTextAtRow(int32_t font, const std::string& text, int32_t x, int32_t y, int32_t row) {
   // Font 15 keeps a second glyph block 950 px to the right.
@@ -550,6 +561,8 @@ int32_t MeasureBannerText(const std::string& text) {
   return w;
 }
 
-int32_t MeasureButtonText(const std::string& text) { return MeasureText(13, text); }
+int32_t MeasureButtonText(const std::string& text) {
+  return MeasureText(13, text);
+}
 
 }  // namespace d2d

@@ -22,7 +22,9 @@ void Draw(int32_t image, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t s
   if (core::engine) core::engine->Render(image, x, y, sx, sy, sw, sh, 1);
 }
 
-int32_t GlyphOf(int32_t code) { return code >= 32 && code <= 126 ? code - 32 : -1; }
+int32_t GlyphOf(int32_t code) {
+  return code >= 32 && code <= 126 ? code - 32 : -1;
+}
 int32_t Advance(const BitmapFont* f, int32_t g) {
   return f && g >= 0 && g < 95 ? f->advances[static_cast<size_t>(g)] : 0;
 }
@@ -61,8 +63,8 @@ bool Inside(int32_t x, int32_t y, int32_t w, int32_t h) {
 struct EntryTagLook {
   int32_t visibility, tagRow, textRow, iconGap;
 };
-constexpr EntryTagLook kEntryTagLooks[] = {
-    {5, 450, 156, 18}, {6, 433, 895, 15}, {7, 416, 200, 18}, {8, 382, 178, 16}, {9, 467, 233, 11}, {10, 399, 189, 13}};
+constexpr EntryTagLook kEntryTagLooks[] = {{5, 450, 156, 18}, {6, 433, 895, 15}, {7, 416, 200, 18},
+                                           {8, 382, 178, 16}, {9, 467, 233, 11}, {10, 399, 189, 13}};
 
 // A number read from a field's text: an optional "-" and the digits, as far
 // as they go; large values saturate.
@@ -78,7 +80,9 @@ int64_t ReadNumber(const std::string& t) {
   return negative ? -v : v;
 }
 
-void EndEditing() { core::textFieldId = 0; }
+void EndEditing() {
+  core::textFieldId = 0;
+}
 
 }  // namespace
 
@@ -125,7 +129,8 @@ void DrawNameTag(const std::string& text, int32_t x, int32_t y, int32_t textRow)
   }
 }
 
-void DrawCaptionLabel(int32_t caption, int32_t boxRow, int32_t x, int32_t y, int32_t firstRow, int32_t secondRow) {
+void DrawCaptionLabel(int32_t caption, int32_t boxRow, int32_t x, int32_t y, int32_t firstRow,
+                      int32_t secondRow) {
   Draw(kInterfaceAtlas, x, y, 428, boxRow, 39, 19);
   const std::string* text = itemManager::uiTables.captionLabels.Get(caption);
   if (!text) return;
@@ -141,7 +146,8 @@ bool DrawEntryTag(const std::string& text, int32_t x, int32_t y, int32_t visibil
   }
   int32_t w = look.iconGap + MeasureButtonText(text);
   int32_t left = x - Truncate((w + 6) / 2.0);
-  bool hovered = left < core::mouseX && core::mouseX < left + w + 7 && y < core::mouseY && core::mouseY < y + 16;
+  bool hovered =
+      left < core::mouseX && core::mouseX < left + w + 7 && y < core::mouseY && core::mouseY < y + 16;
   int32_t shift = hovered ? 306 : 0;
   int32_t textRow = hovered ? 156 : look.textRow;
   Draw(kFontAtlas, left, y, 968 + shift, look.tagRow, w, 17);
@@ -170,7 +176,8 @@ void DrawHelpLabel(const ByteText& text, int32_t x, int32_t y, int32_t helpId) {
   } else if (helpId >= 20 && helpId <= 31) {
     right = x + 80, bottom = y + 16;
   }
-  if (right != 0 && core::mouseX > x - 4 && core::mouseY > y - 1 && core::mouseX < right && core::mouseY < bottom) {
+  if (right != 0 && core::mouseX > x - 4 && core::mouseY > y - 1 && core::mouseX < right &&
+      core::mouseY < bottom) {
     helpIndex = helpId;
   }
   const BitmapFont* f = itemManager::fonts.Get(13);
@@ -193,7 +200,8 @@ void DrawHelpTooltip() {
   int32_t left = mx < 557 ? mx + 10 : mx - 234;
   Draw(kQuestAtlas, left, my + 20, 0, 1712, 234, 6);
   Draw(kQuestAtlas, left, my + 26, 0, 1904 - entry->height, 234, entry->height);
-  DrawTextAtRow(1, entry->title, left + 117 - RoundHalfEven(MeasureText(1, entry->title) / 2.0), my + 30, 905);
+  DrawTextAtRow(1, entry->title, left + 117 - RoundHalfEven(MeasureText(1, entry->title) / 2.0), my + 30,
+                905);
   const BitmapFont* f = itemManager::fonts.Get(21);
   int32_t lineY = my + 46, offset = 0;
   for (unsigned char c : entry->body) {

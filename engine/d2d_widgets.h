@@ -35,7 +35,8 @@ bool DrawButton(const std::string& text, int32_t x, int32_t y, int32_t width, in
 void DrawLabelBox(const std::string& text, int32_t x, int32_t y, int32_t width, bool rightAligned);
 bool DrawSmallButton(int32_t x, int32_t y);
 void DrawNameTag(const std::string& text, int32_t x, int32_t y, int32_t textRow);
-void DrawCaptionLabel(int32_t caption, int32_t boxRow, int32_t x, int32_t y, int32_t firstRow, int32_t secondRow);
+void DrawCaptionLabel(int32_t caption, int32_t boxRow, int32_t x, int32_t y, int32_t firstRow,
+                      int32_t secondRow);
 bool DrawEntryTag(const std::string& text, int32_t x, int32_t y, int32_t visibility);
 void DrawHelpLabel(const ByteText& text, int32_t x, int32_t y, int32_t helpId);
 void DrawHelpTooltip();

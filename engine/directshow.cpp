@@ -37,7 +37,8 @@ struct directshow::State {
   // Opens "folder + name.mp3" of the data folder, or the dev folder's
   // "bgm\name.mp3", into the player; leaves the player's earlier sound as it
   // is when neither file exists.
-  void OpenPlayer(const std::string& name, MediaPlayer& p, int32_t volume, const std::string& folder, bool music) {
+  void OpenPlayer(const std::string& name, MediaPlayer& p, int32_t volume, const std::string& folder,
+                  bool music) {
     std::string path = EngineLoader::ResolvePath(core::dataFolder + folder + name + ".mp3");
     if (path.empty()) path = EngineLoader::ResolvePath(core::devFolder + "bgm\\" + name + ".mp3");
     if (path.empty()) {

@@ -29,8 +29,8 @@ struct EngineD2D::State {
   int32_t interpolation = 0;  // 0 nearest neighbour, 1 linear
   std::array<platform::Color, 12> brushes{};
   platform::Color clearColour{0, 0, 0, 0};
-  codec::GrowArray<ImageSlot> images;    // 0..8 at construction
-  std::array<LayerSlot, 10> layers{};    // 1..9
+  codec::GrowArray<ImageSlot> images;  // 0..8 at construction
+  std::array<LayerSlot, 10> layers{};  // 1..9
   platform::FRect destRect{0, 0, 800, 600};
   platform::FRect shakeRect{0, 0, 800, 600};
   std::array<float, 3> bubbleOffsets{};

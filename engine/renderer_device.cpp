@@ -17,9 +17,18 @@ namespace {
 using platform::Color;
 
 // Brushes 3..11 as Init sets them (0..2 take the clear colour).
-constexpr Color kBrushColours[12] = {
-    {}, {}, {}, {1, 0, 0, 0.7f}, {0, 1, 0, 0.7f}, {0, 0, 1, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.5f, 0.8f, 1, 0.25f},
-    {0.9f, 0.9f, 0.9f, 0.5f}, {1, 1, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}};
+constexpr Color kBrushColours[12] = {{},
+                                     {},
+                                     {},
+                                     {1, 0, 0, 0.7f},
+                                     {0, 1, 0, 0.7f},
+                                     {0, 0, 1, 1},
+                                     {0.9f, 0.9f, 0.9f, 1},
+                                     {0.5f, 0.8f, 1, 0.25f},
+                                     {0.9f, 0.9f, 0.9f, 0.5f},
+                                     {1, 1, 0, 1},
+                                     {1, 1, 1, 1},
+                                     {0, 0, 0, 1}};
 
 constexpr int32_t kFrameWidth = 800, kFrameHeight = 600;
 constexpr int32_t kSmallestHardwareTexture = 8192;
@@ -32,7 +41,8 @@ void StepDimming() {
 
 }  // namespace
 
-platform::TextureId EngineD2D::State::DecodeAsset(const std::string& name, bool flip, int32_t& w, int32_t& h) {
+platform::TextureId EngineD2D::State::DecodeAsset(const std::string& name, bool flip, int32_t& w,
+                                                  int32_t& h) {
   w = h = 0;
   if (!gfx || !deviceReady) return 0;
   std::vector<uint8_t> bytes = EngineLoader::LoadImageAsset(name);
@@ -48,7 +58,9 @@ void EngineD2D::State::Release(platform::TextureId& t) {
   t = 0;
 }
 
-EngineD2D::EngineD2D() : state_(new State) { state_->images.Allocate(0, 8); }
+EngineD2D::EngineD2D() : state_(new State) {
+  state_->images.Allocate(0, 8);
+}
 
 EngineD2D::~EngineD2D() {
   CleanUp();

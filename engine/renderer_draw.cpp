@@ -43,16 +43,20 @@ bool ClipToFrame(int32_t& x, int32_t& y, int32_t& sx, int32_t& sy, int32_t& sw, 
   return true;
 }
 
-FRect Rect(int32_t x, int32_t y, float w, float h) { return {static_cast<float>(x), static_cast<float>(y), w, h}; }
+FRect Rect(int32_t x, int32_t y, float w, float h) {
+  return {static_cast<float>(x), static_cast<float>(y), w, h};
+}
 
 // The cursor shapes by core::cursorState: source in image 2 and the offset
 // from the mouse at which it is drawn.
 struct CursorShape {
   int32_t sx, sy, sw, sh, dx, dy;
 };
-constexpr CursorShape kCursorShapes[5] = {
-    {350, 103, 24, 28, 0, 0}, {374, 105, 25, 26, -1, 2}, {350, 131, 26, 26, -8, -8},
-    {376, 131, 22, 21, 0, 0}, {350, 157, 27, 29, -5, -8}};
+constexpr CursorShape kCursorShapes[5] = {{350, 103, 24, 28, 0, 0},
+                                          {374, 105, 25, 26, -1, 2},
+                                          {350, 131, 26, 26, -8, -8},
+                                          {376, 131, 22, 21, 0, 0},
+                                          {350, 157, 27, 29, -5, -8}};
 
 }  // namespace
 
@@ -100,12 +104,12 @@ void EngineD2D::Stripe(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t B
   State& s = *state_;
   if (!s.deviceReady || Brush < 0 || Brush > 11) return;
   s.DrawInto(s.backBuffer);
-  s.gfx->DrawLine(static_cast<float>(X1), static_cast<float>(Y1), static_cast<float>(X2), static_cast<float>(Y2),
-                  stroke, s.brushes[static_cast<size_t>(Brush)]);
+  s.gfx->DrawLine(static_cast<float>(X1), static_cast<float>(Y1), static_cast<float>(X2),
+                  static_cast<float>(Y2), stroke, s.brushes[static_cast<size_t>(Brush)]);
 }
 
-void EngineD2D::RenderSize(int32_t Index, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-                           float Opacity, float size, int32_t Interpolation) {
+void EngineD2D::RenderSize(int32_t Index, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw,
+                           int32_t sh, float Opacity, float size, int32_t Interpolation) {
   State& s = *state_;
   platform::TextureId t = s.SlotBitmap(Index);
   if (!t || x > kFrameWidth || y > kFrameHeight) return;
@@ -114,7 +118,8 @@ void EngineD2D::RenderSize(int32_t Index, int32_t x, int32_t y, int32_t sx, int3
   s.DrawInto(s.backBuffer);
   if (size == 1) {
     if (!ClipToFrame(x, y, sx, sy, sw, sh)) return;
-    s.gfx->DrawTexture(t, Rect(sx, sy, float(sw), float(sh)), Rect(x, y, float(sw), float(sh)), Opacity, mode);
+    s.gfx->DrawTexture(t, Rect(sx, sy, float(sw), float(sh)), Rect(x, y, float(sw), float(sh)), Opacity,
+                       mode);
     return;
   }
   if (int64_t(x) < -2 * int64_t(sw) || int64_t(y) < -2 * int64_t(sh)) return;
@@ -133,8 +138,8 @@ void EngineD2D::Render(int32_t Index, int32_t x, int32_t y, int32_t sx, int32_t 
                      ScaleMode::Nearest);
 }
 
-void EngineD2D::RenderLayer(int32_t Index, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-                            float Opacity) {
+void EngineD2D::RenderLayer(int32_t Index, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw,
+                            int32_t sh, float Opacity) {
   State& s = *state_;
   if (Index < 1 || Index > 9) return;
   platform::TextureId t = s.layers[static_cast<size_t>(Index)].bitmap;
@@ -163,7 +168,8 @@ bool EngineD2D::RenderSkill(int32_t Id, int32_t x, int32_t y, int32_t size) {
   int32_t row = (size == 64 || hovered) ? 32 : 0;
   if (platform::TextureId t = s.SlotBitmap(6)) {
     s.DrawInto(s.backBuffer);
-    s.gfx->DrawTexture(t, Rect(column, row, 32, 32), Rect(x, y, float(size), float(size)), 1, ScaleMode::Nearest);
+    s.gfx->DrawTexture(t, Rect(column, row, 32, 32), Rect(x, y, float(size), float(size)), 1,
+                       ScaleMode::Nearest);
   }
   return hovered;
 }
@@ -226,8 +232,8 @@ void EngineD2D::mouse() {
       if (s.bubbleOffsets[i] < 1) s.bubbleSteps[i] = RandomBubbleStep();
       if (s.bubbleOffsets[i] > 4) s.bubbleSteps[i] = -RandomBubbleStep();
       s.bubbleOffsets[i] += s.bubbleSteps[i];
-      Render(2, mx + 18 + 7 * static_cast<int32_t>(i), RoundHalfEven(s.bubbleOffsets[i] + my - 22), 366, 53, 8, 7,
-             1);
+      Render(2, mx + 18 + 7 * static_cast<int32_t>(i), RoundHalfEven(s.bubbleOffsets[i] + my - 22), 366, 53,
+             8, 7, 1);
     }
   }
   if (skills::effectValues[8] == 1) {

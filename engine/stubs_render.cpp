@@ -19,7 +19,9 @@ std::string ResolvePath(const std::string& path) {
   return p;
 }
 
-bool FileExists(const std::string& path) { return !ResolvePath(path).empty(); }
+bool FileExists(const std::string& path) {
+  return !ResolvePath(path).empty();
+}
 
 std::vector<uint8_t> LoadImageAsset(const std::string& name) {
   std::vector<uint8_t> bytes;
@@ -45,5 +47,7 @@ int32_t currentCharacter = 0;
 
 namespace core {
 void WaitNextFrame() {}
-void CriticalMessage(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+void CriticalMessage(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+}
 }  // namespace core

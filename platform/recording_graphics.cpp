@@ -44,8 +44,8 @@ TextureId RecordingGraphics::CreateTextureFromImage(const std::vector<uint8_t>& 
     if (b[static_cast<size_t>(i)] != kSignature[i]) return 0;
   }
   auto be32 = [&](size_t at) {
-    return static_cast<int32_t>((uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) |
-                                uint32_t(b[at + 3]));
+    return static_cast<int32_t>((uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) |
+                                (uint32_t(b[at + 2]) << 8) | uint32_t(b[at + 3]));
   };
   w = be32(16);
   h = be32(20);
@@ -55,7 +55,9 @@ TextureId RecordingGraphics::CreateTextureFromImage(const std::vector<uint8_t>& 
   return id;
 }
 
-void RecordingGraphics::DestroyTexture(TextureId t) { textures.erase(t); }
+void RecordingGraphics::DestroyTexture(TextureId t) {
+  textures.erase(t);
+}
 
 void RecordingGraphics::TextureSize(TextureId t, int32_t& w, int32_t& h) {
   auto it = textures.find(t);

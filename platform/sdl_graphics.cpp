@@ -24,7 +24,9 @@ namespace {
 
 // Vertices land on whole pixels, a half going up, so that a band of width 1
 // centred on a whole coordinate covers exactly one pixel row or column.
-float Snap(float v) { return std::floor(v + 0.5f); }
+float Snap(float v) {
+  return std::floor(v + 0.5f);
+}
 
 uint8_t Channel(float v) {
   if (!(v > 0)) return 0;
@@ -32,7 +34,9 @@ uint8_t Channel(float v) {
   return static_cast<uint8_t>(std::lround(v * 255.0f));
 }
 
-SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(const Color& c) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 class SdlGraphicsImpl : public Graphics {
  public:
@@ -53,11 +57,13 @@ class SdlGraphicsImpl : public Graphics {
       IMG_Init(IMG_INIT_PNG);
       imageReady = true;
     }
-    Uint32 flags = wantSoftware ? SDL_RENDERER_SOFTWARE
-                                : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    Uint32 flags = wantSoftware
+                       ? SDL_RENDERER_SOFTWARE
+                       : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
     renderer_ = SDL_CreateRenderer(win, -1, flags);
     if (!renderer_) {
-      std::fprintf(stderr, "graphics: no %s renderer: %s\n", wantSoftware ? "software" : "hardware", SDL_GetError());
+      std::fprintf(stderr, "graphics: no %s renderer: %s\n", wantSoftware ? "software" : "hardware",
+                   SDL_GetError());
       return false;
     }
     SDL_RendererInfo info;
@@ -123,7 +129,8 @@ class SdlGraphicsImpl : public Graphics {
         std::reverse(row, row + s->w);
       }
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
     if (t) SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
     int32_t sw = s->w, sh = s->h;
     SDL_FreeSurface(s);
@@ -207,8 +214,8 @@ class SdlGraphicsImpl : public Graphics {
       indices_.push_back(1 + i);
       indices_.push_back(1 + (i + 1) % n);
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
   }
 
   void StrokeRect(const FRect& r, float width, const Color& c) override {
@@ -245,14 +252,15 @@ class SdlGraphicsImpl : public Graphics {
     if (SDL_RenderClear(renderer_) != 0) ok = false;
     TitleStrip strip = GetTitleStrip();
     if (strip.shown && strip.pixels && strip.width > 0 && strip.height > 0) {
-      if (!title_ || titleWidth_ != strip.width || titleHeight_ != strip.height || titleVersion_ != strip.version) {
+      if (!title_ || titleWidth_ != strip.width || titleHeight_ != strip.height ||
+          titleVersion_ != strip.version) {
         if (title_ && (titleWidth_ != strip.width || titleHeight_ != strip.height)) {
           SDL_DestroyTexture(title_);
           title_ = nullptr;
         }
         if (!title_) {
-          title_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, strip.width,
-                                     strip.height);
+          title_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     strip.width, strip.height);
         }
         if (title_) SDL_UpdateTexture(title_, nullptr, strip.pixels, strip.width * 4);
         titleWidth_ = strip.width;
@@ -356,9 +364,7 @@ class SdlGraphicsImpl : public Graphics {
     return SDL_RenderCopyF(renderer_, t.tex, &sr, &dr) == 0;
   }
 
-  void FillBand(float l, float t, float r, float b, const Color& c) {
-    FillRect({l, t, r - l, b - t}, c);
-  }
+  void FillBand(float l, float t, float r, float b, const Color& c) { FillRect({l, t, r - l, b - t}, c); }
 
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;
@@ -382,11 +388,17 @@ SdlGraphicsImpl& Impl() {
 
 }  // namespace
 
-Graphics* SdlGraphics() { return &Impl(); }
+Graphics* SdlGraphics() {
+  return &Impl();
+}
 
 }  // namespace platform::sdl
 
 namespace platform {
-void DrawStraight(TextureId target, const std::vector<StraightDraw>& draws) { sdl::Impl().DrawStraight(target, draws); }
-void FlushGraphics() { sdl::Impl().Flush(); }
+void DrawStraight(TextureId target, const std::vector<StraightDraw>& draws) {
+  sdl::Impl().DrawStraight(target, draws);
+}
+void FlushGraphics() {
+  sdl::Impl().Flush();
+}
 }  // namespace platform

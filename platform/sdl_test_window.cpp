@@ -12,7 +12,9 @@ namespace platform {
 namespace sdl {
 
 SDL_Window* testNative = nullptr;
-SDL_Window* TestNativeWindow() { return testNative; }
+SDL_Window* TestNativeWindow() {
+  return testNative;
+}
 
 }  // namespace sdl
 
@@ -61,7 +63,9 @@ TestWindow nullWindow;
 
 }  // namespace
 
-Window* NullWindow() { return &nullWindow; }
+Window* NullWindow() {
+  return &nullWindow;
+}
 
 void PostDeviceReset() {
   SDL_Event e{};

@@ -24,8 +24,8 @@ class SilentAudio : public Audio {
     int32_t rewinds = 0;
   };
 
-  bool deviceAvailable = true;         // what Open answers
-  std::set<std::string> undecodable;   // paths that open as no player
+  bool deviceAvailable = true;        // what Open answers
+  std::set<std::string> undecodable;  // paths that open as no player
   bool open = false;
   std::map<PlayerId, Player> players;  // open players
   std::vector<PlayerId> runs;          // every Run, in order

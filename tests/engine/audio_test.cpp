@@ -2,9 +2,9 @@
 // dev-folder fallback and silence without a device or a decodable file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <chrono>
 #include <map>
 #include <memory>
 #include <thread>
@@ -38,7 +38,9 @@ struct Folders {
     itemManager::uiTables.musicNames.Allocate(0, 3);
     itemManager::uiTables.musicNames[3] = "special";
   }
-  void File(const std::string& relative, const std::string& bytes = "mp3") const { dir.Write(relative, bytes); }
+  void File(const std::string& relative, const std::string& bytes = "mp3") const {
+    dir.Write(relative, bytes);
+  }
 };
 
 // The player on the silent device.
@@ -55,7 +57,8 @@ struct Silent : ::testing::Test {
   // The open player whose path ends in `name`.
   platform::PlayerId Find(const std::string& name) {
     for (auto& [id, p] : device.players) {
-      if (p.path.size() >= name.size() && p.path.compare(p.path.size() - name.size(), name.size(), name) == 0) {
+      if (p.path.size() >= name.size() &&
+          p.path.compare(p.path.size() - name.size(), name.size(), name) == 0) {
         return id;
       }
     }
@@ -69,9 +72,9 @@ TEST(AudioVolume, LevelsAndCentibels) {
   struct Case {
     int32_t level, centibels, mixer;
   };
-  const Case cases[] = {{1, -10000, 0},  {2, -2100, 11}, {3, -1600, 20}, {4, -1200, 32},  {5, -900, 45},
-                        {6, -700, 57},   {7, -500, 72},  {8, -300, 91},  {9, -100, 114},  {10, 0, 128},
-                        {0, 0, 128},     {11, 0, 128},   {257, -10000, 0}, {266, 0, 128}, {-1, 0, 128}};
+  const Case cases[] = {{1, -10000, 0}, {2, -2100, 11}, {3, -1600, 20},   {4, -1200, 32}, {5, -900, 45},
+                        {6, -700, 57},  {7, -500, 72},  {8, -300, 91},    {9, -100, 114}, {10, 0, 128},
+                        {0, 0, 128},    {11, 0, 128},   {257, -10000, 0}, {266, 0, 128},  {-1, 0, 128}};
   for (const Case& c : cases) {
     EXPECT_EQ(directshow::VolumeFromLevel(c.level), c.centibels) << c.level;
     EXPECT_EQ(platform::MixerVolume(c.centibels), c.mixer) << c.level;
@@ -80,8 +83,8 @@ TEST(AudioVolume, LevelsAndCentibels) {
 
 TEST_F(Silent, FixedSoundsOpenAtTheSoundVolumeAndReplayFromTheStart) {
   folders.File("data/sfx/s3.mp3");
-  folders.File("dev/bgm/s4.mp3");   // only in the dev folder's music folder: used
-  folders.File("dev/sfx/s5.mp3");   // the dev folder's sound folder is never searched
+  folders.File("dev/bgm/s4.mp3");  // only in the dev folder's music folder: used
+  folders.File("dev/sfx/s5.mp3");  // the dev folder's sound folder is never searched
   player->initVolume(10, 5);
   EXPECT_EQ(player->soundVolume, -900);
   platform::PlayerId s3 = Find("data/sfx/s3.mp3"), s4 = Find("dev/bgm/s4.mp3");
@@ -123,7 +126,7 @@ TEST_F(Silent, MapMusicStartsOnceAndResumesOnlyWhenStopped) {
   ASSERT_NE(special, 0);
   EXPECT_TRUE(device.players[special].running);
   EXPECT_EQ(device.players.count(town), 0u);  // reopening released the old music
-  player->vncontrol(1);  // back to the map music
+  player->vncontrol(1);                       // back to the map music
   EXPECT_EQ(player->musicState, 1);
   EXPECT_TRUE(device.players[Find("town.mp3")].running);
   player->vncontrol(9);  // no such piece: nothing changes
@@ -161,7 +164,8 @@ TEST_F(Silent, HitVoicesCycle) {
   ASSERT_EQ(voices.size(), 5u);
   for (int i = 0; i < 6; ++i) player->Hit(1);
   player->Hit(3);  // no such entry
-  const std::vector<platform::PlayerId> expected = {voices[1], voices[2], voices[3], voices[4], voices[0], voices[1]};
+  const std::vector<platform::PlayerId> expected = {voices[1], voices[2], voices[3],
+                                                    voices[4], voices[0], voices[1]};
   EXPECT_EQ(device.runs, expected);
   player->DeleteHits();
   EXPECT_EQ(player->hitCount, 0);
@@ -251,7 +255,8 @@ TEST(SdlAudio, MusicPlaysOutAndLoopsAndBadFilesAreSilent) {
   EXPECT_FALSE(watched.AtEnd(music));
   // The quarter-second piece plays out on the dummy device; wait for that
   // (ten seconds at most), then musicloop starts it over.
-  for (int i = 0; i < 1000 && !watched.AtEnd(music); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 1000 && !watched.AtEnd(music); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(watched.AtEnd(music));
   watched.rewound.clear();
   player.musicloop();

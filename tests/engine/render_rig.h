@@ -39,7 +39,9 @@ inline BitmapFont TestFont(int32_t f) {
   for (int g = 0; g < 95; ++g) font.advances[static_cast<size_t>(g)] = static_cast<uint8_t>(f + g % 4);
   return font;
 }
-inline int32_t Adv(int32_t f, char c) { return f + (c - 32) % 4; }
+inline int32_t Adv(int32_t f, char c) {
+  return f + (c - 32) % 4;
+}
 
 inline void InstallFonts() {
   itemManager::fonts.Allocate(1, 27);
@@ -107,8 +109,8 @@ inline std::vector<Box> Boxes(const std::vector<platform::DrawRecord>& draws) {
   return out;
 }
 inline std::ostream& operator<<(std::ostream& o, const Box& b) {
-  return o << "src(" << b.sx << "," << b.sy << " " << b.sw << "x" << b.sh << ") dst(" << b.dx << "," << b.dy << " "
-           << b.dw << "x" << b.dh << ")";
+  return o << "src(" << b.sx << "," << b.sy << " " << b.sw << "x" << b.sh << ") dst(" << b.dx << "," << b.dy
+           << " " << b.dw << "x" << b.dh << ")";
 }
 
 }  // namespace rig

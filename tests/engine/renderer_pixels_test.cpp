@@ -18,7 +18,8 @@ constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, k
 
 // A column- and row-coded colour, so any pixel tells where it came from.
 uint32_t Coded(int32_t x, int32_t y) {
-  return 0xFF000000u | (uint32_t(x & 0xFF) << 16) | (uint32_t((x >> 8) | ((y >> 8) << 4)) << 8) | uint32_t(y & 0xFF);
+  return 0xFF000000u | (uint32_t(x & 0xFF) << 16) | (uint32_t((x >> 8) | ((y >> 8) << 4)) << 8) |
+         uint32_t(y & 0xFF);
 }
 
 struct Pixels : ::testing::Test {
@@ -168,9 +169,9 @@ TEST_F(Pixels, ShapesCoverTheirPixels) {
   engine->RGB(0, 0, 0);
   engine->Cls();
   engine->Brush(0, 1, 0, 0, 1);
-  engine->FillRectangle(10, 10, 20, 15, 0, 0);    // columns 10..19, rows 10..14
-  engine->Rectangle(100, 100, 20, 20, 10, 1);     // a one-pixel outline along x 100 and 120
-  engine->Stripe(200, 50, 260, 50, 9, 3);         // rows 49..51
+  engine->FillRectangle(10, 10, 20, 15, 0, 0);  // columns 10..19, rows 10..14
+  engine->Rectangle(100, 100, 20, 20, 10, 1);   // a one-pixel outline along x 100 and 120
+  engine->Stripe(200, 50, 260, 50, 9, 3);       // rows 49..51
   engine->RoundedRectangle(300, 300, 40, 40, 10, 6);
   Present();
   struct Case {
@@ -178,10 +179,10 @@ TEST_F(Pixels, ShapesCoverTheirPixels) {
     uint32_t colour;
   };
   const uint32_t grey = 0xFFE6E6E6;
-  const Case cases[] = {{10, 10, kRed},    {19, 14, kRed},   {20, 14, kBlack},  {19, 15, kBlack},
-                        {100, 110, kWhite}, {120, 110, kWhite}, {110, 100, kWhite}, {110, 110, kBlack},
+  const Case cases[] = {{10, 10, kRed},     {19, 14, kRed},        {20, 14, kBlack},      {19, 15, kBlack},
+                        {100, 110, kWhite}, {120, 110, kWhite},    {110, 100, kWhite},    {110, 110, kBlack},
                         {101, 110, kBlack}, {230, 49, 0xFFFFFF00}, {230, 51, 0xFFFFFF00}, {230, 52, kBlack},
-                        {230, 48, kBlack},  {320, 320, grey}, {300, 320, grey},  {300, 300, kBlack}};
+                        {230, 48, kBlack},  {320, 320, grey},      {300, 320, grey},      {300, 300, kBlack}};
   for (const Case& c : cases) EXPECT_EQ(At(c.x, c.y), c.colour) << c.x << "," << c.y;
 }
 

@@ -101,10 +101,10 @@ TEST_F(Slots, DimmingReplacesTheOpacityOfMapPictures) {
   r.engine->LoadImage("atlas", 0, 5, w, h);
   d2d::fadeAlpha = 0.7f;
   d2d::fadeActive = true;
-  r.engine->Render(9, 0, 0, 0, 0, 10, 10, 0.25f);      // above 7: dimmed
-  r.engine->Render(5, 0, 0, 0, 0, 10, 10, 0.25f);      // an atlas: as given
+  r.engine->Render(9, 0, 0, 0, 0, 10, 10, 0.25f);        // above 7: dimmed
+  r.engine->Render(5, 0, 0, 0, 0, 10, 10, 0.25f);        // an atlas: as given
   r.engine->RenderSize(5, 0, 0, 0, 0, 10, 10, 1, 2, 0);  // every slot: dimmed
-  r.engine->RenderLayer(1, 0, 0, 0, 0, 10, 10, 0.25f);  // never dimmed
+  r.engine->RenderLayer(1, 0, 0, 0, 0, 10, 10, 0.25f);   // never dimmed
   auto draws = r.Draws();
   ASSERT_EQ(draws.size(), 4u);
   EXPECT_FLOAT_EQ(draws[0].opacity, 0.7f);
@@ -141,8 +141,8 @@ TEST(Renderer, SkillIconsHoverInA32PixelSquare) {
     float row;
   };
   const Case cases[] = {
-      {5, 5, 32, false, 0},    {20, 20, 32, true, 32},  {10, 20, 32, false, 0},  // left edge is outside
-      {42, 20, 32, false, 0},  {41, 41, 32, true, 32},  {20, 20, 64, true, 32},
+      {5, 5, 32, false, 0},    {20, 20, 32, true, 32}, {10, 20, 32, false, 0},  // left edge is outside
+      {42, 20, 32, false, 0},  {41, 41, 32, true, 32}, {20, 20, 64, true, 32},
       {60, 60, 64, false, 32},  // size 64: second row, hover still 32 px
       {20, 20, 24, true, 32},
   };
@@ -233,8 +233,8 @@ TEST(Renderer, TextLayerIsShownThroughTheShakeRectangle) {
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[0].texture, r.Atlas(5));
   EXPECT_EQ(rig::BoxOf(draws[0]), (Box{30, 40, 9, 11, 10, 20, 9, 11}));
-  EXPECT_NE(draws[0].target, draws[1].target);      // glyphs go to the text layer
-  EXPECT_EQ(draws[1].texture, draws[0].target);     // which is drawn onto the back buffer
+  EXPECT_NE(draws[0].target, draws[1].target);   // glyphs go to the text layer
+  EXPECT_EQ(draws[1].texture, draws[0].target);  // which is drawn onto the back buffer
   EXPECT_EQ(rig::BoxOf(draws[1]), (Box{4, 4, 800, 600, 4, 4, 800, 600}));
 }
 

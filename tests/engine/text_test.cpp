@@ -50,17 +50,36 @@ TEST_F(Text, ControlCodesMoveThePenAndSwitchFonts) {
   const Case cases[] = {
       {"plain", "AB", {Cell(3, 'A', x, y), Cell(3, 'B', x + a, y)}},
       {"code 0", std::string("A\0B", 3), {Cell(3, 'A', x, y), Cell(3, 'B', x, y + 10)}},
-      {"code 11", "A\x0b" "B", {Cell(3, 'A', x, y), Cell(3, 'B', x + 21, y + 22)}},
-      {"code 12", "A\x0c" "B", {Cell(3, 'A', x, y), Cell(3, 'B', x, y + 6)}},
-      {"code 13", "A\x0d" "B", {Cell(3, 'A', x, y), Cell(3, 'B', x + 10, y + 28)}},
-      {"code 30", "A\x1e" "B", {Cell(3, 'A', x, y), Cell(3, 'B', x + a + 2, y)}},
+      {"code 11",
+       "A\x0b"
+       "B",
+       {Cell(3, 'A', x, y), Cell(3, 'B', x + 21, y + 22)}},
+      {"code 12",
+       "A\x0c"
+       "B",
+       {Cell(3, 'A', x, y), Cell(3, 'B', x, y + 6)}},
+      {"code 13",
+       "A\x0d"
+       "B",
+       {Cell(3, 'A', x, y), Cell(3, 'B', x + 10, y + 28)}},
+      {"code 30",
+       "A\x1e"
+       "B",
+       {Cell(3, 'A', x, y), Cell(3, 'B', x + a + 2, y)}},
       // Code 1: the "+" cell of font 6 four pixels on, then font 6 to the end.
       {"code 1",
-       "A\x01" "B",
+       "A\x01"
+       "B",
        {Cell(3, 'A', x, y), CellOfGlyph(6, 11, x + a + 4, y), Cell(6, 'B', x + a + 4 + 6 + 11 % 4, y)}},
-      {"code 2", "\x02" "B", {CellOfGlyph(6, 62, x, y), Cell(6, 'B', x + 6 + 62 % 4, y)}},
+      {"code 2",
+       "\x02"
+       "B",
+       {CellOfGlyph(6, 62, x, y), Cell(6, 'B', x + 6 + 62 % 4, y)}},
       // Codes without a glyph draw nothing and do not move the pen.
-      {"no glyph", "A\x05\x1f\x7f\x80\x83\xc8" "B", {Cell(3, 'A', x, y), Cell(3, 'B', x + a, y)}},
+      {"no glyph",
+       "A\x05\x1f\x7f\x80\x83\xc8"
+       "B",
+       {Cell(3, 'A', x, y), Cell(3, 'B', x + a, y)}},
       {"empty", "", {}},
   };
   for (const Case& c : cases) {
@@ -149,12 +168,15 @@ TEST_F(Text, ByteTexts) {
   // A "^" in font 7 is the "^" cell of font 6 and switches to font 6; so is a byte 2.
   d2d::DrawByteText(7, ByteText::FromString("A^B"), 0, 0);
   d2d::DrawByteText(3, ByteText::FromString("A^"), 0, 20);
-  d2d::DrawByteText(3, ByteText::FromString("\x02" "B"), 0, 40);
+  d2d::DrawByteText(3,
+                    ByteText::FromString("\x02"
+                                         "B"),
+                    0, 40);
   const int32_t a7 = Adv(7, 'A');
-  EXPECT_EQ(Glyphs(), (std::vector<Box>{Cell(7, 'A', 0, 0), CellOfGlyph(6, 62, a7, 0),
-                                        Cell(6, 'B', a7 + 6 + 62 % 4, 0), Cell(3, 'A', 0, 20),
-                                        Cell(3, '^', Adv(3, 'A'), 20), CellOfGlyph(6, 62, 0, 40),
-                                        Cell(6, 'B', 6 + 62 % 4, 40)}));
+  EXPECT_EQ(Glyphs(),
+            (std::vector<Box>{Cell(7, 'A', 0, 0), CellOfGlyph(6, 62, a7, 0), Cell(6, 'B', a7 + 6 + 62 % 4, 0),
+                              Cell(3, 'A', 0, 20), Cell(3, '^', Adv(3, 'A'), 20), CellOfGlyph(6, 62, 0, 40),
+                              Cell(6, 'B', 6 + 62 % 4, 40)}));
 }
 
 TEST_F(Text, TwoLineLabels) {
@@ -166,11 +188,11 @@ TEST_F(Text, TwoLineLabels) {
     std::vector<float> rows;  // the y of each glyph
   };
   const Case cases[] = {
-      {"AB", 0, {5, 5}},                       // narrow: one line, 5 px lower
+      {"AB", 0, {5, 5}},                          // narrow: one line, 5 px lower
       {"AAAAAA B", 0, {5, 5, 5, 5, 5, 5, 5, 5}},  // first space after 65 px: one line
-      {"AA AAAA", 0, {0, 0, 11, 11, 11, 11}},  // breaks at the space
-      {"AA AAAA", -1, {0, 0, 0, 0, 0, 0, 0}},  // never
-      {"AAA", 1, {0, 11}},                     // at index 1, whose character is skipped
+      {"AA AAAA", 0, {0, 0, 11, 11, 11, 11}},     // breaks at the space
+      {"AA AAAA", -1, {0, 0, 0, 0, 0, 0, 0}},     // never
+      {"AAA", 1, {0, 11}},                        // at index 1, whose character is skipped
   };
   for (const Case& c : cases) {
     r.ClearLog();
@@ -187,7 +209,11 @@ TEST_F(Text, TwoLineLabels) {
   }
   // Codes below 11 pick a colour row; 11..31 move the pen.
   r.ClearLog();
-  d2d::DrawTwoLineLabel("\x02" "A\x0e" "A", 0, 0, 155, 144, -1);
+  d2d::DrawTwoLineLabel(
+      "\x02"
+      "A\x0e"
+      "A",
+      0, 0, 155, 144, -1);
   auto g = Glyphs();
   ASSERT_EQ(g.size(), 4u);
   EXPECT_EQ(g[0].sy, 166);
@@ -380,5 +406,6 @@ TEST_F(Text, CentredVariantsWithRowsShadowsAndIcons) {
   // Wrapped and outlined: the fill cell, then the outline cell up-left and 2 px taller.
   r.ClearLog();
   d2d::DrawWrappedOutlinedText(2, "a", 10, 20, 300, 320, 100);
-  EXPECT_EQ(Glyphs(), (std::vector<Box>{{65 * 6, 300, 6, 10, 10, 20, 6, 10}, {65 * 6, 320, 6, 12, 9, 19, 6, 12}}));
+  EXPECT_EQ(Glyphs(),
+            (std::vector<Box>{{65 * 6, 300, 6, 10, 10, 20, 6, 10}, {65 * 6, 320, 6, 12, 9, 19, 6, 12}}));
 }

@@ -42,10 +42,10 @@ TEST_F(Widgets, ButtonGeometryAndLooks) {
     float leftX, frameX0, fillRow;
   };
   const Case cases[] = {
-      {0, false, false, false, 100, 1775, 144},           // not hovered
-      {120, false, false, true, 100, 1775, 133},          // hovered
-      {120, true, false, true, 100, 1885, 144},           // hovered and held
-      {100, false, false, false, 100, 1775, 144},         // the left edge is outside
+      {0, false, false, false, 100, 1775, 144},    // not hovered
+      {120, false, false, true, 100, 1775, 133},   // hovered
+      {120, true, false, true, 100, 1885, 144},    // hovered and held
+      {100, false, false, false, 100, 1775, 144},  // the left edge is outside
       {100 + w + 9, false, false, true, 100, 1775, 133},
       {100 + w + 10, false, false, false, 100, 1775, 144},
       {90, false, true, true, float(100 - w - 10), 1775, 133},  // right-aligned ends at x
@@ -54,7 +54,8 @@ TEST_F(Widgets, ButtonGeometryAndLooks) {
     r.ClearLog();
     Mouse(c.mouseX, 55, c.held);
     bool hovered = d2d::DrawButton("OK", 100, 50, 0, 2, 1, c.rightAligned);
-    SCOPED_TRACE(::testing::Message() << "mouse " << c.mouseX << (c.held ? " held" : "") << (c.rightAligned ? " right" : ""));
+    SCOPED_TRACE(::testing::Message()
+                 << "mouse " << c.mouseX << (c.held ? " held" : "") << (c.rightAligned ? " right" : ""));
     EXPECT_EQ(hovered, c.hovered);
     auto d = Atlas(5);
     ASSERT_EQ(d.size(), 3u + 4u);  // left cap, one middle piece, right cap; two glyphs twice
@@ -138,20 +139,34 @@ TEST_F(Widgets, EditingModes) {
     bool endsEditing;
   };
   const Case cases[] = {
-      {0, 0, 0, "ab", 'c', "abc", false},    {0, 0, 0, "ab", 8, "a", false},
-      {0, 0, 0, "", ' ', "", false},         {0, 0, 0, "a", ' ', "a ", false},
-      {0, 0, 0, "a", 13, "a", false},        {99, 0, 0, "a", 13, "a", true},
-      {0, 0, 0, "a", 127, "a", false},       {1, 0, 0, "A", 'b', "AB", false},
-      {1, 0, 0, "", ' ', "", false},         {1, 0, 0, "A", 13, "A", true},
-      {2, 0, 255, "25", '6', "25", false},   {2, 0, 255, "25", '5', "255", false},
-      {2, 0, 255, "25", 'x', "25", false},   {2, 0, 255, "0", '7', "07", false},
-      {4, -10, 10, "7", '-', "-7", false},   {4, -10, 10, "-7", '-', "7", false},
-      {4, -10, 10, "-7", 8, "0", false},     {4, -10, 10, "-7", '+', "7", false},
-      {4, -5, 10, "7", '-', "7", false},     {4, -10, 5, "-7", '-', "-7", false},
-      {4, -10, 10, "-1", '0', "-10", false}, {4, -10, 10, "-1", '1', "-1", false},
-      {4, -10, 10, "5", 13, "5", true},      {3, 0, 1000000, "99999", '9', "999999", false},
-      {3, 0, 1000000, "100000", '1', "100000", false}, {3, 0, 100, "7", 8, "0", false},
-      {3, 0, 100, "7", '-', "7", false},     {5, 0, 0, "a", 'Q', "Q", false},
+      {0, 0, 0, "ab", 'c', "abc", false},
+      {0, 0, 0, "ab", 8, "a", false},
+      {0, 0, 0, "", ' ', "", false},
+      {0, 0, 0, "a", ' ', "a ", false},
+      {0, 0, 0, "a", 13, "a", false},
+      {99, 0, 0, "a", 13, "a", true},
+      {0, 0, 0, "a", 127, "a", false},
+      {1, 0, 0, "A", 'b', "AB", false},
+      {1, 0, 0, "", ' ', "", false},
+      {1, 0, 0, "A", 13, "A", true},
+      {2, 0, 255, "25", '6', "25", false},
+      {2, 0, 255, "25", '5', "255", false},
+      {2, 0, 255, "25", 'x', "25", false},
+      {2, 0, 255, "0", '7', "07", false},
+      {4, -10, 10, "7", '-', "-7", false},
+      {4, -10, 10, "-7", '-', "7", false},
+      {4, -10, 10, "-7", 8, "0", false},
+      {4, -10, 10, "-7", '+', "7", false},
+      {4, -5, 10, "7", '-', "7", false},
+      {4, -10, 5, "-7", '-', "-7", false},
+      {4, -10, 10, "-1", '0', "-10", false},
+      {4, -10, 10, "-1", '1', "-1", false},
+      {4, -10, 10, "5", 13, "5", true},
+      {3, 0, 1000000, "99999", '9', "999999", false},
+      {3, 0, 1000000, "100000", '1', "100000", false},
+      {3, 0, 100, "7", 8, "0", false},
+      {3, 0, 100, "7", '-', "7", false},
+      {5, 0, 0, "a", 'Q', "Q", false},
       {5, 0, 0, "a", 13, "a", true},
   };
   for (const Case& c : cases) {
@@ -219,8 +234,8 @@ TEST_F(Widgets, HelpLabelsAndTheHelpTooltip) {
     int32_t id, mouseX, mouseY;
     bool sets;
   };
-  const Case cases[] = {{3, 97, 10, true},  {3, 96, 10, false}, {3, 142, 24, true}, {3, 143, 10, false},
-                        {3, 100, 9, false}, {3, 100, 26, false}, {1, 100, 27, true}, {19, 133, 10, false},
+  const Case cases[] = {{3, 97, 10, true},   {3, 96, 10, false},  {3, 142, 24, true},  {3, 143, 10, false},
+                        {3, 100, 9, false},  {3, 100, 26, false}, {1, 100, 27, true},  {19, 133, 10, false},
                         {19, 132, 10, true}, {25, 179, 10, true}, {40, 100, 10, false}};
   for (const Case& c : cases) {
     d2d::helpIndex = 0;
@@ -334,8 +349,11 @@ TEST_F(Widgets, SmallButtonsTagsAndCaptions) {
     bool held, hovered;
     float sx;
   };
-  const Case cases[] = {{50, 50, false, true, 376},  {50, 50, true, true, 388}, {62, 62, false, true, 376},
-                        {63, 50, false, false, 364}, {49, 50, false, false, 364}};
+  const Case cases[] = {{50, 50, false, true, 376},
+                        {50, 50, true, true, 388},
+                        {62, 62, false, true, 376},
+                        {63, 50, false, false, 364},
+                        {49, 50, false, false, 364}};
   for (const Case& c : cases) {
     r.ClearLog();
     Mouse(c.mouseX, c.mouseY, c.held);

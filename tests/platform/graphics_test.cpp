@@ -48,8 +48,8 @@ TEST(SdlGraphics, DecodesAndReadsBackTargets) {
   ASSERT_TRUE(g->CreateDevice(*w, true));
   EXPECT_TRUE(g->IsSoftware());
   int32_t pw = 0, ph = 0;
-  platform::TextureId pic = g->CreateTextureFromImage(
-      platform::EncodePng(2, 1, {0xFFFF0000u, 0xFF00FF00u}), true, pw, ph);
+  platform::TextureId pic =
+      g->CreateTextureFromImage(platform::EncodePng(2, 1, {0xFFFF0000u, 0xFF00FF00u}), true, pw, ph);
   ASSERT_NE(pic, 0);
   EXPECT_EQ(pw, 2);
   EXPECT_EQ(g->CreateTextureFromImage({1, 2, 3}, false, pw, ph), 0);  // not a picture
@@ -64,7 +64,7 @@ TEST(SdlGraphics, DecodesAndReadsBackTargets) {
   ASSERT_EQ(tw, 8);
   EXPECT_EQ(px[0], 0xFFFF0000u);  // column 1 of the flipped picture
   EXPECT_EQ(px[1], 0xFFFF0000u);
-  EXPECT_EQ(px[2], 0u);           // left transparent
+  EXPECT_EQ(px[2], 0u);  // left transparent
   EXPECT_EQ(px[8], 0xFFFF0000u);
   g->DestroyDevice();
 }
