@@ -1,4 +1,4 @@
-// The audio player: the map music and special pieces in one music player,
+// The audio player: the map music and the pieces dialogue scenes ask for in one music player,
 // the seventeen fixed sound effects, and five voices per mob hit sound so
 // that quick hits overlap. Volumes are levels 1..10 applied in hundredths of
 // a decibel; music loops by being rewound once it has played out.

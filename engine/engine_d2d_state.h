@@ -24,7 +24,6 @@ struct EngineD2D::State {
   bool deviceReady = false;
   platform::TextureId backBuffer = 0;
   platform::TextureId textLayer = 0;
-  platform::TextureId target = 0;  // the target the device draws into now
   bool software = false;
   int32_t interpolation = 0;  // 0 nearest neighbour, 1 linear
   std::array<platform::Color, 12> brushes{};
@@ -36,13 +35,9 @@ struct EngineD2D::State {
   std::array<float, 3> bubbleOffsets{};
   std::array<float, 3> bubbleSteps{};
 
-  // Makes the device draw into `t` (the back buffer or the text layer).
-  void DrawInto(platform::TextureId t) {
-    if (target != t) {
-      gfx->SetTarget(t);
-      target = t;
-    }
-  }
+  // Makes the device draw into `t` (the back buffer or the text layer). The
+  // device skips a change to the target it already has.
+  void DrawInto(platform::TextureId t) { gfx->SetTarget(t); }
   // The bitmap of slot i, 0 when the slot does not exist or holds nothing.
   platform::TextureId SlotBitmap(int32_t i) const {
     const ImageSlot* s = images.Get(i);

@@ -54,7 +54,6 @@ platform::TextureId EngineD2D::State::DecodeAsset(const std::string& name, bool 
 
 void EngineD2D::State::Release(platform::TextureId& t) {
   if (t && gfx) gfx->DestroyTexture(t);
-  if (target == t) target = 0;
   t = 0;
 }
 
@@ -108,7 +107,6 @@ void EngineD2D::Init(uint8_t& rendertype) {
   }
   if (!s.deviceReady) return;
   s.software = s.gfx->IsSoftware();
-  s.target = 0;
   s.backBuffer = s.gfx->CreateTarget(kFrameWidth, kFrameHeight);
   s.textLayer = s.gfx->CreateTarget(kFrameWidth, kFrameHeight);
   for (int i = 0; i < 12; ++i) s.brushes[static_cast<size_t>(i)] = i < 3 ? s.clearColour : kBrushColours[i];
@@ -183,8 +181,6 @@ void EngineD2D::Rendering() {
                         static_cast<int32_t>(s.destRect.h)};
     ok = s.gfx->Present(s.backBuffer, s.shakeRect, area,
                         s.interpolation == 0 ? platform::ScaleMode::Nearest : platform::ScaleMode::Linear);
-    // Presenting leaves the device drawing into the window.
-    s.target = 0;
   }
   Cls();
   if (s.software) core::WaitNextFrame();

@@ -36,7 +36,7 @@ struct Folders {
     itemManager::uiTables.soundNames.Allocate(0, 16);
     for (int32_t i = 0; i <= 16; ++i) itemManager::uiTables.soundNames[i] = "s" + std::to_string(i);
     itemManager::uiTables.musicNames.Allocate(0, 3);
-    itemManager::uiTables.musicNames[3] = "special";
+    itemManager::uiTables.musicNames[3] = "fanfare";
   }
   void File(const std::string& relative, const std::string& bytes = "mp3") const {
     dir.Write(relative, bytes);
@@ -105,7 +105,7 @@ TEST_F(Silent, FixedSoundsOpenAtTheSoundVolumeAndReplayFromTheStart) {
 
 TEST_F(Silent, MapMusicStartsOnceAndResumesOnlyWhenStopped) {
   folders.File("data/bgm/town.mp3");
-  folders.File("data/bgm/special.mp3");
+  folders.File("data/bgm/fanfare.mp3");
   player->music("town");
   platform::PlayerId town = Find("town.mp3");
   ASSERT_NE(town, 0);
@@ -120,11 +120,11 @@ TEST_F(Silent, MapMusicStartsOnceAndResumesOnlyWhenStopped) {
   EXPECT_EQ(player->musicState, 1);
   player->vncontrol(1);  // state already 1: nothing
   EXPECT_FALSE(device.players[town].running);
-  player->vncontrol(3);  // a special piece by its number
+  player->vncontrol(3);  // a piece by its number
   EXPECT_EQ(player->musicState, 2);
-  platform::PlayerId special = Find("special.mp3");
-  ASSERT_NE(special, 0);
-  EXPECT_TRUE(device.players[special].running);
+  platform::PlayerId fanfare = Find("fanfare.mp3");
+  ASSERT_NE(fanfare, 0);
+  EXPECT_TRUE(device.players[fanfare].running);
   EXPECT_EQ(device.players.count(town), 0u);  // reopening released the old music
   player->vncontrol(1);                       // back to the map music
   EXPECT_EQ(player->musicState, 1);
