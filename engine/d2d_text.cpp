@@ -65,9 +65,10 @@ int32_t Measure(const BitmapFont& f, Bytes t) {
 }
 
 bool CannotPay(int64_t price) {
+  // Characters 0..7: the blank record, the six slots and the scratch copy.
   int32_t c = login::currentCharacter;
-  if (c < 0 || c >= static_cast<int32_t>(login::characters.size())) return false;
-  return login::characters[static_cast<size_t>(c)].money < codec::Decimal::FromInt(price);
+  if (c < 0 || c > 7) return false;
+  return login::characters[c].money < codec::Decimal::FromInt(price);
 }
 
 // The 12 x 12 coin animation of atlas 2 with its phase in widgetState
