@@ -157,6 +157,10 @@ struct Reader {
     Field(lower);
     if (!ok_) return;
     if (count < 0) return Fail("negative element count");
+    // The upper bound, lower + count - 1, must be a 32-bit index too.
+    if (int64_t(lower) + count - 1 > INT32_MAX || int64_t(lower) - 1 < INT32_MIN) {
+      return Fail("array bounds outside 32 bits");
+    }
     // Every element takes at least one byte, so a count above the bytes left
     // can only come from a damaged file.
     if (static_cast<size_t>(count) > remaining()) return Fail("element count larger than the file");
