@@ -15,7 +15,9 @@ namespace inventory {
 
 namespace {
 
-bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+bool InRange(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
 
 // Where an item dropped at slot s lies: inventory and stash slots by the
 // item's own tab, everything else as SlotItem addresses it.

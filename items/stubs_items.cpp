@@ -3,7 +3,9 @@
 #include "engine/directshow.h"
 
 namespace core {
-void SetScreen(int32_t n) { screen = n; }
+void SetScreen(int32_t n) {
+  screen = n;
+}
 }  // namespace core
 
 void directshow::PlaySound(int32_t) {}

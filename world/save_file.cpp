@@ -47,7 +47,9 @@ Character& Current() {
   return characters[static_cast<size_t>(currentCharacter)];
 }
 
-std::string SavePath() { return core::dataFolder + "ui/ui_char.dat"; }
+std::string SavePath() {
+  return core::dataFolder + "ui/ui_char.dat";
+}
 
 std::vector<uint8_t> EncodeSave(const std::array<Character, 8>& slots, const SharedSave& shared) {
   codec::Writer w;

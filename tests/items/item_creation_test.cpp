@@ -45,14 +45,14 @@ TEST(ItemPrices, SellPriceBandsAndEdges) {
     int32_t sell;
   };
   const Case cases[] = {
-      {1, 0.0f, 1000, 250},       {1, 0.35f, 1000, 250},     {1, up(0.35f), 1000, 500},
-      {1, 0.5f, 1000, 500},       {1, 0.76f, 1000, 500},     {1, up(0.76f), 1000, 750},
+      {1, 0.0f, 1000, 250},       {1, 0.35f, 1000, 250},      {1, up(0.35f), 1000, 500},
+      {1, 0.5f, 1000, 500},       {1, 0.76f, 1000, 500},      {1, up(0.76f), 1000, 750},
       {1, 0.99f, 1000, 750},      {1, up(0.99f), 1000, 1000}, {1, 1.49f, 1000, 1000},
-      {1, up(1.49f), 1000, 1500}, {17, 2.0f, 1000, 1500},    {17, up(2.0f), 1000, 2000},
-      {5, 3.0f, 1000, 2000},      {5, 3.5f, 1000, 3500},     {1, 0.2f, 10, 2},  // 2.5 to even
-      {1, 0.2f, 14, 4},           {1, -0.5f, 1000, 7},       // below 0: unchanged
-      {0, 3.5f, 1000, 500},       {18, 3.5f, 1000, 500},     {20, 0.1f, 5, 2},
-      {22, 2.5f, 7, 4},           {24, 1.0f, 1000, 500},     {30, 1.0f, 1000, 500},
+      {1, up(1.49f), 1000, 1500}, {17, 2.0f, 1000, 1500},     {17, up(2.0f), 1000, 2000},
+      {5, 3.0f, 1000, 2000},      {5, 3.5f, 1000, 3500},      {1, 0.2f, 10, 2},  // 2.5 to even
+      {1, 0.2f, 14, 4},           {1, -0.5f, 1000, 7},                           // below 0: unchanged
+      {0, 3.5f, 1000, 500},       {18, 3.5f, 1000, 500},      {20, 0.1f, 5, 2},
+      {22, 2.5f, 7, 4},           {24, 1.0f, 1000, 500},      {30, 1.0f, 1000, 500},
   };
   for (const Case& c : cases) {
     Item it;
@@ -100,8 +100,8 @@ TEST(ItemCreation, EachDestination) {
   struct Case {
     int32_t destination;
     int32_t quantity;
-    int16_t stat0;      // 2 middle, 4 the scripted random roll
-    int32_t count;      // of the buffer
+    int16_t stat0;  // 2 middle, 4 the scripted random roll
+    int32_t count;  // of the buffer
     uint8_t tradeState;
     int32_t storedAt;  // slot number holding the item afterwards, 0 none
   };
@@ -236,11 +236,11 @@ TEST(ItemCreation, DropQuantities) {
     int32_t count;
   };
   const Case cases[] = {
-      {19, 2, 1, 8, 5, 6},   // ammunition: 1 + random(2 x base x (bonus + 1))
-      {20, 3, 0, 3, 2, 3},   // consumable: 1 + random(base x (bonus + 1))
-      {20, 0, 4, 0, 0, 1},   // a drop of grade 0 gives one unit
-      {19, 0, 0, 0, 0, 1},   //
-      {3, 5, 5, 0, 0, 1},    // every other type: one
+      {19, 2, 1, 8, 5, 6},  // ammunition: 1 + random(2 x base x (bonus + 1))
+      {20, 3, 0, 3, 2, 3},  // consumable: 1 + random(base x (bonus + 1))
+      {20, 0, 4, 0, 0, 1},  // a drop of grade 0 gives one unit
+      {19, 0, 0, 0, 0, 1},  //
+      {3, 5, 5, 0, 0, 1},   // every other type: one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.type));

@@ -80,8 +80,7 @@ TEST_F(SlotTest, PickUpSplitsOnlyStacksOfUseAndEtcTabs) {
       {&potion, 1, 7, true, 4, 3},  // 3.5 rounds to even
       {&potion, 1, 2, true, 1, 1},  //
       {&potion, 1, 1, true, 1, 0},  // a single unit is taken whole
-      {&potion, 1, 5, false, 5, 0},
-      {&seat, 2, 3, true, 2, 1},
+      {&potion, 1, 5, false, 5, 0}, {&seat, 2, 3, true, 2, 1},
       {&sword, 0, 9, true, 9, 0},  // an equipment piece (9 is its serial)
   };
   for (const Case& c : cases) {
@@ -106,10 +105,10 @@ TEST_F(SlotTest, MergeOrSwapByIdTypeAndTradeState) {
     bool merges;
   };
   const Case cases[] = {
-      {&potion, 0, &potion, 0, true},   {&potion, 0, &potion, 1, true},  {&potion, 1, &potion, 0, true},
-      {&potion, 0, &potion, 2, false},  {&potion, 2, &potion, 2, true},  {&potion, 2, &potion, 1, false},
-      {&potion, 3, &potion, 2, true},   {&potion, 3, &potion, 3, true},  {&potion, 3, &potion, 0, false},
-      {&potion, 0, &elixir, 0, false},  {&sword, 0, &sword, 0, false},   {&seat, 0, &seat, 0, false},
+      {&potion, 0, &potion, 0, true},  {&potion, 0, &potion, 1, true}, {&potion, 1, &potion, 0, true},
+      {&potion, 0, &potion, 2, false}, {&potion, 2, &potion, 2, true}, {&potion, 2, &potion, 1, false},
+      {&potion, 3, &potion, 2, true},  {&potion, 3, &potion, 3, true}, {&potion, 3, &potion, 0, false},
+      {&potion, 0, &elixir, 0, false}, {&sword, 0, &sword, 0, false},  {&seat, 0, &seat, 0, false},
       {&tele, 0, &tele, 0, true},
   };
   for (const Case& c : cases) {
@@ -140,10 +139,10 @@ TEST_F(SlotTest, SplitThenDropKeepsEveryItem) {
   struct Case {
     const char* what;
     const ItemTemplate* t;
-    int target;                        // the slot released over
-    const ItemTemplate* lying;         // what lies there, or nullptr
-    int originCount, targetCount;      // afterwards
-    bool whole = false;                // a left-button press instead of a split
+    int target;                    // the slot released over
+    const ItemTemplate* lying;     // what lies there, or nullptr
+    int originCount, targetCount;  // afterwards
+    bool whole = false;            // a left-button press instead of a split
   };
   const std::vector<Case> cases = {
       {"onto another stack: refused", &potion, 60, &elixir, 5, 3},
@@ -422,7 +421,7 @@ TEST(UpgradeScrolls, StatisticsSaturate) {
 TEST(RemoveItems, TakeById) {
   Install({Template(7, 20, 1), Template(201, 1, 0)});
   struct Case {
-    std::vector<int> tab0;  // units of id 201 (one per slot) at the front of tab 0
+    std::vector<int> tab0;        // units of id 201 (one per slot) at the front of tab 0
     std::vector<int> tab1, tab2;  // stacks of id 7
     int16_t id;
     int take;
@@ -430,19 +429,19 @@ TEST(RemoveItems, TakeById) {
     int left0;
   };
   const std::vector<Case> cases = {
-      {{}, {5, 4}, {}, 7, 7, {0, 2}, {}, 0},
-      {{}, {5, 4}, {3}, 7, 9, {0, 0}, {3}, 0},
-      {{}, {5}, {3}, 7, 6, {0}, {2}, 0},
-      {{}, {5}, {}, 7, 20, {0}, {}, 0},
-      {{}, {5}, {}, 7, 0, {5}, {}, 0},
-      {{1, 1, 1}, {}, {}, 201, 2, {}, {}, 1},
+      {{}, {5, 4}, {}, 7, 7, {0, 2}, {}, 0}, {{}, {5, 4}, {3}, 7, 9, {0, 0}, {3}, 0},
+      {{}, {5}, {3}, 7, 6, {0}, {2}, 0},     {{}, {5}, {}, 7, 20, {0}, {}, 0},
+      {{}, {5}, {}, 7, 0, {5}, {}, 0},       {{1, 1, 1}, {}, {}, 201, 2, {}, {}, 1},
   };
   for (const Case& c : cases) {
     Character& ch = Player();
     ch = Character{};
-    for (size_t i = 0; i < c.tab0.size(); ++i) ch.Inv(0, int(i) + 1) = Instance(itemManager::itemTemplates[2], 1);
-    for (size_t i = 0; i < c.tab1.size(); ++i) ch.Inv(1, int(i) * 3 + 1) = Instance(itemManager::itemTemplates[1], c.tab1[i]);
-    for (size_t i = 0; i < c.tab2.size(); ++i) ch.Inv(2, int(i) + 1) = Instance(itemManager::itemTemplates[1], c.tab2[i]);
+    for (size_t i = 0; i < c.tab0.size(); ++i)
+      ch.Inv(0, int(i) + 1) = Instance(itemManager::itemTemplates[2], 1);
+    for (size_t i = 0; i < c.tab1.size(); ++i)
+      ch.Inv(1, int(i) * 3 + 1) = Instance(itemManager::itemTemplates[1], c.tab1[i]);
+    for (size_t i = 0; i < c.tab2.size(); ++i)
+      ch.Inv(2, int(i) + 1) = Instance(itemManager::itemTemplates[1], c.tab2[i]);
     inventory::TakeItemsById(c.id, c.take);
     for (size_t i = 0; i < c.after1.size(); ++i) {
       EXPECT_EQ(ch.Inv(1, int(i) * 3 + 1).count, c.after1[i]);

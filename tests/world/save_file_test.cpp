@@ -234,9 +234,9 @@ TEST_F(SaveFileTest, DamagedFileIsKeptAsideAndDefaultsUsed) {
     const char* what;
     Bytes bytes;
   };
-  for (const Case& c : {Case{"truncated", Bytes(good.begin(), good.begin() + good.size() / 2)},
-                        Case{"huge count", huge}, Case{"bad decimal tag", badTag},
-                        Case{"two dimensions", twoDims}}) {
+  for (const Case& c :
+       {Case{"truncated", Bytes(good.begin(), good.begin() + good.size() / 2)}, Case{"huge count", huge},
+        Case{"bad decimal tag", badTag}, Case{"two dimensions", twoDims}}) {
     SCOPED_TRACE(c.what);
     testing_support::TempDir d;
     core::dataFolder = d.path();
