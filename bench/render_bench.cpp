@@ -15,6 +15,7 @@
 #include "engine/d2d_text.h"
 #include "engine/engine_d2d.h"
 #include "engine/stubs_render.h"
+#include "items/item_manager.h"
 #include "platform/test_window.h"
 
 namespace {

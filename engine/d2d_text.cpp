@@ -9,6 +9,8 @@
 #include "engine/round.h"
 #include "engine/stubs_render.h"
 #include "engine/tables.h"
+#include "items/item_manager.h"
+#include "world/login.h"
 #include "world/pending.h"
 
 namespace d2d {

@@ -10,6 +10,7 @@
 #include "engine/round.h"
 #include "engine/stubs_render.h"
 #include "engine/tables.h"
+#include "items/item_manager.h"
 
 namespace d2d {
 namespace {

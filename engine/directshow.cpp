@@ -9,6 +9,7 @@
 #include "engine/codec.h"
 #include "engine/core.h"
 #include "engine/stubs_render.h"
+#include "items/item_manager.h"
 #include "platform/platform.h"
 
 namespace {

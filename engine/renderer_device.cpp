@@ -6,6 +6,7 @@
 #include "engine/engine_d2d.h"
 #include "engine/engine_d2d_state.h"
 #include "engine/stubs_render.h"
+#include "items/item_manager.h"
 
 namespace d2d {
 float fadeAlpha = 1;

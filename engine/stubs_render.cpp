@@ -1,9 +1,10 @@
-// Temporary bodies for routines and variables that other parts of the game
-// provide; removed when that code lands.
+// Temporary bodies for routines that other parts of the game provide;
+// removed when that code lands.
 #include "engine/stubs_render.h"
 
 #include <cstdio>
 
+#include "engine/codec.h"
 #include "engine/core.h"
 
 namespace EngineLoader {
@@ -34,16 +35,6 @@ std::vector<uint8_t> LoadImageAsset(const std::string& name) {
 }
 
 }  // namespace EngineLoader
-
-namespace itemManager {
-UiTables uiTables;
-codec::GrowArray<BitmapFont> fonts;
-}  // namespace itemManager
-
-namespace login {
-std::array<Character, 8> characters;
-int32_t currentCharacter = 0;
-}  // namespace login
 
 namespace core {
 void WaitNextFrame() {}

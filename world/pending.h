@@ -1,9 +1,18 @@
-// Routines and variables of the world subsystem that other subsystems use
-// before the code that owns them exists; each has a placeholder body.
+// Routines of the world subsystem that later work fills in; until then they
+// do nothing.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "items/item.h"
+
+namespace inventory {
+// Recomputes the current character's derived statistics (the stats rules fill this in).
+void RecalcCharacterStats(bool refill);
+// Learns the skill a skill book teaches (the skill rules fill this in).
+void LearnSkillFromBook(const Item& book);
+}  // namespace inventory
 
 namespace skills {
 // Timed-effect values by effect id, 0 = not active (the timed effects fill them).

@@ -12,6 +12,7 @@
 #include "engine/core.h"
 #include "engine/directshow.h"
 #include "engine/stubs_render.h"
+#include "items/item_manager.h"
 #include "platform/audio_volume.h"
 #include "platform/silent_audio.h"
 #include "tests/support/temp_dir.h"

@@ -12,6 +12,7 @@
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/stubs_render.h"
+#include "items/item_manager.h"
 #include "platform/recording_graphics.h"
 #include "platform/test_window.h"
 #include "tests/support/temp_dir.h"

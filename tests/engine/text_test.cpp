@@ -9,6 +9,7 @@
 #include "engine/d2d_text.h"
 #include "engine/random.h"
 #include "tests/engine/render_rig.h"
+#include "world/login.h"
 #include "world/pending.h"
 
 using rig::Adv;
