@@ -5,3 +5,11 @@ namespace inventory {
 void RecalcCharacterStats(bool) {}
 void LearnSkillFromBook(const Item&) {}
 }  // namespace inventory
+
+namespace skills {
+std::array<int32_t, 156> effectValues{};
+}  // namespace skills
+
+namespace world {
+bool canAffordTravel = true;
+}  // namespace world

@@ -2,6 +2,9 @@
 // do nothing.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "items/item.h"
 
 namespace inventory {
@@ -10,3 +13,14 @@ void RecalcCharacterStats(bool refill);
 // Learns the skill a skill book teaches (the skill rules fill this in).
 void LearnSkillFromBook(const Item& book);
 }  // namespace inventory
+
+namespace skills {
+// Timed-effect values by effect id, 0 = not active (the timed effects fill them).
+extern std::array<int32_t, 156> effectValues;
+}  // namespace skills
+
+namespace world {
+// Whether the character can pay for the travel shown on the world map (the
+// world-map screen sets it).
+extern bool canAffordTravel;
+}  // namespace world
