@@ -5,6 +5,8 @@
 
 #include "engine/random.h"
 #include "engine/stubs_title.h"
+#include "items/item_manager.h"
+#include "world/login.h"
 #include "world/title.h"
 
 namespace login {

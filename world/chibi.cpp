@@ -1,14 +1,11 @@
 // The chibi figures: the hair tables file, the three sheets, the breathing
 // and blinking animation, and the drawing of a figure from its pieces.
-#include "world/chibi.h"
-
-#include <cstdio>
-
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/random.h"
 #include "engine/round.h"
 #include "engine/stubs_title.h"
+#include "world/chibi.h"
 
 namespace chibiManager {
 

@@ -3,9 +3,13 @@
 #include <string>
 
 #include "engine/core.h"
+#include "engine/d2d_text.h"
+#include "engine/d2d_widgets.h"
 #include "engine/random.h"
 #include "engine/stubs_title.h"
+#include "items/item_manager.h"
 #include "world/chibi.h"
+#include "world/login.h"
 #include "world/title.h"
 #include "world/title_draw_util.h"
 

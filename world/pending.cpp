@@ -1,8 +1,9 @@
-// Placeholder bodies of the world subsystem's pending routines and variables.
+// Empty bodies of the routines in world/pending.h.
 #include "world/pending.h"
 
 namespace inventory {
-void RecalcCharacterStats(int32_t) {}
+void RecalcCharacterStats(bool) {}
+void LearnSkillFromBook(const Item&) {}
 void RecalcAllCollectionSets() {}
 }  // namespace inventory
 
@@ -11,9 +12,11 @@ int32_t templateCount = 0;
 }  // namespace mob
 
 namespace skills {
+std::array<int32_t, 156> effectValues{};
 void ClearEffects() {}
 }  // namespace skills
 
 namespace world {
+bool canAffordTravel = true;
 void ShowWorldMap(int32_t) {}
 }  // namespace world

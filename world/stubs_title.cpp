@@ -1,15 +1,10 @@
 // Temporary bodies for world routines that are being built elsewhere (the
-// save file's records, the map change, the fades, locations); removed as the
-// real code lands.
+// map change, the fades, locations); removed as the real code lands.
 #include "engine/stubs_title.h"
 
-#include "engine/core.h"
-
-namespace login {
-std::array<Character, 8> characters;
-int32_t currentCharacter = 0;
-SharedSave sharedSave;
-}  // namespace login
+namespace stubs_title {
+std::vector<std::string> mapRequests;
+}  // namespace stubs_title
 
 namespace map {
 int16_t fadeState = 0;

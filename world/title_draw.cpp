@@ -4,12 +4,16 @@
 #include <string>
 
 #include "engine/core.h"
+#include "engine/d2d_text.h"
+#include "engine/d2d_widgets.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
 #include "engine/random.h"
 #include "engine/round.h"
 #include "engine/stubs_title.h"
+#include "items/item_manager.h"
 #include "world/chibi.h"
+#include "world/login.h"
 #include "world/title.h"
 #include "world/title_draw_util.h"
 

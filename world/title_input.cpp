@@ -4,7 +4,9 @@
 
 #include "engine/core.h"
 #include "engine/stubs_title.h"
+#include "items/item_manager.h"
 #include "platform/platform.h"
+#include "world/login.h"
 #include "world/title.h"
 #include "world/title_draw_util.h"
 

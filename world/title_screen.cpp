@@ -8,6 +8,7 @@
 #include "engine/stubs_title.h"
 #include "story/pending.h"
 #include "world/chibi.h"
+#include "world/login.h"
 #include "world/title.h"
 
 namespace login {

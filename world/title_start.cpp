@@ -3,6 +3,7 @@
 #include "engine/core.h"
 #include "engine/stubs_title.h"
 #include "story/pending.h"
+#include "world/login.h"
 #include "world/pending.h"
 #include "world/title.h"
 
@@ -29,7 +30,7 @@ void EnterGame() {
   if (currentCharacter < 1 || currentCharacter > 7) return;
   npc::RepairEntryPages();
   npc::SizeQuestStates();
-  inventory::RecalcCharacterStats(-1);
+  inventory::RecalcCharacterStats(true);
   world::SizeVisitedFlags();
   questManager::ResetQuestCards(false);
   Character& ch = characters[static_cast<size_t>(currentCharacter)];

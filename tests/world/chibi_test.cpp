@@ -6,30 +6,23 @@
 #include <vector>
 
 #include "engine/core.h"
-#include "engine/engine_d2d.h"
 #include "engine/random.h"
-#include "engine/stubs_title.h"
 #include "tests/support/temp_dir.h"
+#include "tests/world/title_rig.h"
 #include "world/chibi.h"
 
 namespace {
 
-constexpr int32_t kHair = 9, kBody = 10, kFace = 11;
-
-struct Piece {
-  int32_t slot, x, y, sx, sy, sw, sh;
-};
+const std::string kHair = "map/login/ui_hair", kBody = "map/login/ui_body", kFace = "map/login/ui_face";
+using Names = std::vector<std::string>;
 
 class Chibi : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::engine = &engine;
     core::stepBase = 1;
     core::SetRandomSource(&random);
     random.SetFallback(0);
-    chibiManager::hairSheet = kHair;
-    chibiManager::bodySheet = kBody;
-    chibiManager::faceSheet = kFace;
+    chibiManager::LoadChibiSheets();
     // Style 40 of each gender: 40 x 30 cells at row 120, both layers.
     HairPart style{120, 40, 30, 35, 40, 33, 39};
     for (auto* t : {&chibiManager::hairTables.maleHair, &chibiManager::hairTables.femaleHair}) {
@@ -41,12 +34,9 @@ class Chibi : public ::testing::Test {
       t->Allocate(1, 153);
       for (auto& f : t->items()) f = face;
     }
-    stubs_title::draws.clear();
+    title.Clear();
   }
-  void TearDown() override {
-    core::SetRandomSource(nullptr);
-    core::engine = nullptr;
-  }
+  void TearDown() override { core::SetRandomSource(nullptr); }
 
   // Sets the figure so that its next animation step leaves the given frames.
   void PoseFigure(int32_t figure, int32_t eyeFrame, float breathTime) {
@@ -56,18 +46,10 @@ class Chibi : public ::testing::Test {
     s.breathTime = breathTime - 1;
   }
 
-  std::vector<Piece> Pieces() const {
-    std::vector<Piece> out;
-    for (const auto& d : stubs_title::draws) out.push_back({d.slot, d.x, d.y, d.sx, d.sy, d.sw, d.sh});
-    return out;
-  }
-  std::vector<int32_t> Slots() const {
-    std::vector<int32_t> out;
-    for (const auto& d : stubs_title::draws) out.push_back(d.slot);
-    return out;
-  }
+  std::vector<rig::Draw> Pieces() const { return title.Draws(); }
+  Names Slots() const { return title.Pictures(); }
 
-  EngineD2D engine;
+  rig::Title title;
   core::ScriptedRandom random;
 };
 
@@ -99,11 +81,11 @@ TEST_F(Chibi, HairBlocksAndColourCells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "gender " << int(c.gender) << " hair " << int(c.hair));
-    stubs_title::draws.clear();
+    title.Clear();
     PoseFigure(1, 0, 10);
     chibiManager::DrawChibi(1, 100, 200, Look(c.gender, c.hair, c.colour));
     auto p = Pieces();
-    ASSERT_EQ(Slots(), (std::vector<int32_t>{kHair, kBody, kFace, kHair}));
+    ASSERT_EQ(Slots(), (Names{kHair, kBody, kFace, kHair}));
     // Back layer at (x + backX - 31, y + backY - 37), front at the front offsets.
     EXPECT_EQ(p[0].sx, c.backX);
     EXPECT_EQ(p[0].x, 100 + 35 - 31);
@@ -134,11 +116,11 @@ TEST_F(Chibi, BodyAndFaceCells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "gender " << int(c.gender) << " variant " << int(c.variant));
-    stubs_title::draws.clear();
+    title.Clear();
     PoseFigure(2, c.eyeFrame, c.breathTime);
     chibiManager::DrawChibi(2, 50, 60, Look(c.gender, 0, 0, 7, c.variant, c.body));
     auto p = Pieces();
-    ASSERT_EQ(Slots(), (std::vector<int32_t>{kBody, kFace}));
+    ASSERT_EQ(Slots(), (Names{kBody, kFace}));
     EXPECT_EQ(p[0].sx, c.bodyX);
     EXPECT_EQ(p[0].sy, c.bodyY);
     EXPECT_EQ(p[0].sw, 39);
@@ -156,7 +138,7 @@ TEST_F(Chibi, MissingPiecesDrawNothing) {
   chibiManager::hairTables.maleHair.Resize(100);
   struct Case {
     Appearance look;
-    std::vector<int32_t> slots;
+    Names slots;
   };
   const Case cases[] = {
       {Look(1, 0, 0), {kBody, kFace}},               // hair 0: no hair at all
@@ -166,21 +148,21 @@ TEST_F(Chibi, MissingPiecesDrawNothing) {
       {Look(2, 5, 0, 200), {kHair, kBody, kHair}},   // nor face 200
   };
   for (const Case& c : cases) {
-    stubs_title::draws.clear();
+    title.Clear();
     chibiManager::DrawChibi(3, 0, 0, c.look);
     EXPECT_EQ(Slots(), c.slots) << "hair " << int(c.look.hair) << " face " << int(c.look.face);
   }
   // With no tables at all only the body is drawn.
   chibiManager::hairTables = HairTables{};
-  stubs_title::draws.clear();
+  title.Clear();
   chibiManager::DrawChibi(3, 0, 0, Look(1, 5, 0, 5));
-  EXPECT_EQ(Slots(), std::vector<int32_t>{kBody});
+  EXPECT_EQ(Slots(), Names{kBody});
 }
 
 TEST_F(Chibi, ManagerPreviewChoosesLayersByOpacity) {
   struct Case {
     float opacity;
-    std::vector<int32_t> slots;
+    Names slots;
   };
   const Case cases[] = {
       {0.3f, {kHair, kBody, kFace}},         // back layer alone through a faint body
@@ -188,19 +170,19 @@ TEST_F(Chibi, ManagerPreviewChoosesLayersByOpacity) {
       {1.0f, {kHair, kBody, kFace, kHair}},  // both
   };
   for (const Case& c : cases) {
-    stubs_title::draws.clear();
+    title.Clear();
     chibiManager::DrawChibiParts(7, 41, 58, 1, 0, 1, 12, 2, c.opacity);
     EXPECT_EQ(Slots(), c.slots) << c.opacity;
-    for (const auto& d : stubs_title::draws) EXPECT_EQ(d.opacity, d.slot == kBody ? c.opacity : 1.0f);
+    for (const auto& d : title.Draws()) EXPECT_EQ(d.opacity, d.picture == kBody ? c.opacity : 1.0f);
   }
   // Face frames follow the manager's layer choice; variant 0 always.
   const int32_t frames[] = {-1, 0, 1, 2};
   for (uint8_t layer = 1; layer <= 3; ++layer) {
     chibiManager::editFaceLayer = layer;
-    stubs_title::draws.clear();
+    title.Clear();
     chibiManager::DrawChibiParts(8, 0, 0, 0, 0, 1, 0, 0, 1.0f);
-    ASSERT_EQ(Slots(), (std::vector<int32_t>{kBody, kFace}));
-    EXPECT_EQ(stubs_title::draws[1].sx, 30 * frames[layer]);
+    ASSERT_EQ(Slots(), (Names{kBody, kFace}));
+    EXPECT_EQ(title.Draws()[1].sx, 30 * frames[layer]);
   }
 }
 
@@ -232,15 +214,15 @@ TEST_F(Chibi, BreathingAndBlinking) {
 }
 
 TEST_F(Chibi, HairFileIsReadAndWrittenBackOnlyWhenChanged) {
-  testing_support::TempDir dir;
-  core::dataFolder = dir.path();
+  testing_support::TempDir& dir = title.dir;
+  const platform::TextureId loadedBefore = title.gfx.lastCreated;
   HairTables original;
   original.maleHair.Allocate(0, 1);
   original.maleHair[1] = HairPart{48, 40, 30, 255, 0, 33, 39};
   original.femaleFaces.Allocate(1, 1);
   original.femaleFaces[1] = FacePart{0, 39, 24, {0, 0, 0}, {18, 18, 19}};
   const std::vector<uint8_t> bytes = codec::Encode(original);
-  dir.Write("ui/ui_hair.dat", bytes);
+  dir.Write("data/ui/ui_hair.dat", bytes);
 
   chibiManager::LoadChibiData();
   ASSERT_TRUE(chibiManager::hairTables.maleHair.Has(1));
@@ -248,40 +230,43 @@ TEST_F(Chibi, HairFileIsReadAndWrittenBackOnlyWhenChanged) {
   EXPECT_FALSE(chibiManager::hairTables.femaleHair.allocated());
   EXPECT_EQ(chibiManager::editHairId, 1);
   EXPECT_EQ(chibiManager::editFaceId, 1);
-  EXPECT_EQ(stubs_title::loaded,
-            (std::vector<std::string>{"map\\login\\ui_hair", "map\\login\\ui_body", "map\\login\\ui_face"}));
+  // The three sheets are loaded anew, in their order.
+  std::vector<std::string> loads;
+  for (const auto& [id, t] : title.gfx.textures) {
+    if (id > loadedBefore) loads.push_back(title.PictureOf(id));
+  }
+  EXPECT_EQ(loads, (Names{kHair, kBody, kFace}));
 
   // Leaving without a change writes nothing and empties the tables.
-  dir.Write("ui/ui_hair.dat", std::string("unchanged"));
+  dir.Write("data/ui/ui_hair.dat", std::string("unchanged"));
   chibiManager::ReleaseChibiData();
-  EXPECT_EQ(dir.Read("ui/ui_hair.dat"), "unchanged");
+  EXPECT_EQ(dir.Read("data/ui/ui_hair.dat"), "unchanged");
   EXPECT_FALSE(chibiManager::hairTables.maleHair.allocated());
 
   // A change is written back whole, replacing a longer file.
   chibiManager::hairTables = original;
   chibiManager::hairTables.maleHair[1].frontX = 40;
   chibiManager::hairTablesDirty = true;
-  dir.Write("ui/ui_hair.dat", std::string(bytes.size() + 50, 'x'));
+  dir.Write("data/ui/ui_hair.dat", std::string(bytes.size() + 50, 'x'));
   chibiManager::ReleaseChibiData();
   EXPECT_FALSE(chibiManager::hairTablesDirty);
   HairTables back;
-  std::string text = dir.Read("ui/ui_hair.dat");
+  std::string text = dir.Read("data/ui/ui_hair.dat");
   ASSERT_TRUE(codec::Decode(std::vector<uint8_t>(text.begin(), text.end()), back));
   EXPECT_EQ(back.maleHair[1].frontX, 40);
   EXPECT_EQ(codec::Encode(back).size(), text.size());
 }
 
 TEST_F(Chibi, BadOrMissingHairFileKeepsDrawingSafe) {
-  testing_support::TempDir dir;
-  core::dataFolder = dir.path();
+  testing_support::TempDir& dir = title.dir;
   // Missing: the tables keep what they hold.
   chibiManager::LoadChibiData();
   EXPECT_TRUE(chibiManager::hairTables.maleHair.Has(40));
   // Damaged (a count larger than the file): empty tables, the figure draws its body only.
-  dir.Write("ui/ui_hair.dat", std::vector<uint8_t>{1, 0, 0xff, 0xff, 0, 0, 0, 0, 0, 0});
+  dir.Write("data/ui/ui_hair.dat", std::vector<uint8_t>{1, 0, 0xff, 0xff, 0, 0, 0, 0, 0, 0});
   chibiManager::LoadChibiData();
   EXPECT_FALSE(chibiManager::hairTables.maleHair.allocated());
-  stubs_title::draws.clear();
+  title.Clear();
   chibiManager::DrawChibi(0, 0, 0, Look(1, 40, 1, 3));
-  EXPECT_EQ(Slots(), std::vector<int32_t>{chibiManager::bodySheet});
+  EXPECT_EQ(Slots(), Names{kBody});
 }

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/core.h"
-#include "engine/directshow.h"
-#include "engine/engine_d2d.h"
 #include "engine/random.h"
-#include "engine/stubs_title.h"
+#include "items/item_manager.h"
 #include "platform/platform.h"
+#include "tests/world/title_rig.h"
+#include "engine/stubs_title.h"
+#include "world/login.h"
 #include "world/title.h"
 #include "world/title_draw_util.h"
 
@@ -36,8 +37,6 @@ class LinkRecorder : public platform::System {
 class Title : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::engine = &engine;
-    core::audio = &audio;
     core::stepBase = 1;
     core::SetRandomSource(&random);
     for (auto& c : login::characters) c = Character{};
@@ -52,11 +51,7 @@ class Title : public ::testing::Test {
     login::creationSlot = -1;
     login::scrollUp = login::scrollDown = false;
   }
-  void TearDown() override {
-    core::SetRandomSource(nullptr);
-    core::engine = nullptr;
-    core::audio = nullptr;
-  }
+  void TearDown() override { core::SetRandomSource(nullptr); }
 
   // Opens the creation panel on the first free slot, at rest.
   Character& Creating() {
@@ -75,8 +70,7 @@ class Title : public ::testing::Test {
     login::characters[static_cast<size_t>(slot)].name = "X";
   }
 
-  EngineD2D engine;
-  directshow audio;
+  rig::Title title;
   core::ScriptedRandom random;
 };
 
@@ -290,6 +284,19 @@ TEST_F(Title, FixedLookClassKeepsItsLookAndStartsBare) {
 }
 
 TEST_F(Title, NewCharacterRecord) {
+  // Templates of the starting equipment, with a statistic range so that the
+  // made items take their middle value.
+  const int16_t ids[] = {1, 201, 401, 3201, 3204, 3205, 3206, 3002, 3003, 3004, 3007, 3008, 3010, 3014, 3015, 3016,
+                         3017, 3018};
+  itemManager::itemTemplates.Allocate(1, static_cast<int32_t>(std::size(ids)));
+  itemManager::itemTemplateCount = static_cast<int32_t>(std::size(ids));
+  for (size_t i = 0; i < std::size(ids); ++i) {
+    ItemTemplate& t = itemManager::itemTemplates[static_cast<int32_t>(i + 1)];
+    t.id = ids[i];
+    t.icon = ids[i];
+    t.type = 1;
+    t.variance[0] = 4;
+  }
   struct Case {
     uint8_t gender;
     std::vector<core::ScriptedRandom::Step> script;
@@ -320,6 +327,8 @@ TEST_F(Title, NewCharacterRecord) {
     EXPECT_EQ(made.Equip(21).id, c.slot21);
     EXPECT_EQ(made.Equip(11).id, c.top);
     EXPECT_EQ(made.Equip(16).id, c.bottom);
+    EXPECT_EQ(made.Equip(13).stats[0], 2);  // the middle of a range of 4
+    EXPECT_EQ(made.Equip(13).count, 1);
   }
 
   const Character& ch = login::characters[static_cast<size_t>(login::currentCharacter)];
@@ -381,17 +390,18 @@ TEST_F(Title, ClicksActOnlyOnTheElementPressedAndAtRest) {
   Click(6);
   EXPECT_EQ(login::characters[static_cast<size_t>(slot)].level, 1);
   EXPECT_TRUE(login::scrollDown);
-  EXPECT_EQ(stubs_title::sounds.back(), 2);
+  EXPECT_EQ(title.Sounds(), std::vector<int32_t>{2});
 
   // The slot panel: selecting a figure, selecting it again clears it.
   login::scrollDown = false;
   core::cameraY = login::kSlotRest;
   login::FindFreeSlot();  // as the slot panel does when it comes back into view
+  title.Clear();
   Click(-slot);
   EXPECT_EQ(login::currentCharacter, slot);
-  EXPECT_EQ(stubs_title::sounds.back(), 12);
   Click(-slot);
   EXPECT_EQ(login::currentCharacter, 0);
+  EXPECT_EQ(title.Sounds(), std::vector<int32_t>{12});  // selecting sounds, clearing does not
   Click(-slot);
   Click(3);
   EXPECT_EQ(core::screen, 25);
@@ -421,7 +431,8 @@ TEST_F(Title, SlotPanelOffersCreateOnlyWithAFreeSlot) {
 
 TEST_F(Title, LinksOpenOnlyHttps) {
   LinkRecorder system;
-  platform::Services services;
+  const platform::Services before = platform::Get();
+  platform::Services services = before;
   services.system = &system;
   platform::Install(services);
   auto& labels = itemManager::uiTables.miscLabels;
@@ -449,5 +460,5 @@ TEST_F(Title, LinksOpenOnlyHttps) {
   login::TitleMouseUp(1);
   EXPECT_EQ(login::characters[static_cast<size_t>(slot)].level, 0);
   EXPECT_EQ(system.links.size(), 2u);
-  platform::Install(platform::Services{});
+  platform::Install(before);
 }
