@@ -2,6 +2,7 @@
 // look steps, new characters, the press-then-release latch and the links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class Title : public ::testing::Test {
  protected:
   void SetUp() override {
     core::stepBase = 1;
+    login::EnterTitleScreen();  // the title pictures and the chibi sheets
     core::SetRandomSource(&random);
     for (auto& c : login::characters) c = Character{};
     login::classes.Free();
@@ -461,4 +463,86 @@ TEST_F(Title, LinksOpenOnlyHttps) {
   EXPECT_EQ(login::characters[static_cast<size_t>(slot)].level, 0);
   EXPECT_EQ(system.links.size(), 2u);
   platform::Install(before);
+}
+
+TEST_F(Title, ArrowsShowOnlyInTheActiveRowAndNotAtTheirLimits) {
+  Character& ch = Creating();
+  struct Case {
+    int32_t mouseX, mouseY;
+    uint8_t face, variant;
+    std::vector<int32_t> shown;  // arrow ids, by the y they are drawn at
+  };
+  const Case cases[] = {
+      {600, 247, 1, 0, {login::Arrow::ClassPlus}},  // class 1: nothing named below it
+      {600, 265, 1, 0, {login::Arrow::GenderPlus}},
+      {600, 283, 1, 0, {login::Arrow::FacePlus, login::Arrow::VariantPlus}},
+      {600, 283, 153, 8, {login::Arrow::FaceMinus, login::Arrow::VariantMinus}},
+      {600, 283, 70, 4,
+       {login::Arrow::FaceMinus, login::Arrow::FacePlus, login::Arrow::VariantMinus, login::Arrow::VariantPlus}},
+      {505, 283, 70, 4, {}},  // left of the rows: no row is active
+      {600, 330, 70, 4, {}},  // below the last row
+  };
+  for (const Case& c : cases) {
+    ch.look.face = c.face;
+    ch.look.faceVariant = c.variant;
+    core::mouseX = c.mouseX;
+    core::mouseY = c.mouseY;
+    title.Clear();
+    login::DrawTitleScreen();
+    std::vector<int32_t> shown;
+    for (const rig::Draw& d : title.Draws()) {
+      if (d.picture == "map/login/Login (ui)" && d.sw == 13 && d.sh == 15) shown.push_back(d.y);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, c.shown) << "mouse " << c.mouseX << "," << c.mouseY;
+  }
+  // Over the second plus arrow of the face row its id is hovered.
+  core::mouseX = 610;
+  core::mouseY = 283;
+  login::DrawTitleScreen();
+  EXPECT_EQ(login::hoverId, login::Arrow::VariantPlus);
+}
+
+TEST_F(Title, BlinkingElementFollowsItsTimer) {
+  struct Case {
+    float timer;  // before the frame's step of 1
+    int32_t row;
+  };
+  const Case cases[] = {{100, 483}, {42, 483}, {41, 443}, {31, 443}, {30, 403}, {11, 403}, {10, 443}, {1, 443}};
+  core::cameraY = login::kTitleRest;
+  for (const Case& c : cases) {
+    login::blinkTimer = c.timer;
+    title.Clear();
+    login::DrawTitleScreen();
+    int32_t row = -1;
+    for (const rig::Draw& d : title.Draws()) {
+      if (d.picture == "map/login/Login (ui)" && d.sw == 96 && d.sh == 40) row = d.sy;
+    }
+    EXPECT_EQ(row, c.row) << "timer " << c.timer;
+  }
+  // A timer that ran out waits 500 plus up to 999 frames.
+  login::blinkTimer = 0;
+  random.Push(1000, 250);
+  login::DrawTitleScreen();
+  EXPECT_FLOAT_EQ(login::blinkTimer, 749);
+}
+
+TEST_F(Title, PassiveDrawingUnderTheOptionsWindowHoversNothing) {
+  FillSlot(1);
+  core::cameraY = login::kSlotRest;
+  login::FindFreeSlot();
+  core::mouseX = 640;
+  core::mouseY = 738 - 583 + 10;  // over start
+  title.Clear();
+  login::DrawTitleScreenPassive();
+  EXPECT_EQ(login::hoverId, 0);
+  // Start without a selection in its disabled look, create in its normal look; no figures.
+  std::vector<std::pair<int32_t, int32_t>> cells;
+  for (const rig::Draw& d : title.Draws()) cells.push_back({d.sx, d.sy});
+  EXPECT_EQ(cells, (std::vector<std::pair<int32_t, int32_t>>{{390, 288}, {0, 326}}));
+  // Between the rests nothing is drawn.
+  core::cameraY = 900;
+  title.Clear();
+  login::DrawTitleScreenPassive();
+  EXPECT_TRUE(title.Draws().empty());
 }
