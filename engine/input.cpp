@@ -1,6 +1,7 @@
 // Input routing: every press and release of the keyboard and the mouse goes
 // through core::OnInputDown and core::OnInputUp, which translate it through
 // the current character's key map and hand it to the current screen.
+#include <cstdio>
 #include <span>
 
 #include "editors/pending.h"
@@ -498,7 +499,11 @@ void StartScroll(int32_t direction) {
 void OnInputDown(int16_t code) {
   MapRightModifier(code);
   skipNextRelease = false;
-  if (developerMode) d2d::DrawTitleText(std::to_string(code), areaWidth - 300);
+  if (developerMode) {
+    char number[8];
+    int n = std::snprintf(number, sizeof number, "%d", code);
+    d2d::DrawTitleText(std::string_view(number, static_cast<size_t>(n)), areaWidth - 300);
+  }
   TranslateButtons(code);
   if (code == 1 || code == 2 || code == 4) mouseHeld = true;
   lastPressedCode = code;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace mainForm {
 
@@ -31,5 +32,5 @@ void Title_Move();
 namespace d2d {
 // Draws text into the title bar with the glyphs of the title-bar picture and
 // the pen advances of font 4, from x (plus the area's x) at y 2.
-void DrawTitleText(const std::string& text, int32_t x);
+void DrawTitleText(std::string_view text, int32_t x);
 }  // namespace d2d

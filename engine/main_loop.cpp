@@ -61,15 +61,15 @@ constexpr FrameRow WindowRow(int32_t screen, FrameCall draw) {
            &map::DrawFrontLayer, draw, &map::DrawMapOverlays}};
 }
 
-// The special play modes: -1 and -5, and -2 and -3 with their own routine.
-constexpr FrameRow SpecialMap(int32_t screen, Scroll scroll, FrameCall extra) {
-  if (extra == nullptr) {
-    return {screen,
-            scroll,
-            true,
-            {&map::DrawBackMiddleLayers, &npc::UpdateMapNpcs, &mob::UpdateMobsPassive, &map::DrawGates,
-             &map::DrawFrontLayer, &npc::DrawIdleBubbles, &npc::DrawEntryMenu, &map::DrawMapOverlays}};
-  }
+// The special play modes -1 and -5, and -2 and -3 with a routine of their own.
+constexpr FrameRow SpecialMap(int32_t screen) {
+  return {screen,
+          Scroll::ScrollSpeed,
+          true,
+          {&map::DrawBackMiddleLayers, &npc::UpdateMapNpcs, &mob::UpdateMobsPassive, &map::DrawGates,
+           &map::DrawFrontLayer, &npc::DrawIdleBubbles, &npc::DrawEntryMenu, &map::DrawMapOverlays}};
+}
+constexpr FrameRow SpecialMapWith(int32_t screen, Scroll scroll, FrameCall extra) {
   return {screen,
           scroll,
           true,
@@ -84,10 +84,10 @@ constexpr FrameRow kFrameTable[] = {
      {&map::DrawBackMiddleLayers, &npc::UpdateMapNpcs, &mob::UpdateMobs, &map::DrawGates, &map::DrawFrontLayer,
       &mob::DrawCombatOverlays, &npc::DrawIdleBubbles, &npc::DrawEntryMenu, &map::DrawMapOverlays,
       &skills::DrawStatusBar, &TickEffectsOnSecond}},
-    SpecialMap(Screen::QuestMap, Scroll::ScrollSpeed, nullptr),
-    SpecialMap(Screen::PassiveMap, Scroll::ScrollSpeed, nullptr),
-    SpecialMap(Screen::PuzzleMap, Scroll::ScrollSpeed, &npc::UpdateFigurePuzzle),
-    SpecialMap(Screen::JumpQuestMap, Scroll::None, &npc::UpdateJumpQuest),
+    SpecialMap(Screen::QuestMap),
+    SpecialMap(Screen::PassiveMap),
+    SpecialMapWith(Screen::PuzzleMap, Scroll::ScrollSpeed, &npc::UpdateFigurePuzzle),
+    SpecialMapWith(Screen::JumpQuestMap, Scroll::None, &npc::UpdateJumpQuest),
     WindowRow(Screen::CharacterWindow, &inventory::DrawCharacterWindow),
     WindowRow(Screen::WorldMap, &world::DrawWorldMap),
     WindowRow(Screen::QuestList, &questManager::DrawQuestList),

@@ -61,7 +61,7 @@ void Form_DblClick() {
 
 namespace d2d {
 
-void DrawTitleText(const std::string& text, int32_t x) {
+void DrawTitleText(std::string_view text, int32_t x) {
   platform::Window* w = platform::Get().window;
   const BitmapFont* font = itemManager::fonts.Get(4);
   if (!w || !font) return;

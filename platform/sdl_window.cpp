@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -109,16 +108,17 @@ class SdlWindowService final : public Window {
     SDL_StopTextInput();
     SDL_DestroyWindow(window_);
     window_ = nullptr;
-    queue_.clear();
+    head_ = queued_ = 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   bool PollEvent(Event& e) override {
     SDL_Event ev;
-    while (queue_.empty() && SDL_PollEvent(&ev)) Translate(ev);
-    if (queue_.empty()) return false;
-    e = queue_.front();
-    queue_.pop_front();
+    while (queued_ == 0 && SDL_PollEvent(&ev)) Translate(ev);
+    if (queued_ == 0) return false;
+    e = queue_[head_];
+    head_ = (head_ + 1) % queue_.size();
+    --queued_;
     return true;
   }
 
@@ -309,7 +309,11 @@ class SdlWindowService final : public Window {
     e.x = x;
     e.y = y;
     e.buttons = buttons;
-    queue_.push_back(e);
+    // One SDL event gives at most a few of ours, and the queue is emptied
+    // before the next is read, so the ring never fills.
+    if (queued_ == queue_.size()) return;
+    queue_[(head_ + queued_) % queue_.size()] = e;
+    ++queued_;
   }
 
   void TrackRightModifier(SDL_Keycode k, bool down) {
@@ -396,7 +400,8 @@ class SdlWindowService final : public Window {
   bool exclusive_ = false;
   std::array<bool, 3> rightDown_{};    // right Shift, Ctrl, Alt
   std::array<bool, 3> pressTarget_{};  // left, right, middle pressed in the area
-  std::deque<Event> queue_;
+  std::array<Event, 64> queue_{};
+  size_t head_ = 0, queued_ = 0;
 
   std::vector<uint32_t> picture_;  // the title-bar picture, ARGB
   int32_t picW_ = 0, picH_ = 0;

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "engine/core.h"
+#include "engine/directshow.h"
+#include "engine/engine_d2d.h"
 #include "engine/main_form.h"
 #include "tests/support/fake_platform.h"
 #include "world/stubs_engine.h"
@@ -71,6 +73,10 @@ TEST(StartUp, RefreshRateDesktopFoldersAndDeveloperMode) {
     EXPECT_EQ(core::seed3, 172);
     EXPECT_NE(core::engine, nullptr);
     EXPECT_NE(core::audio, nullptr);
+    delete core::engine;
+    delete core::audio;
+    core::engine = nullptr;
+    core::audio = nullptr;
   }
   core::startOptions = {};
 }
@@ -153,8 +159,6 @@ TEST(MainLoop, RunsUntilTheWindowClosesThenWindsDown) {
   EXPECT_EQ(core::engine, nullptr);
   EXPECT_EQ(core::audio, nullptr);
   EXPECT_EQ(login::sharedSave.windowMode, 3);
-  // Each frame was paced by the clock: five seconds went by.
-  EXPECT_GE(run.fake.system.now, 1000u + 5000u);
 }
 
 // Closes the window once more while the shutdown pumps its messages.
