@@ -7,7 +7,9 @@ void ScanNpcSprites() {}
 // Filled in by the NPC editor.
 void DrawEditorMapNpcs() {}
 void DrawNpcEditor() {}
-int32_t NpcEditorMouseDown() { return 0; }
+int32_t NpcEditorMouseDown() {
+  return 0;
+}
 void NpcEditorMouseUp() {}
 // Filled in by the character panel.
 void DrawCharacterPanel() {}

@@ -134,7 +134,9 @@ std::string Resolve(const std::string& path, bool keepMissingLast) {
   return cur;
 }
 
-void Message(const std::string& text) { core::CriticalMessage(text); }
+void Message(const std::string& text) {
+  core::CriticalMessage(text);
+}
 
 // The first of the candidates that reads; `which` is its index.
 bool ReadFirst(const std::array<std::string, 3>& candidates, std::vector<uint8_t>& bytes, size_t& which) {
@@ -156,9 +158,13 @@ std::string ResolvePath(const std::string& path) {
   return !p.empty() && IsFile(p) ? p : std::string();
 }
 
-std::string PathForWriting(const std::string& path) { return Resolve(path, true); }
+std::string PathForWriting(const std::string& path) {
+  return Resolve(path, true);
+}
 
-void ForgetFolders() { listings.clear(); }
+void ForgetFolders() {
+  listings.clear();
+}
 
 bool FileExists(const std::string& path) {
   std::string p = ResolvePath(path);

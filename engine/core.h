@@ -62,7 +62,7 @@ enum : int {
   CharacterWindow = 3,
   WorldMap = 4,
   Options = 5,
-  QuickSlot1 = 6,   // .. 10
+  QuickSlot1 = 6,     // .. 10
   SkillHotkey1 = 11,  // .. 30
   ScrollLeft = 31,
   ScrollRight = 32,

@@ -29,7 +29,9 @@ bool IsAction(int32_t code, int32_t k) {
   return bound != 0 && code == bound;
 }
 
-bool IsMouse(int32_t code) { return code >= 1 && code <= 4; }
+bool IsMouse(int32_t code) {
+  return code >= 1 && code <= 4;
+}
 
 // ---- what the rules call
 
@@ -46,8 +48,12 @@ void ReleaseScroll(int32_t direction) {
   if (direction == 3) rightHeld = false;
   if (direction == 4) downHeld = false;
 }
-void ShopActionOn() { shopAction = true; }
-void ToggleDialogueBox() { d2d::hideDialogueBox = !d2d::hideDialogueBox; }
+void ShopActionOn() {
+  shopAction = true;
+}
+void ToggleDialogueBox() {
+  d2d::hideDialogueBox = !d2d::hideDialogueBox;
+}
 void OptionsPress(int32_t code) {
   config::OptionsMouseDown(code);
   if (IsAction(code, Action::Options)) SetScreen(Screen::Play);
@@ -56,7 +62,9 @@ void NpcEditorPress(int32_t code) {
   npc::NpcEditorMouseDown();
   map::EnterHoveredGate(code);
 }
-void CharacterPanelPress() { npc::NpcEditorMouseDown(); }
+void CharacterPanelPress() {
+  npc::NpcEditorMouseDown();
+}
 // Leaving the NPC editor brings the quest states and the map's NPCs up to date.
 void LeaveNpcEditor(int32_t n) {
   npc::SizeQuestStates();
@@ -74,12 +82,16 @@ void CloseRewardPopup() {
   SetScreen(Screen::Play);
   d2d::GiveReward(-1, 0, 0, -1, 0, 0);
 }
-void ReturnFromBook() { SetScreen(previousScreen); }
+void ReturnFromBook() {
+  SetScreen(previousScreen);
+}
 void NpcEditorRelease() {
   npc::NpcEditorMouseUp();
   lastPressedCode = 0;
 }
-void CharacterPanelRelease(int32_t code) { npc::CharacterPanelMouseUp(code); }
+void CharacterPanelRelease(int32_t code) {
+  npc::CharacterPanelMouseUp(code);
+}
 
 // ---- the routing tables
 
@@ -100,25 +112,47 @@ struct Rule {
   void (*plain)() = nullptr;
 };
 
-constexpr Rule To(int16_t action, int32_t screen) { return {Match::Action, action, &SetScreen, screen}; }
-constexpr Rule KeyTo(int16_t code, int32_t screen) { return {Match::Code, code, &SetScreen, screen}; }
-constexpr Rule ActionArg(int16_t action, void (*f)(int32_t), int32_t arg) { return {Match::Action, action, f, arg}; }
-constexpr Rule ActionCall(int16_t action, void (*f)()) { return {Match::Action, action, nullptr, 0, false, f}; }
-constexpr Rule CodeArg(int16_t code, void (*f)(int32_t), int32_t arg) { return {Match::Code, code, f, arg}; }
-constexpr Rule MouseCode(void (*f)(int32_t)) { return {Match::Mouse, 0, f, 0, true}; }
-constexpr Rule MouseArg(void (*f)(int32_t), int32_t arg) { return {Match::Mouse, 0, f, arg}; }
-constexpr Rule MouseCall(void (*f)()) { return {Match::Mouse, 0, nullptr, 0, false, f}; }
-constexpr Rule PassingCode(void (*f)(int32_t)) { return {Match::Passing, 0, f, 0, true}; }
-constexpr Rule PassingCall(void (*f)()) { return {Match::Passing, 0, nullptr, 0, false, f}; }
-constexpr Rule AnyCode(void (*f)(int32_t)) { return {Match::Any, 0, f, 0, true}; }
+constexpr Rule To(int16_t action, int32_t screen) {
+  return {Match::Action, action, &SetScreen, screen};
+}
+constexpr Rule KeyTo(int16_t code, int32_t screen) {
+  return {Match::Code, code, &SetScreen, screen};
+}
+constexpr Rule ActionArg(int16_t action, void (*f)(int32_t), int32_t arg) {
+  return {Match::Action, action, f, arg};
+}
+constexpr Rule ActionCall(int16_t action, void (*f)()) {
+  return {Match::Action, action, nullptr, 0, false, f};
+}
+constexpr Rule CodeArg(int16_t code, void (*f)(int32_t), int32_t arg) {
+  return {Match::Code, code, f, arg};
+}
+constexpr Rule MouseCode(void (*f)(int32_t)) {
+  return {Match::Mouse, 0, f, 0, true};
+}
+constexpr Rule MouseArg(void (*f)(int32_t), int32_t arg) {
+  return {Match::Mouse, 0, f, arg};
+}
+constexpr Rule MouseCall(void (*f)()) {
+  return {Match::Mouse, 0, nullptr, 0, false, f};
+}
+constexpr Rule PassingCode(void (*f)(int32_t)) {
+  return {Match::Passing, 0, f, 0, true};
+}
+constexpr Rule PassingCall(void (*f)()) {
+  return {Match::Passing, 0, nullptr, 0, false, f};
+}
+constexpr Rule AnyCode(void (*f)(int32_t)) {
+  return {Match::Any, 0, f, 0, true};
+}
 
 constexpr Rule kTitleKey = To(Action::TitleMap, Screen::ToTitle);
 
-#define VORLA_SCROLL_RULES(f)                                                                        \
-  ActionArg(Action::ScrollLeft, f, 1), ActionArg(Action::ScrollLeft2, f, 1), ActionArg(Action::ScrollUp, f, 2), \
-      ActionArg(Action::ScrollUp2, f, 2), ActionArg(Action::ScrollRight, f, 3),                      \
-      ActionArg(Action::ScrollRight2, f, 3), ActionArg(Action::ScrollDown, f, 4),                    \
-      ActionArg(Action::ScrollDown2, f, 4)
+#define VORLA_SCROLL_RULES(f)                                                      \
+  ActionArg(Action::ScrollLeft, f, 1), ActionArg(Action::ScrollLeft2, f, 1),       \
+      ActionArg(Action::ScrollUp, f, 2), ActionArg(Action::ScrollUp2, f, 2),       \
+      ActionArg(Action::ScrollRight, f, 3), ActionArg(Action::ScrollRight2, f, 3), \
+      ActionArg(Action::ScrollDown, f, 4), ActionArg(Action::ScrollDown2, f, 4)
 
 // Presses, by screen; the first rule that matches acts.
 constexpr Rule kPlayPress[] = {
@@ -170,14 +204,10 @@ constexpr Rule kPlayPress[] = {
 };
 
 constexpr Rule kCharacterWindowPress[] = {
-    MouseCode(&inventory::CharacterWindowMouseDown),
-    To(Action::CharacterWindow, Screen::Play),
-    To(Action::WorldMap, Screen::WorldMap),
-    To(Action::QuestList, Screen::QuestList),
-    To(Action::Bestiary, Screen::Bestiary),
-    To(Action::Options, Screen::Options),
-    To(Action::ItemBrowser, Screen::ItemBrowser),
-    kTitleKey,
+    MouseCode(&inventory::CharacterWindowMouseDown), To(Action::CharacterWindow, Screen::Play),
+    To(Action::WorldMap, Screen::WorldMap),          To(Action::QuestList, Screen::QuestList),
+    To(Action::Bestiary, Screen::Bestiary),          To(Action::Options, Screen::Options),
+    To(Action::ItemBrowser, Screen::ItemBrowser),    kTitleKey,
 };
 
 constexpr Rule kWorldMapPress[] = {
@@ -263,14 +293,10 @@ constexpr Rule kBookPress[] = {
 constexpr Rule kGachaponPress[] = {MouseCall(&npc::GachaponWindowMouseDown), kTitleKey};
 
 constexpr Rule kItemBrowserPress[] = {
-    MouseCall(&itemManager::ItemBrowserMouseDown),
-    To(Action::CharacterWindow, Screen::CharacterWindow),
-    To(Action::WorldMap, Screen::WorldMap),
-    To(Action::QuestList, Screen::QuestList),
-    To(Action::Bestiary, Screen::Bestiary),
-    To(Action::Options, Screen::Options),
-    To(Action::ItemBrowser, Screen::Play),
-    kTitleKey,
+    MouseCall(&itemManager::ItemBrowserMouseDown), To(Action::CharacterWindow, Screen::CharacterWindow),
+    To(Action::WorldMap, Screen::WorldMap),        To(Action::QuestList, Screen::QuestList),
+    To(Action::Bestiary, Screen::Bestiary),        To(Action::Options, Screen::Options),
+    To(Action::ItemBrowser, Screen::Play),         kTitleKey,
 };
 
 constexpr Rule kTitlePress[] = {
@@ -322,14 +348,10 @@ constexpr Rule kChibiManagerPress[] = {
 };
 
 constexpr Rule kCharacterPanelPress[] = {
-    MouseCall(&CharacterPanelPress),
-    KeyTo(19, Screen::NpcEditor),
-    KeyTo(91, Screen::Play),
-    KeyTo(92, Screen::Play),
-    KeyTo(255, Screen::Play),
-    KeyTo(144, Screen::FootholdEditor),
-    KeyTo(145, Screen::BookEditor),
-    kTitleKey,
+    MouseCall(&CharacterPanelPress), KeyTo(19, Screen::NpcEditor),
+    KeyTo(91, Screen::Play),         KeyTo(92, Screen::Play),
+    KeyTo(255, Screen::Play),        KeyTo(144, Screen::FootholdEditor),
+    KeyTo(145, Screen::BookEditor),  kTitleKey,
 };
 
 std::span<const Rule> PressRules(int32_t s) {
@@ -338,29 +360,52 @@ std::span<const Rule> PressRules(int32_t s) {
     case Screen::QuestMap:
     case Screen::PuzzleMap:
     case Screen::JumpQuestMap:
-    case Screen::PassiveMap: return kPlayPress;
-    case Screen::CharacterWindow: return kCharacterWindowPress;
-    case Screen::WorldMap: return kWorldMapPress;
-    case Screen::QuestList: return kQuestListPress;
-    case Screen::Bestiary: return kBestiaryPress;
-    case Screen::Options: return kOptionsPress;
-    case Screen::Shop: return kShopPress;
-    case Screen::Stash: return kStashPress;
-    case Screen::Death: return kDeathPress;
-    case Screen::Dialogue: return kDialoguePress;
-    case Screen::DialogueHistory: return kDialogueHistoryPress;
-    case Screen::Rest: return kRestPress;
-    case Screen::Book: return kBookPress;
-    case Screen::Gachapon: return kGachaponPress;
-    case Screen::ItemBrowser: return kItemBrowserPress;
-    case Screen::Title: return kTitlePress;
-    case Screen::TitleOptions: return kTitleOptionsPress;
-    case Screen::NpcEditor: return kNpcEditorPress;
-    case Screen::FootholdEditor: return kFootholdEditorPress;
-    case Screen::BookEditor: return kBookEditorPress;
-    case Screen::ChibiManager: return kChibiManagerPress;
-    case Screen::CharacterPanel: return kCharacterPanelPress;
-    default: return {};  // 10, 15, 17, 25: nothing
+    case Screen::PassiveMap:
+      return kPlayPress;
+    case Screen::CharacterWindow:
+      return kCharacterWindowPress;
+    case Screen::WorldMap:
+      return kWorldMapPress;
+    case Screen::QuestList:
+      return kQuestListPress;
+    case Screen::Bestiary:
+      return kBestiaryPress;
+    case Screen::Options:
+      return kOptionsPress;
+    case Screen::Shop:
+      return kShopPress;
+    case Screen::Stash:
+      return kStashPress;
+    case Screen::Death:
+      return kDeathPress;
+    case Screen::Dialogue:
+      return kDialoguePress;
+    case Screen::DialogueHistory:
+      return kDialogueHistoryPress;
+    case Screen::Rest:
+      return kRestPress;
+    case Screen::Book:
+      return kBookPress;
+    case Screen::Gachapon:
+      return kGachaponPress;
+    case Screen::ItemBrowser:
+      return kItemBrowserPress;
+    case Screen::Title:
+      return kTitlePress;
+    case Screen::TitleOptions:
+      return kTitleOptionsPress;
+    case Screen::NpcEditor:
+      return kNpcEditorPress;
+    case Screen::FootholdEditor:
+      return kFootholdEditorPress;
+    case Screen::BookEditor:
+      return kBookEditorPress;
+    case Screen::ChibiManager:
+      return kChibiManagerPress;
+    case Screen::CharacterPanel:
+      return kCharacterPanelPress;
+    default:
+      return {};  // 10, 15, 17, 25: nothing
   }
 }
 
@@ -404,37 +449,61 @@ std::span<const Rule> ReleaseRules(int32_t s) {
     case Screen::QuestMap:
     case Screen::PuzzleMap:
     case Screen::JumpQuestMap:
-    case Screen::PassiveMap: return kPlayRelease;
-    case Screen::CharacterWindow: return kCharacterWindowRelease;
+    case Screen::PassiveMap:
+      return kPlayRelease;
+    case Screen::CharacterWindow:
+      return kCharacterWindowRelease;
     case Screen::QuestList:
-    case Screen::Bestiary: return kQuestWindowRelease;
+    case Screen::Bestiary:
+      return kQuestWindowRelease;
     case Screen::Options:
-    case Screen::TitleOptions: return kOptionsRelease;
-    case Screen::Shop: return kShopRelease;
-    case Screen::Stash: return kStashRelease;
-    case Screen::Dialogue: return kDialogueRelease;
-    case Screen::RewardPopup: return kRewardPopupRelease;
-    case Screen::DialogueHistory: return kDialogueHistoryRelease;
-    case Screen::Book: return kBookRelease;
-    case Screen::Gachapon: return kGachaponRelease;
-    case Screen::ItemBrowser: return kItemBrowserRelease;
-    case Screen::Title: return kTitleRelease;
-    case Screen::NpcEditor: return kNpcEditorRelease;
-    case Screen::FootholdEditor: return kFootholdEditorRelease;
-    case Screen::BookEditor: return kBookEditorRelease;
-    case Screen::ChibiManager: return kChibiManagerRelease;
-    case Screen::CharacterPanel: return kCharacterPanelRelease;
-    default: return {};
+    case Screen::TitleOptions:
+      return kOptionsRelease;
+    case Screen::Shop:
+      return kShopRelease;
+    case Screen::Stash:
+      return kStashRelease;
+    case Screen::Dialogue:
+      return kDialogueRelease;
+    case Screen::RewardPopup:
+      return kRewardPopupRelease;
+    case Screen::DialogueHistory:
+      return kDialogueHistoryRelease;
+    case Screen::Book:
+      return kBookRelease;
+    case Screen::Gachapon:
+      return kGachaponRelease;
+    case Screen::ItemBrowser:
+      return kItemBrowserRelease;
+    case Screen::Title:
+      return kTitleRelease;
+    case Screen::NpcEditor:
+      return kNpcEditorRelease;
+    case Screen::FootholdEditor:
+      return kFootholdEditorRelease;
+    case Screen::BookEditor:
+      return kBookEditorRelease;
+    case Screen::ChibiManager:
+      return kChibiManagerRelease;
+    case Screen::CharacterPanel:
+      return kCharacterPanelRelease;
+    default:
+      return {};
   }
 }
 
 bool Matches(const Rule& r, int32_t code) {
   switch (r.match) {
-    case Match::Action: return IsAction(code, r.value);
-    case Match::Code: return code == r.value;
-    case Match::Mouse: return IsMouse(code);
-    case Match::Passing: return IsMouse(code) && releasePasses;
-    case Match::Any: return true;
+    case Match::Action:
+      return IsAction(code, r.value);
+    case Match::Code:
+      return code == r.value;
+    case Match::Mouse:
+      return IsMouse(code);
+    case Match::Passing:
+      return IsMouse(code) && releasePasses;
+    case Match::Any:
+      return true;
   }
   return false;
 }
@@ -486,9 +555,12 @@ void TranslateButtons(int16_t& code) {
 void MapRightModifier(int16_t& code) {
   platform::Window* w = platform::Get().window;
   if (!w || code < 16 || code > 18 || !w->RightModifierDown(code)) return;
-  if (code == 16) code = 15;
-  else if (code == 17) code = 14;
-  else code = 11;
+  if (code == 16)
+    code = 15;
+  else if (code == 17)
+    code = 14;
+  else
+    code = 11;
 }
 
 void StartScroll(int32_t direction) {

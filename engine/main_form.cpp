@@ -43,9 +43,15 @@ namespace core {
 void HandleEvent(const platform::Event& e) {
   using platform::EventKind;
   switch (e.kind) {
-    case EventKind::KeyDown: OnInputDown(static_cast<int16_t>(e.code)); break;
-    case EventKind::KeyUp: OnInputUp(static_cast<int16_t>(e.code)); break;
-    case EventKind::KeyPress: lastKey = static_cast<int16_t>(e.code); break;
+    case EventKind::KeyDown:
+      OnInputDown(static_cast<int16_t>(e.code));
+      break;
+    case EventKind::KeyUp:
+      OnInputUp(static_cast<int16_t>(e.code));
+      break;
+    case EventKind::KeyPress:
+      lastKey = static_cast<int16_t>(e.code);
+      break;
     case EventKind::AreaMouseDown:
       cursorState = 1;
       OnInputDown(static_cast<int16_t>(e.code));
@@ -63,17 +69,30 @@ void HandleEvent(const platform::Event& e) {
       if (screen == Screen::CharacterWindow) inventory::UseHeldBookOrArtifact();
       if (screen == Screen::Shop) shopAction = true;
       break;
-    case EventKind::FrameMouseDown: mainForm::Form_MouseDown(e.code); break;
-    case EventKind::FrameMouseUp: mainForm::Form_MouseUp(e.code); break;
-    case EventKind::FrameMouseMove: mainForm::Form_MouseMove(); break;
-    case EventKind::FrameDblClick: mainForm::Form_DblClick(); break;
-    case EventKind::Close: SetScreen(Screen::Quit); break;
+    case EventKind::FrameMouseDown:
+      mainForm::Form_MouseDown(e.code);
+      break;
+    case EventKind::FrameMouseUp:
+      mainForm::Form_MouseUp(e.code);
+      break;
+    case EventKind::FrameMouseMove:
+      mainForm::Form_MouseMove();
+      break;
+    case EventKind::FrameDblClick:
+      mainForm::Form_DblClick();
+      break;
+    case EventKind::Close:
+      SetScreen(Screen::Quit);
+      break;
     case EventKind::DeviceReset:
       // The device lost its pictures: rebuild the renderer as after a failed present.
       if (loopCode == 0) loopCode = 99;
       break;
-    case EventKind::FocusGained: break;
-    case EventKind::Resized: mainForm::Form_Resize(); break;
+    case EventKind::FocusGained:
+      break;
+    case EventKind::Resized:
+      mainForm::Form_Resize();
+      break;
   }
 }
 

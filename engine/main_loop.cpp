@@ -35,7 +35,9 @@ void TickRestOnSecond() {
 void DrawRestVeil() {
   if (engine) engine->Render(2, 0, 0, 0, 953, 800, 600, 1);
 }
-void DrawRewardPopup() { d2d::GiveReward(-1, 0, 0, 0, 0, -1); }
+void DrawRewardPopup() {
+  d2d::GiveReward(-1, 0, 0, 0, 0, -1);
+}
 void Present() {
   if (engine) engine->Rendering();
 }
@@ -81,9 +83,9 @@ constexpr FrameRow kFrameTable[] = {
     {Screen::Play,
      Scroll::ScrollSpeed,
      true,
-     {&map::DrawBackMiddleLayers, &npc::UpdateMapNpcs, &mob::UpdateMobs, &map::DrawGates, &map::DrawFrontLayer,
-      &mob::DrawCombatOverlays, &npc::DrawIdleBubbles, &npc::DrawEntryMenu, &map::DrawMapOverlays,
-      &skills::DrawStatusBar, &TickEffectsOnSecond}},
+     {&map::DrawBackMiddleLayers, &npc::UpdateMapNpcs, &mob::UpdateMobs, &map::DrawGates,
+      &map::DrawFrontLayer, &mob::DrawCombatOverlays, &npc::DrawIdleBubbles, &npc::DrawEntryMenu,
+      &map::DrawMapOverlays, &skills::DrawStatusBar, &TickEffectsOnSecond}},
     SpecialMap(Screen::QuestMap),
     SpecialMap(Screen::PassiveMap),
     SpecialMapWith(Screen::PuzzleMap, Scroll::ScrollSpeed, &npc::UpdateFigurePuzzle),
@@ -111,8 +113,8 @@ constexpr FrameRow kFrameTable[] = {
      Scroll::None,
      true,
      {&map::DrawBackMiddleLayers, &npc::UpdateMapNpcsPassive, &mob::UpdateMobs, &map::DrawFrontLayer,
-      &mob::DrawCombatOverlays, &DrawRestVeil, &map::DrawMapOverlays, &skills::DrawStatusBar, &TickRestOnSecond,
-      &skills::DrawRestScreen}},
+      &mob::DrawCombatOverlays, &DrawRestVeil, &map::DrawMapOverlays, &skills::DrawStatusBar,
+      &TickRestOnSecond, &skills::DrawRestScreen}},
     WindowRow(Screen::Book, &bookManager::DrawBook),
     WindowRow(Screen::Gachapon, &npc::DrawGachaponWindow),
     {Screen::Frozen,
@@ -128,8 +130,8 @@ constexpr FrameRow kFrameTable[] = {
     {Screen::TitleOptions,
      Scroll::None,
      true,
-     {&map::DrawBackMiddleLayers, &login::DrawTitleScreenPassive, &map::DrawFrontLayer, &login::DrawLinkCaptions,
-      &config::DrawTitleOptions}},
+     {&map::DrawBackMiddleLayers, &login::DrawTitleScreenPassive, &map::DrawFrontLayer,
+      &login::DrawLinkCaptions, &config::DrawTitleOptions}},
     {Screen::NpcEditor,
      Scroll::Step5,
      true,
@@ -202,7 +204,9 @@ void RunFrame() {
   PumpMessages();
 }
 
-platform::Window* Win() { return platform::Get().window; }
+platform::Window* Win() {
+  return platform::Get().window;
+}
 
 void Sleep(uint32_t ms) {
   if (platform::System* s = platform::Get().system) s->Sleep(ms);
@@ -257,7 +261,8 @@ bool ActOnLoopCode() {
       loopCode = 0;
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -281,8 +286,11 @@ void WindDown() {
         audio = nullptr;
         break;
       // (At 60 the text view would be unbound; texts are read in place here.)
-      case 40: StopFrameClock(); break;
-      default: break;
+      case 40:
+        StopFrameClock();
+        break;
+      default:
+        break;
     }
   }
   mainForm::Form_Unload();

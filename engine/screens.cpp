@@ -25,7 +25,9 @@ void CloseCharacterWindow() {
   inventory::ReturnHeldItem();
   npc::RefreshMapNpcsAndAutoStart(0);
 }
-void CloseOptions() { inventory::RecalcCharacterStats(0); }
+void CloseOptions() {
+  inventory::RecalcCharacterStats(0);
+}
 void CloseShop() {
   inventory::ReturnHeldItem();
   inventory::CancelTrade();
@@ -46,26 +48,46 @@ struct Closing {
 };
 
 constexpr Closing kClosing[] = {
-    {Screen::CharacterWindow, &CloseCharacterWindow}, {Screen::Options, &CloseOptions},
-    {Screen::Shop, &CloseShop},                       {Screen::Stash, &CloseStash},
+    {Screen::CharacterWindow, &CloseCharacterWindow},
+    {Screen::Options, &CloseOptions},
+    {Screen::Shop, &CloseShop},
+    {Screen::Stash, &CloseStash},
     {Screen::CharacterPanel, &CloseCharacterPanel},
 };
 
 // ---- opening a screen
 
-bool Never() { return false; }
-bool Developer() { return developerMode; }
+bool Never() {
+  return false;
+}
+bool Developer() {
+  return developerMode;
+}
 
-void QuestListOfRegion() { npc::BuildQuestList(0); }
-void BestiaryOfRegion() { mob::BuildBestiaryList(0); }
+void QuestListOfRegion() {
+  npc::BuildQuestList(0);
+}
+void BestiaryOfRegion() {
+  mob::BuildBestiaryList(0);
+}
 void SoundFromPlay() {
   if (screen == Screen::Play) PlaySound(14);
 }
-void SkipRelease() { skipNextRelease = true; }
-void RememberScreen() { previousScreen = screen; }
-void MarkStoryChanged() { npc::storyDirty = true; }
-void RequestQuit() { loopCode = 200; }
-void RequestTitleMap() { map::RequestMapChange("map\\Login\\Login", 0, 0, true, 0.09f); }
+void SkipRelease() {
+  skipNextRelease = true;
+}
+void RememberScreen() {
+  previousScreen = screen;
+}
+void MarkStoryChanged() {
+  npc::storyDirty = true;
+}
+void RequestQuit() {
+  loopCode = 200;
+}
+void RequestTitleMap() {
+  map::RequestMapChange("map\\Login\\Login", 0, 0, true, 0.09f);
+}
 
 struct Opening {
   int8_t sound = -1;  // fixed sound id, -1 for none
@@ -99,7 +121,9 @@ constexpr OpeningRow kOpenings[] = {
     {Screen::Rest, {-1, 0, nullptr, &skills::OpenRestScreen}, {-1, 0, nullptr, &skills::OpenRestScreen}},
     {Screen::Book, {-1, 0, &RememberScreen}, {-1, 0, &RememberScreen}},
     {Screen::Gachapon, {2, 3}, {2, 3}},
-    {Screen::ItemBrowser, {10, 0, &itemManager::BuildItemBrowserList}, {10, 0, &itemManager::BuildItemBrowserList}},
+    {Screen::ItemBrowser,
+     {10, 0, &itemManager::BuildItemBrowserList},
+     {10, 0, &itemManager::BuildItemBrowserList}},
     {Screen::Title, {9, 5}, {9, 5}},
     {Screen::TitleOptions, {10, 0, &config::OpenOptions}, {}},
     {Screen::NpcEditor, {-1, 6, &MarkStoryChanged, &Developer}, {-1, 6, &MarkStoryChanged, &Developer}},
@@ -125,10 +149,10 @@ struct ClosingSound {
 };
 
 constexpr ClosingSound kClosingSounds[] = {
-    {Screen::CharacterWindow, 9, 9}, {Screen::WorldMap, 9, 9},     {Screen::QuestList, 9, -1},
-    {Screen::Bestiary, 9, -1},       {Screen::Options, 9, 9},      {Screen::ItemBrowser, 9, 9},
-    {Screen::TitleOptions, 9, 9},    {Screen::Shop, 2, 2},         {Screen::Stash, 2, 2},
-    {Screen::RewardPopup, 2, 2},     {Screen::Gachapon, 2, 2},     {Screen::Rest, 15, 15},
+    {Screen::CharacterWindow, 9, 9}, {Screen::WorldMap, 9, 9}, {Screen::QuestList, 9, -1},
+    {Screen::Bestiary, 9, -1},       {Screen::Options, 9, 9},  {Screen::ItemBrowser, 9, 9},
+    {Screen::TitleOptions, 9, 9},    {Screen::Shop, 2, 2},     {Screen::Stash, 2, 2},
+    {Screen::RewardPopup, 2, 2},     {Screen::Gachapon, 2, 2}, {Screen::Rest, 15, 15},
 };
 
 void ReturnToPlay(bool special) {

@@ -41,7 +41,9 @@ void Form_MouseDown(int32_t) {
   core::dragging = true;
 }
 
-void Form_MouseMove() { core::titleHover = true; }
+void Form_MouseMove() {
+  core::titleHover = true;
+}
 
 void Form_MouseUp(int32_t button) {
   core::dragging = false;

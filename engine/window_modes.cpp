@@ -12,7 +12,9 @@
 namespace core {
 namespace {
 
-platform::Window* Win() { return platform::Get().window; }
+platform::Window* Win() {
+  return platform::Get().window;
+}
 
 // How often a display-mode change is tried before the game gives up and
 // goes back to the window, and the wait between tries.
@@ -23,7 +25,9 @@ void Sleep(uint32_t ms) {
   if (platform::System* s = platform::Get().system) s->Sleep(ms);
 }
 
-platform::Rect RectOf(const WindowRect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+platform::Rect RectOf(const WindowRect& r) {
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
 
 bool FindDisplayMode(const Resolution& r) {
   platform::Window* w = Win();

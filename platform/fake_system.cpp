@@ -18,7 +18,9 @@ void FakeSystem::RandomBytes(void* out, size_t n) {
   for (size_t i = 0; i < n; ++i) p[i] = static_cast<unsigned char>(++counter_ * 97u);
 }
 
-std::string FakeSystem::ExecutableFolder() { return inner_ ? inner_->ExecutableFolder() : executableFolder; }
+std::string FakeSystem::ExecutableFolder() {
+  return inner_ ? inner_->ExecutableFolder() : executableFolder;
+}
 
 void FakeSystem::CriticalMessage(const std::string& text) {
   messages.push_back(text);

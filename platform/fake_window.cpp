@@ -49,10 +49,14 @@ void FakeWindow::CursorPosition(int32_t& x, int32_t& y) {
 
 bool FakeWindow::RightModifierDown(int32_t vk) {
   switch (vk) {
-    case 16: return rightShift;
-    case 17: return rightCtrl;
-    case 18: return rightAlt;
-    default: return false;
+    case 16:
+      return rightShift;
+    case 17:
+      return rightCtrl;
+    case 18:
+      return rightAlt;
+    default:
+      return false;
   }
 }
 

@@ -22,20 +22,20 @@ struct KeyRow {
 
 // SDL keys and the virtual-key numbers the game's handlers expect.
 constexpr KeyRow kKeyTable[] = {
-    {SDLK_BACKSPACE, 8},     {SDLK_TAB, 9},          {SDLK_RETURN, 13},      {SDLK_KP_ENTER, 13},
-    {SDLK_LSHIFT, 16},       {SDLK_RSHIFT, 16},      {SDLK_LCTRL, 17},       {SDLK_RCTRL, 17},
-    {SDLK_LALT, 18},         {SDLK_RALT, 18},        {SDLK_PAUSE, 19},       {SDLK_CAPSLOCK, 20},
-    {SDLK_ESCAPE, 27},       {SDLK_SPACE, 32},       {SDLK_PAGEUP, 33},      {SDLK_PAGEDOWN, 34},
-    {SDLK_END, 35},          {SDLK_HOME, 36},        {SDLK_LEFT, 37},        {SDLK_UP, 38},
-    {SDLK_RIGHT, 39},        {SDLK_DOWN, 40},        {SDLK_PRINTSCREEN, 44}, {SDLK_INSERT, 45},
-    {SDLK_DELETE, 46},       {SDLK_LGUI, 91},        {SDLK_RGUI, 92},        {SDLK_APPLICATION, 93},
-    {SDLK_KP_0, 96},         {SDLK_KP_1, 97},        {SDLK_KP_2, 98},        {SDLK_KP_3, 99},
-    {SDLK_KP_4, 100},        {SDLK_KP_5, 101},       {SDLK_KP_6, 102},       {SDLK_KP_7, 103},
-    {SDLK_KP_8, 104},        {SDLK_KP_9, 105},       {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},
-    {SDLK_KP_MINUS, 109},    {SDLK_KP_PERIOD, 110},  {SDLK_KP_DIVIDE, 111},  {SDLK_NUMLOCKCLEAR, 144},
-    {SDLK_SCROLLLOCK, 145},  {SDLK_SEMICOLON, 186},  {SDLK_EQUALS, 187},     {SDLK_COMMA, 188},
-    {SDLK_MINUS, 189},       {SDLK_PERIOD, 190},     {SDLK_SLASH, 191},      {SDLK_BACKQUOTE, 192},
-    {SDLK_LEFTBRACKET, 219}, {SDLK_BACKSLASH, 220},  {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222},
+    {SDLK_BACKSPACE, 8},     {SDLK_TAB, 9},         {SDLK_RETURN, 13},        {SDLK_KP_ENTER, 13},
+    {SDLK_LSHIFT, 16},       {SDLK_RSHIFT, 16},     {SDLK_LCTRL, 17},         {SDLK_RCTRL, 17},
+    {SDLK_LALT, 18},         {SDLK_RALT, 18},       {SDLK_PAUSE, 19},         {SDLK_CAPSLOCK, 20},
+    {SDLK_ESCAPE, 27},       {SDLK_SPACE, 32},      {SDLK_PAGEUP, 33},        {SDLK_PAGEDOWN, 34},
+    {SDLK_END, 35},          {SDLK_HOME, 36},       {SDLK_LEFT, 37},          {SDLK_UP, 38},
+    {SDLK_RIGHT, 39},        {SDLK_DOWN, 40},       {SDLK_PRINTSCREEN, 44},   {SDLK_INSERT, 45},
+    {SDLK_DELETE, 46},       {SDLK_LGUI, 91},       {SDLK_RGUI, 92},          {SDLK_APPLICATION, 93},
+    {SDLK_KP_0, 96},         {SDLK_KP_1, 97},       {SDLK_KP_2, 98},          {SDLK_KP_3, 99},
+    {SDLK_KP_4, 100},        {SDLK_KP_5, 101},      {SDLK_KP_6, 102},         {SDLK_KP_7, 103},
+    {SDLK_KP_8, 104},        {SDLK_KP_9, 105},      {SDLK_KP_MULTIPLY, 106},  {SDLK_KP_PLUS, 107},
+    {SDLK_KP_MINUS, 109},    {SDLK_KP_PERIOD, 110}, {SDLK_KP_DIVIDE, 111},    {SDLK_NUMLOCKCLEAR, 144},
+    {SDLK_SCROLLLOCK, 145},  {SDLK_SEMICOLON, 186}, {SDLK_EQUALS, 187},       {SDLK_COMMA, 188},
+    {SDLK_MINUS, 189},       {SDLK_PERIOD, 190},    {SDLK_SLASH, 191},        {SDLK_BACKQUOTE, 192},
+    {SDLK_LEFTBRACKET, 219}, {SDLK_BACKSLASH, 220}, {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222},
 };
 
 int32_t VirtualKey(SDL_Keycode k) {
@@ -50,10 +50,14 @@ int32_t VirtualKey(SDL_Keycode k) {
 
 int32_t ButtonCode(uint8_t sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -172,10 +176,14 @@ class SdlWindowService final : public Window {
 
   bool RightModifierDown(int32_t vk) override {
     switch (vk) {
-      case 16: return rightDown_[0];
-      case 17: return rightDown_[1];
-      case 18: return rightDown_[2];
-      default: return false;
+      case 16:
+        return rightDown_[0];
+      case 17:
+        return rightDown_[1];
+      case 18:
+        return rightDown_[2];
+      default:
+        return false;
     }
   }
 
@@ -245,9 +253,10 @@ class SdlWindowService final : public Window {
     picture_.assign(static_cast<size_t>(picW_) * static_cast<size_t>(picH_), 0);
     SDL_LockSurface(c);
     for (int32_t y = 0; y < picH_; ++y) {
-      std::memcpy(&picture_[static_cast<size_t>(y) * static_cast<size_t>(picW_)],
-                  static_cast<const uint8_t*>(c->pixels) + static_cast<size_t>(y) * static_cast<size_t>(c->pitch),
-                  static_cast<size_t>(picW_) * 4);
+      std::memcpy(
+          &picture_[static_cast<size_t>(y) * static_cast<size_t>(picW_)],
+          static_cast<const uint8_t*>(c->pixels) + static_cast<size_t>(y) * static_cast<size_t>(c->pitch),
+          static_cast<size_t>(picW_) * 4);
     }
     SDL_UnlockSurface(c);
     SDL_FreeSurface(c);
@@ -346,7 +355,9 @@ class SdlWindowService final : public Window {
 
   void Translate(const SDL_Event& ev) {
     switch (ev.type) {
-      case SDL_QUIT: Push(EventKind::Close, 0); break;
+      case SDL_QUIT:
+        Push(EventKind::Close, 0);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         bool down = ev.type == SDL_KEYDOWN;
@@ -364,8 +375,12 @@ class SdlWindowService final : public Window {
           if (ch >= 32 && ch <= 126) Push(EventKind::KeyPress, ch);
         }
         break;
-      case SDL_MOUSEBUTTONDOWN: MouseButton(ev.button, true); break;
-      case SDL_MOUSEBUTTONUP: MouseButton(ev.button, false); break;
+      case SDL_MOUSEBUTTONDOWN:
+        MouseButton(ev.button, true);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        MouseButton(ev.button, false);
+        break;
       case SDL_MOUSEMOTION: {
         bool inArea = InArea(ev.motion.x, ev.motion.y);
         int32_t held = HeldButtons(ev.motion.state);
@@ -382,16 +397,28 @@ class SdlWindowService final : public Window {
       }
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: Push(EventKind::Close, 0); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: Push(EventKind::FocusGained, 0); break;
-          case SDL_WINDOWEVENT_SIZE_CHANGED: Push(EventKind::Resized, 0); break;
-          case SDL_WINDOWEVENT_LEAVE: SDL_ShowCursor(SDL_ENABLE); break;
-          default: break;
+          case SDL_WINDOWEVENT_CLOSE:
+            Push(EventKind::Close, 0);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Push(EventKind::FocusGained, 0);
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Push(EventKind::Resized, 0);
+            break;
+          case SDL_WINDOWEVENT_LEAVE:
+            SDL_ShowCursor(SDL_ENABLE);
+            break;
+          default:
+            break;
         }
         break;
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET: Push(EventKind::DeviceReset, 0); break;
-      default: break;
+      case SDL_RENDER_DEVICE_RESET:
+        Push(EventKind::DeviceReset, 0);
+        break;
+      default:
+        break;
     }
   }
 
@@ -418,9 +445,15 @@ SdlWindowService& Service() {
 
 }  // namespace
 
-Window* SdlWindow() { return &Service(); }
-SDL_Window* NativeWindow() { return Service().native(); }
-TitleStrip GetTitleStrip() { return Service().Strip(); }
+Window* SdlWindow() {
+  return &Service();
+}
+SDL_Window* NativeWindow() {
+  return Service().native();
+}
+TitleStrip GetTitleStrip() {
+  return Service().Strip();
+}
 
 }  // namespace platform::sdl
 

@@ -42,7 +42,9 @@ void DrawStatusBar() {}
 void TickEffects() {}
 void UseSkillSlot(int32_t) {}
 // Filled in by the rest scene.
-bool OpenRestScreen() { return false; }
+bool OpenRestScreen() {
+  return false;
+}
 void DrawRestScreen() {}
 void TickRestRecovery() {}
 }  // namespace skills

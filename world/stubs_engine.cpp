@@ -25,13 +25,19 @@ void DrawGates() {}
 void DrawGatesForEditor() {}
 void DrawMapOverlays() {}
 void AdvanceScreenShake() {}
-void MapMouseDown(int32_t code) { stubs::mapCalls.push_back("MapMouseDown " + std::to_string(code)); }
-void EnterHoveredGate(int32_t code) { stubs::mapCalls.push_back("EnterHoveredGate " + std::to_string(code)); }
+void MapMouseDown(int32_t code) {
+  stubs::mapCalls.push_back("MapMouseDown " + std::to_string(code));
+}
+void EnterHoveredGate(int32_t code) {
+  stubs::mapCalls.push_back("EnterHoveredGate " + std::to_string(code));
+}
 void MenuBarMouseDown(int32_t) {}
 void MenuBarMouseUp(int32_t) {
   if (stubs::menuBarTakesRelease) core::releasePasses = false;
 }
-void SetMenuBarMode(int32_t mode) { menuBarMode = static_cast<int16_t>(mode); }
+void SetMenuBarMode(int32_t mode) {
+  menuBarMode = static_cast<int16_t>(mode);
+}
 void UnloadMap() {}
 void ClearLayerLists() {}
 }  // namespace map
@@ -46,7 +52,9 @@ std::array<Character, 8> characters{};
 int32_t currentCharacter = 0;
 SharedSave sharedSave;
 void LoadCharacters() {}
-void SaveCharacters() { ++stubs::saves; }
+void SaveCharacters() {
+  ++stubs::saves;
+}
 }  // namespace login
 
 namespace stubs {

@@ -11,7 +11,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
+std::string Text(const Bytes& b) {
+  return std::string(b.begin(), b.end());
+}
 
 Bytes Scrambled(const std::string& plain) {
   Bytes b(plain.begin(), plain.end());
@@ -43,7 +45,9 @@ TEST_F(Assets, TextLookupOrderAndScrambledForm) {
     const char* text;  // nullptr: not found
   };
   const Case cases[] = {
-      {"map\\A", "from the inf"}, {"map\\B", "data txt"}, {"map\\C", "only in dev"},
+      {"map\\A", "from the inf"},
+      {"map\\B", "data txt"},
+      {"map\\C", "only in dev"},
       {"map\\D", nullptr},  // the dev folder holds plain forms only
       {"map\\E", ""},
   };
@@ -58,7 +62,8 @@ TEST_F(Assets, TextLookupOrderAndScrambledForm) {
     } else {
       EXPECT_EQ(size, 0);
       EXPECT_TRUE(bytes.empty());
-      EXPECT_EQ(fake.system.messages, std::vector<std::string>{std::string("txt/inf file not found: ") + c.name});
+      EXPECT_EQ(fake.system.messages,
+                std::vector<std::string>{std::string("txt/inf file not found: ") + c.name});
     }
   }
   // Quiet loads say nothing.
@@ -101,7 +106,8 @@ TEST_F(Assets, CaseInsensitivePathsInsideTheFolders) {
   EXPECT_FALSE(EngineLoader::FileExists(core::dataFolder + "ui\\sub"));  // a folder is no file
 
   // Names that would leave the folders are refused.
-  for (const char* name : {"..\\secret", "ui\\..\\..\\secret", "\\etc\\passwd", "C:\\secret", "ui/../../secret"}) {
+  for (const char* name :
+       {"..\\secret", "ui\\..\\..\\secret", "\\etc\\passwd", "C:\\secret", "ui/../../secret"}) {
     fake.system.messages.clear();
     EXPECT_EQ(EngineLoader::LoadTextAsset(name, bytes, false), 0) << name;
     EXPECT_EQ(fake.system.messages.size(), 1u) << name;

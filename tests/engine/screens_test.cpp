@@ -180,8 +180,8 @@ struct PressCase {
   bool developer;
   int16_t code;
   int32_t expectScreen;
-  const char* mapCall = "";    // the map handler the press reached
-  bool asksForTitle = false;   // the title map was requested
+  const char* mapCall = "";   // the map handler the press reached
+  bool asksForTitle = false;  // the title map was requested
 };
 
 TEST_F(Shell, PressesGoWhereTheScreenSends) {

@@ -35,11 +35,12 @@ TEST(StartUp, StepConstantsFollowTheRefreshRate) {
   // At 140 Hz the base is 1, so every multiple is its own factor.
   core::SetStepConstants(140);
   const std::pair<float*, float> multiples[] = {
-      {&core::step0_001, 0.001f}, {&core::step0_004, 0.004f}, {&core::step0_01, 0.01f}, {&core::step0_015, 0.015f},
-      {&core::step0_02, 0.02f},   {&core::step0_03, 0.03f},   {&core::step0_04, 0.04f}, {&core::step0_05, 0.05f},
-      {&core::step0_08, 0.08f},   {&core::step0_2, 0.2f},     {&core::step0_25, 0.25f}, {&core::step0_75, 0.75f},
-      {&core::step1_5, 1.5f},     {&core::step2, 2.0f},       {&core::step2_5, 2.5f},   {&core::step3, 3.0f},
-      {&core::step5, 5.0f},
+      {&core::step0_001, 0.001f}, {&core::step0_004, 0.004f}, {&core::step0_01, 0.01f},
+      {&core::step0_015, 0.015f}, {&core::step0_02, 0.02f},   {&core::step0_03, 0.03f},
+      {&core::step0_04, 0.04f},   {&core::step0_05, 0.05f},   {&core::step0_08, 0.08f},
+      {&core::step0_2, 0.2f},     {&core::step0_25, 0.25f},   {&core::step0_75, 0.75f},
+      {&core::step1_5, 1.5f},     {&core::step2, 2.0f},       {&core::step2_5, 2.5f},
+      {&core::step3, 3.0f},       {&core::step5, 5.0f},
   };
   for (const auto& [value, factor] : multiples) EXPECT_FLOAT_EQ(*value, factor);
 }
@@ -208,8 +209,11 @@ TEST(MainLoop, LoopCodesSwitchTheRenderTypeAndWaitForTheForeground) {
   platform::Install({&window, nullptr, nullptr, &run.fake.system});
   run.onFrame = [&](int frame) {
     switch (frame) {
-      case 1: break;
-      case 2: core::loopCode = 198; break;
+      case 1:
+        break;
+      case 2:
+        core::loopCode = 198;
+        break;
       case 3:
         EXPECT_EQ(login::sharedSave.renderType, 1);
         core::loopCode = 199;

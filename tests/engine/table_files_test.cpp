@@ -1,9 +1,10 @@
 // Loading the item file and the table file, whole, truncated and damaged.
+#include "engine/table_files.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/codec.h"
 #include "engine/core.h"
-#include "engine/table_files.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
@@ -121,7 +122,8 @@ TEST_F(Tables, DamagedFilesAreTreatedAsMissing) {
       {"negative count", ItemFile(-1, {}), TableFile(false), false, "ui\\ui_items.dat"},
       {"truncated editors' lists", items, Bytes(table.begin(), table.end() - 3), true, "ui\\ui_editor.dat"},
       {"two-dimensional array", twoDimensions, TableFile(false), false, "ui\\ui_items.dat"},
-      {"cut inside the UI tables", items, Bytes(table.begin(), table.begin() + 40), false, "ui\\ui_editor.dat"},
+      {"cut inside the UI tables", items, Bytes(table.begin(), table.begin() + 40), false,
+       "ui\\ui_editor.dat"},
   };
   for (const Case& c : cases) {
     dir.Write("data/ui/ui_items.dat", c.itemFile);

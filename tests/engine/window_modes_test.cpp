@@ -143,12 +143,12 @@ TEST_F(Window, ResolutionListFromTheDisplayModes) {
   core::refreshRate = 60;
   core::AddResolution(1920, 1080);
   fake.window.modes = {
-      {1920, 1080, 32, 60},  // already entry 1
-      {1280, 720, 32, 75},   // another refresh rate
-      {1280, 720, 32, 60},   {1024, 768, 32, 60},  // taller than 720
-      {1024, 600, 32, 60},   {960, 600, 32, 60},  {800, 600, 32, 60},
-      {800, 600, 32, 60},    // the same size twice
-      {640, 480, 16, 60},    // fewer bits: the scan stops here
+      {1920, 1080, 32, 60},                       // already entry 1
+      {1280, 720, 32, 75},                        // another refresh rate
+      {1280, 720, 32, 60},  {1024, 768, 32, 60},  // taller than 720
+      {1024, 600, 32, 60},  {960, 600, 32, 60},
+      {800, 600, 32, 60},   {800, 600, 32, 60},  // the same size twice
+      {640, 480, 16, 60},                        // fewer bits: the scan stops here
       {1152, 648, 32, 60},
   };
   core::EnumResolutions();

@@ -30,7 +30,8 @@ void OnFrame() {
 }
 
 TEST(RealWindow, OpensAt804x615AndClosesOnAWindowClose) {
-  if (!std::getenv("VORLA_REAL_WINDOW")) GTEST_SKIP() << "runs under xvfb-run (the platform_real_window test)";
+  if (!std::getenv("VORLA_REAL_WINDOW"))
+    GTEST_SKIP() << "runs under xvfb-run (the platform_real_window test)";
   testing_support::TempDir dir;
   core::startOptions.dataFolder = dir.path() + "data/";
   core::startOptions.devFolder = dir.path() + "dev/";

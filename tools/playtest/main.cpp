@@ -132,7 +132,8 @@ void Shot(const playtest::Command& c) {
   std::vector<uint32_t> pixels;
   int32_t w = 0, h = 0;
   if (!g || !g->ReadWindowPixels(pixels, w, h)) {
-    std::fprintf(stderr, "playtest: line %d: no presented frame to save; %s skipped\n", c.line, c.text.c_str());
+    std::fprintf(stderr, "playtest: line %d: no presented frame to save; %s skipped\n", c.line,
+                 c.text.c_str());
     return;
   }
   fs::create_directories(run.shotsDir);
@@ -152,8 +153,12 @@ void Execute() {
           return;
         }
         break;
-      case playtest::Verb::KeyDown: Key(c.a, true); break;
-      case playtest::Verb::KeyUp: Key(c.a, false); break;
+      case playtest::Verb::KeyDown:
+        Key(c.a, true);
+        break;
+      case playtest::Verb::KeyUp:
+        Key(c.a, false);
+        break;
       case playtest::Verb::Type:
         for (char ch : c.text) {
           int32_t vk = KeyOfChar(ch);
@@ -175,7 +180,9 @@ void Execute() {
         run.input->buttons &= ~c.a;
         run.input->Push(EventKind::AreaMouseUp, c.a, run.mouseX, run.mouseY);
         break;
-      case playtest::Verb::Shot: Shot(c); break;
+      case playtest::Verb::Shot:
+        Shot(c);
+        break;
       case playtest::Verb::ExpectScreen:
         if (core::screen != c.a) {
           Fail(c, "expected screen " + std::to_string(c.a) + ", found " + std::to_string(core::screen));
@@ -188,7 +195,8 @@ void Execute() {
         break;
       case playtest::Verb::ExpectMessage: {
         bool found = false;
-        for (const std::string& m : run.system->messages) found = found || m.find(c.text) != std::string::npos;
+        for (const std::string& m : run.system->messages)
+          found = found || m.find(c.text) != std::string::npos;
         if (!found) Fail(c, "expected the message \"" + c.text + "\"");
         break;
       }

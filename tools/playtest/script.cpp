@@ -18,10 +18,14 @@ bool Number(const std::string& s, int& out) {
 }
 
 bool Button(const std::string& s, int& out) {
-  if (s == "left") out = 1;
-  else if (s == "right") out = 2;
-  else if (s == "middle") out = 4;
-  else if (!Number(s, out) || (out != 1 && out != 2 && out != 4)) return false;
+  if (s == "left")
+    out = 1;
+  else if (s == "right")
+    out = 2;
+  else if (s == "middle")
+    out = 4;
+  else if (!Number(s, out) || (out != 1 && out != 2 && out != 4))
+    return false;
   return true;
 }
 

@@ -7,16 +7,16 @@
 namespace playtest {
 
 enum class Verb {
-  Frames,       // frames N
-  KeyDown,      // key down CODE
-  KeyUp,        // key up CODE
-  Type,         // type TEXT
-  Move,         // move X Y (game coordinates)
-  Press,        // press BUTTON
-  Release,      // release BUTTON
-  Shot,         // shot FILE.png
-  ExpectScreen, // expect screen N
-  ExpectMap,    // expect map PATH
+  Frames,            // frames N
+  KeyDown,           // key down CODE
+  KeyUp,             // key up CODE
+  Type,              // type TEXT
+  Move,              // move X Y (game coordinates)
+  Press,             // press BUTTON
+  Release,           // release BUTTON
+  Shot,              // shot FILE.png
+  ExpectScreen,      // expect screen N
+  ExpectMap,         // expect map PATH
   ExpectMessage,     // expect message TEXT
   ExpectNoMessages,  // expect no-messages
   Quit,
