@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/codec.h"
 #include "engine/core.h"
@@ -12,21 +13,37 @@
 #include "engine/table_files.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
-#include "world/stubs_engine.h"
+#include "world/login.h"
 
 namespace {
 
-// The demo data beside the programs, a headless window, and a clock that
-// moves only when the game sleeps (so no frame waits for the display).
+// A copy of the demo data beside the programs (the shutdown writes the save
+// file), a headless window, and a clock that moves only when the game sleeps
+// (so no frame waits for the display).
 struct Headless {
   platform::Services sdl;
   platform::FakeSystem system;
+  std::filesystem::path work;
   Headless() : sdl(Prepare()), system(sdl.system) {
     platform::Services s = sdl;
     s.system = &system;
     platform::Install(s);
-    core::dataFolder = sdl.system->ExecutableFolder() + "data/";
-    core::devFolder = sdl.system->ExecutableFolder() + "dev/";
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vorla-bench-XXXXXX").string();
+    if (mkdtemp(tmpl.data())) work = tmpl;
+    std::error_code ec;
+    for (const char* folder : {"data", "dev"}) {
+      std::filesystem::path from = sdl.system->ExecutableFolder() + folder;
+      std::filesystem::create_directories(work / folder, ec);
+      if (std::filesystem::is_directory(from)) {
+        std::filesystem::copy(from, work / folder, std::filesystem::copy_options::recursive, ec);
+      }
+    }
+    core::startOptions.dataFolder = core::dataFolder = (work / "data").string() + "/";
+    core::startOptions.devFolder = core::devFolder = (work / "dev").string() + "/";
+  }
+  ~Headless() {
+    std::error_code ec;
+    if (!work.empty()) std::filesystem::remove_all(work, ec);
   }
   static platform::Services Prepare() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -11,17 +11,13 @@
 #include "items/pending.h"
 #include "story/pending.h"
 #include "world/pending.h"
+#include "world/login.h"
 #include "world/stubs_engine.h"
 
 namespace core {
 namespace {
 
-const KeyMap& Keys() {
-  static const KeyMap unbound{};
-  const int32_t c = login::currentCharacter;
-  if (c < 0 || c >= static_cast<int32_t>(login::characters.size())) return unbound;
-  return login::characters[static_cast<size_t>(c)].keyMap;
-}
+const KeyMap& Keys() { return login::Current().keyMap; }
 
 // Is the code the key bound to action k?
 bool IsAction(int32_t code, int32_t k) {

@@ -7,9 +7,10 @@
 #include "engine/directshow.h"
 #include "engine/pending.h"
 #include "items/pending.h"
-#include "items/stubs_engine.h"
+#include "items/inventory.h"
 #include "story/pending.h"
 #include "world/pending.h"
+#include "world/login.h"
 #include "world/stubs_engine.h"
 
 namespace core {
@@ -26,7 +27,7 @@ void CloseCharacterWindow() {
   npc::RefreshMapNpcsAndAutoStart(0);
 }
 void CloseOptions() {
-  inventory::RecalcCharacterStats(0);
+  inventory::RecalcCharacterStats(false);
 }
 void CloseShop() {
   inventory::ReturnHeldItem();

@@ -6,10 +6,10 @@
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
 #include "engine/round.h"
-#include "engine/stubs_engine.h"
 #include "engine/table_files.h"
 #include "story/pending.h"
 #include "world/pending.h"
+#include "world/login.h"
 #include "world/stubs_engine.h"
 
 namespace core {

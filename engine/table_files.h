@@ -1,5 +1,5 @@
-// The tables that start-up reads from the item file "ui\ui_items.dat" and
-// the table file "ui\ui_editor.dat" (module itemManager), and their loader.
+// The start-up loader of the item file "ui\ui_items.dat" and the table file
+// "ui\ui_editor.dat" into itemManager's tables (items/item_manager.h).
 #pragma once
 
 #include <array>
@@ -10,19 +10,9 @@
 #include "engine/codec.h"
 #include "engine/tables.h"
 #include "items/item.h"
+#include "items/item_manager.h"
 
 namespace itemManager {
-
-extern codec::GrowArray<ItemTemplate> itemTemplates;  // 1..itemTemplateCount, in file order
-extern int32_t itemTemplateCount;
-extern UiTables uiTables;
-extern codec::GrowArray<BitmapFont> fonts;  // fonts 1..F
-extern EditorUiTables editorTables;         // read in developer mode only
-// Powers of ten for drawing numbers: divisors 1, 10, .. 10^9; thresholds
-// 0, 10, .. 10^9.
-extern std::array<int32_t, 10> digitDivisors;
-extern std::array<int32_t, 10> digitThresholds;
-extern bool browserFilter;
 
 // Reads both files (a missing one leaves its tables empty; a damaged one is
 // treated as missing and reported on standard error), then fills the digit

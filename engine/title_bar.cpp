@@ -3,7 +3,7 @@
 #include "engine/core.h"
 #include "engine/main_form.h"
 #include "engine/table_files.h"
-#include "world/stubs_engine.h"
+#include "world/login.h"
 
 namespace mainForm {
 

@@ -7,7 +7,7 @@
 #include "engine/engine_d2d.h"
 #include "engine/main_form.h"
 #include "engine/round.h"
-#include "world/stubs_engine.h"
+#include "world/login.h"
 
 namespace core {
 namespace {

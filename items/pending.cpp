@@ -2,6 +2,7 @@
 #include "items/pending.h"
 
 namespace inventory {
+void RecordCollectionCard(int16_t) {}
 // Filled in by the character window.
 void DrawCharacterWindow() {}
 void CharacterWindowMouseDown(int32_t) {}

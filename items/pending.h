@@ -4,6 +4,8 @@
 #include <cstdint>
 
 namespace inventory {
+// Marks a monster card as collected (the collection rules fill this in).
+void RecordCollectionCard(int16_t mobId);
 // Filled in by the character window.
 void DrawCharacterWindow();
 void CharacterWindowMouseDown(int32_t code);

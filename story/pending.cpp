@@ -2,6 +2,8 @@
 #include "story/pending.h"
 
 namespace npc {
+void RecordPickup(int16_t) {}
+void WarpToLocation(const Location&) {}
 // Filled in by the NPCs on the map.
 void UpdateMapNpcs() {}
 void UpdateMapNpcsPassive() {}
@@ -48,6 +50,7 @@ void DrawBestiary() {}
 }  // namespace questManager
 
 namespace bookManager {
+void OpenBook(int32_t) {}
 // Filled in by the books and the book reader.
 void LoadBooks() {}
 void SaveBooks() {}

@@ -3,7 +3,13 @@
 
 #include <cstdint>
 
+#include "world/character.h"
+
 namespace npc {
+// Counts an item pickup for the requirement trackers (the quest trackers fill this in).
+void RecordPickup(int16_t itemId);
+// Moves the character to a location by a map change (the entry outcomes fill this in).
+void WarpToLocation(const Location& location);
 // Filled in by the NPCs on the map.
 void UpdateMapNpcs();
 void UpdateMapNpcsPassive();
@@ -50,6 +56,8 @@ void DrawBestiary();
 }  // namespace questManager
 
 namespace bookManager {
+// Opens a book for the book reader (the book reader fills this in).
+void OpenBook(int32_t book);
 // Filled in by the books and the book reader.
 void LoadBooks();
 void SaveBooks();

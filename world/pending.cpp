@@ -8,6 +8,7 @@ void DrawDeathScreen() {}
 }  // namespace map
 
 namespace world {
+bool canAffordTravel = true;
 // Filled in by the world-map screen.
 void DrawWorldMap() {}
 void WorldMapMouseDown(int32_t) {}
@@ -36,8 +37,8 @@ void DrawMobMarkers() {}
 }  // namespace mob
 
 namespace skills {
-// Filled in by the timed effects and the status bar.
 std::array<int32_t, 156> effectValues{};
+// Filled in by the timed effects and the status bar.
 void DrawStatusBar() {}
 void TickEffects() {}
 void UseSkillSlot(int32_t) {}
@@ -58,7 +59,8 @@ void UpdateFigurePuzzle() {}
 }  // namespace npc
 
 namespace inventory {
+void RecalcCharacterStats(bool) {}
+void LearnSkillFromBook(const Item&) {}
 // Filled in by the derived statistics.
 float scrollSpeed = 0;
-void RecalcCharacterStats(int32_t) {}
 }  // namespace inventory

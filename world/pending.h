@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "items/item.h"
+
 namespace map {
 // Filled in by the player's vitals, death and revival code.
 void UseQuickSlotItem(int32_t n);
@@ -11,6 +13,9 @@ void DrawDeathScreen();
 }  // namespace map
 
 namespace world {
+// Whether the character can pay for the travel shown on the world map (the
+// world-map screen sets it).
+extern bool canAffordTravel;
 // Filled in by the world-map screen.
 void DrawWorldMap();
 void WorldMapMouseDown(int32_t code);
@@ -39,8 +44,9 @@ void DrawMobMarkers();
 }  // namespace mob
 
 namespace skills {
-// Filled in by the timed effects and the status bar.
+// Timed-effect values by effect id, 0 = not active (the timed effects fill them).
 extern std::array<int32_t, 156> effectValues;
+// Filled in by the timed effects and the status bar.
 void DrawStatusBar();
 void TickEffects();
 void UseSkillSlot(int32_t n);
@@ -59,7 +65,10 @@ void UpdateFigurePuzzle();
 }  // namespace npc
 
 namespace inventory {
-// Filled in by the derived statistics.
+// Recomputes the current character's derived statistics (the stats rules fill this in).
+void RecalcCharacterStats(bool refill);
+// Learns the skill a skill book teaches (the skill rules fill this in).
+void LearnSkillFromBook(const Item& book);
+// The camera's scroll step per frame (the derived statistics fill it in).
 extern float scrollSpeed;
-void RecalcCharacterStats(int32_t refill);
 }  // namespace inventory

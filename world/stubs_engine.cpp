@@ -1,5 +1,4 @@
-// Temporary stand-ins of the map, world and save-file routines, until the
-// real ones land.
+// Temporary stand-ins of the map and world routines, until the real ones land.
 #include "world/stubs_engine.h"
 
 #include "engine/core.h"
@@ -47,18 +46,7 @@ void LoadWorlds() {}
 void RecalcTravelPrice() {}
 }  // namespace world
 
-namespace login {
-std::array<Character, 8> characters{};
-int32_t currentCharacter = 0;
-SharedSave sharedSave;
-void LoadCharacters() {}
-void SaveCharacters() {
-  ++stubs::saves;
-}
-}  // namespace login
-
 namespace stubs {
 std::vector<std::string> mapCalls;
 bool menuBarTakesRelease = false;
-int32_t saves = 0;
 }  // namespace stubs

@@ -1,13 +1,11 @@
-// Temporary declarations of the map, world and save-file routines that are
-// being built elsewhere right now, with what their stand-ins record.
+// Temporary declarations of the map and world routines that are being built
+// elsewhere right now, with what their stand-ins record.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "world/character.h"
 
 namespace map {
 extern int16_t menuBarMode;
@@ -38,18 +36,9 @@ void LoadWorlds();
 void RecalcTravelPrice();
 }  // namespace world
 
-namespace login {
-extern std::array<Character, 8> characters;
-extern int32_t currentCharacter;
-extern SharedSave sharedSave;
-void LoadCharacters();
-void SaveCharacters();
-}  // namespace login
-
 namespace stubs {
 // Calls of the map's press handlers, as "MapMouseDown 1" and the like.
 extern std::vector<std::string> mapCalls;
 // When set, the menu bar takes every mouse release.
 extern bool menuBarTakesRelease;
-extern int32_t saves;
 }  // namespace stubs

@@ -1,14 +1,18 @@
 // The screen state machine and the input routing, as tables of cases. The
-// sounds come from what the audio player was asked to play, the menu-bar
-// layout and the title-map request from the map's own state.
+// sounds come from what the silent audio device was asked to run, the
+// menu-bar layout and the title-map request from the map's own state.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "engine/core.h"
 #include "engine/directshow.h"
-#include "engine/stubs_engine.h"
-#include "items/stubs_engine.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
 #include "story/pending.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
+#include "world/login.h"
 #include "world/pending.h"
 #include "world/stubs_engine.h"
 
@@ -28,13 +32,35 @@ KeyMap DefaultKeys() {
 class Shell : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::audio = &audio;
+    // The seventeen fixed sounds, "s0" .. "s16".
+    core::dataFolder = dir.path() + "data/";
+    core::devFolder = dir.path() + "dev/";
+    std::vector<std::string> names;
+    for (int i = 0; i <= 16; ++i) {
+      names.push_back("s" + std::to_string(i));
+      dir.Write("data/sfx/" + names.back() + ".mp3", "sound");
+    }
+    itemManager::uiTables.soundNames.Assign(0, std::move(names));
+    audio = std::make_unique<directshow>();
+    audio->initVolume(10, 10);
+    core::audio = audio.get();
     login::currentCharacter = 1;
     login::characters[1].keyMap = DefaultKeys();
     login::sharedSave = {};
     Reset(Screen::Play, 0, false);
   }
   void TearDown() override { core::audio = nullptr; }
+
+  // The fixed sounds run since the last reset, in order.
+  std::vector<int32_t> Sounds() {
+    std::vector<int32_t> ids;
+    for (platform::PlayerId p : fake.audio.runs) {
+      const std::string& path = fake.audio.players[p].path;
+      size_t s = path.rfind("/s");
+      ids.push_back(std::stoi(path.substr(s + 2)));
+    }
+    return ids;
+  }
 
   void Reset(int32_t screen, int32_t base, bool developer) {
     core::screen = screen;
@@ -48,16 +74,17 @@ class Shell : public ::testing::Test {
     skills::effectValues = {};
     map::menuBarMode = 0;
     map::pendingPath.clear();
-    stubs::soundsPlayed.clear();
-    stubs::musicCommands.clear();
+    fake.audio.runs.clear();
+    audio->musicState = 0;
     stubs::mapCalls.clear();
     stubs::menuBarTakesRelease = false;
     npc::storyDirty = false;
     fake.window.rightShift = fake.window.rightCtrl = false;
   }
 
+  testing_support::TempDir dir;
   testing_support::FakePlatform fake;
-  directshow audio;
+  std::unique_ptr<directshow> audio;
 };
 
 struct ScreenCase {
@@ -133,10 +160,10 @@ TEST_F(Shell, SetScreenOpensClosesAndRefuses) {
     std::string where = "from " + std::to_string(c.from) + " (base " + std::to_string(c.base) + ") to " +
                         std::to_string(c.n) + (c.developer ? " in developer mode" : "");
     EXPECT_EQ(core::screen, c.screen) << where;
-    EXPECT_EQ(stubs::soundsPlayed, c.sounds) << where;
+    EXPECT_EQ(Sounds(), c.sounds) << where;
     EXPECT_EQ(map::menuBarMode, c.menuBar) << where;
     // Returning to play resumes the map's music.
-    EXPECT_EQ(stubs::musicCommands, c.n == 0 ? std::vector<int32_t>{1} : std::vector<int32_t>{}) << where;
+    EXPECT_EQ(audio->musicState, c.n == 0 ? 1 : 0) << where;
   }
 }
 

@@ -8,7 +8,8 @@
 #include "engine/engine_d2d.h"
 #include "engine/main_form.h"
 #include "tests/support/fake_platform.h"
-#include "world/stubs_engine.h"
+#include "tests/support/temp_dir.h"
+#include "world/login.h"
 
 namespace {
 
@@ -109,8 +110,10 @@ TEST(FrameClock, SixtyHertzScheduleAddsUpToOneSecond) {
   EXPECT_EQ(fake.system.sleeps, sleeps + 1);
 }
 
-// A whole run of the game: start-up, frames, a close request, the shutdown.
+// A whole run of the game on temporary data and dev folders: start-up,
+// frames, a close request, the shutdown.
 struct GameRun {
+  testing_support::TempDir dir;
   testing_support::FakePlatform fake;
   static inline GameRun* current = nullptr;
   std::function<void(int)> onFrame;
@@ -119,6 +122,8 @@ struct GameRun {
     current = this;
     core::startOptions = {};
     core::startOptions.refreshRate = 60;
+    core::startOptions.dataFolder = dir.path() + "data/";
+    core::startOptions.devFolder = dir.path() + "dev/";
     login::sharedSave = {};
     core::frameHook = [] {
       GameRun& r = *current;
@@ -160,6 +165,8 @@ TEST(MainLoop, RunsUntilTheWindowClosesThenWindsDown) {
   EXPECT_EQ(core::engine, nullptr);
   EXPECT_EQ(core::audio, nullptr);
   EXPECT_EQ(login::sharedSave.windowMode, 3);
+  // The game was saved on the way out.
+  EXPECT_TRUE(run.dir.Exists("data/ui/ui_char.dat"));
 }
 
 // Closes the window once more while the shutdown pumps its messages.

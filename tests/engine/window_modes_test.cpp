@@ -6,7 +6,7 @@
 #include "engine/main_form.h"
 #include "engine/table_files.h"
 #include "tests/support/fake_platform.h"
-#include "world/stubs_engine.h"
+#include "world/login.h"
 
 namespace {
 
