@@ -9,6 +9,13 @@
 #include "engine/tables.h"
 #include "items/item.h"
 
+// Once the game's table loader is part of the tree, the check also decodes
+// both files with it, so that the check and the game cannot disagree.
+#if __has_include("engine/table_files.h")
+#include "engine/table_files.h"
+#define VORLA_HAVE_TABLE_LOADER 1
+#endif
+
 namespace fs = std::filesystem;
 
 namespace content {
@@ -70,6 +77,14 @@ bool DecodeTableFile(const std::string& path, Decoded& out, CheckReport& report)
   }
   if (r.remaining() != 0)
     report.problems.push_back(path + ": " + std::to_string(r.remaining()) + " bytes after the editor lists");
+#ifdef VORLA_HAVE_TABLE_LOADER
+  UiTables ui;
+  codec::GrowArray<BitmapFont> fonts;
+  EditorUiTables editor;
+  std::string error;
+  if (!itemManager::DecodeTableFile(bytes, true, ui, fonts, editor, error))
+    report.problems.push_back(path + ": the game's loader refuses it: " + error);
+#endif
   return true;
 }
 
@@ -89,6 +104,12 @@ void DecodeItemFile(const std::string& path, CheckReport& report) {
   if (!r.ok()) report.problems.push_back(path + ": " + r.error());
   else if (r.remaining() != 0)
     report.problems.push_back(path + ": " + std::to_string(r.remaining()) + " bytes after the last template");
+#ifdef VORLA_HAVE_TABLE_LOADER
+  codec::GrowArray<ItemTemplate> templates;
+  std::string error;
+  if (!itemManager::DecodeItemFile(bytes, templates, error))
+    report.problems.push_back(path + ": the game's loader refuses it: " + error);
+#endif
 }
 
 }  // namespace
