@@ -29,8 +29,12 @@ std::string Trimmed(std::string s) {
 
 }  // namespace
 
-std::string BuildDir() { return Env("VORLA_BUILD_DIR", VORLA_DEFAULT_BUILD_DIR); }
-std::string SourceDir() { return Env("VORLA_SOURCE_DIR", VORLA_DEFAULT_SOURCE_DIR); }
+std::string BuildDir() {
+  return Env("VORLA_BUILD_DIR", VORLA_DEFAULT_BUILD_DIR);
+}
+std::string SourceDir() {
+  return Env("VORLA_SOURCE_DIR", VORLA_DEFAULT_SOURCE_DIR);
+}
 
 BuiltTables LoadBuiltTables() {
   BuiltTables t;

@@ -7,17 +7,16 @@
 #include <functional>
 #include <string>
 
+#include "tests/content/built_content.h"
 #include "tools/contentc/item_file.h"
 #include "tools/contentc/source_text.h"
 #include "tools/contentc/table_file.h"
-#include "tests/content/built_content.h"
 
 namespace fs = std::filesystem;
 using content::Section;
 using content_test::SourceDir;
 
 namespace {
-
 
 // The real table sources with `extra` appended as one more file.
 std::vector<Section> TableSources(const std::string& extra) {
@@ -83,17 +82,20 @@ TEST(SourceFormat, FaultsNameTheFileAndLine) {
   };
   const Case cases[] = {
       {"value before any section", [] { content::ParseSource("0 = x\n", "a.txt"); }, "a.txt:1:"},
-      {"line without =", [] { content::ParseSource("[ui x]\nnothing here\n", "a.txt"); }, "a.txt:2: expected"},
+      {"line without =", [] { content::ParseSource("[ui x]\nnothing here\n", "a.txt"); },
+       "a.txt:2: expected"},
       {"open header", [] { content::ParseSource("[ui x\n", "a.txt"); }, "a.txt:1: a section header"},
       {"unknown list", table("[ui noSuchList]\n0 = x\n"), "extra.txt:1: [ui noSuchList] is not a list"},
       {"list given twice", table("[ui jobNames]\n0 = x\n"), "extra.txt:1: [ui jobNames] is given twice"},
-      {"unknown editor list", table("[editor nothing]\n"), "extra.txt:1: [editor nothing] is not an editor list"},
+      {"unknown editor list", table("[editor nothing]\n"),
+       "extra.txt:1: [editor nothing] is not an editor list"},
       {"item field unknown", items("[item 5]\ncolour = 3\n"), "items.txt:2: unknown item field \"colour\""},
       {"item stat unknown", items("[item 5]\nstat.power = 3\n"), "items.txt:2: unknown statistic \"power\""},
       {"item id twice", items("[item 5]\n[item 5]\n"), "items.txt:2: item 5 is given twice"},
       {"item number out of range", items("[item 5]\ntype = 300\n"), "items.txt:2: 300 is outside 0..255"},
       {"item text not printable", items("[item 5]\nname = caf\xe9\n"), "items.txt:2: character code 233"},
-      {"item range not a number", items("[item 5]\nstat.attack = 4 ~ x\n"), "items.txt:2: \"x\" is not a whole number"},
+      {"item range not a number", items("[item 5]\nstat.attack = 4 ~ x\n"),
+       "items.txt:2: \"x\" is not a whole number"},
   };
   for (const Case& c : cases) {
     EXPECT_NE(ErrorOf(c.run).find(c.expected), std::string::npos)
@@ -129,7 +131,8 @@ TEST(SourceFormat, ListFaultsInsideARealTableSet) {
       {"deathMessages", "13 = tab\there", "character code 9"},
   };
   for (const Case& c : cases) {
-    std::string error = ErrorOf([&] { content::BuildTableFile(withLine("bad.txt", c.section, c.line), Fonts(27), {}); });
+    std::string error =
+        ErrorOf([&] { content::BuildTableFile(withLine("bad.txt", c.section, c.line), Fonts(27), {}); });
     EXPECT_NE(error.find("bad.txt:2: "), std::string::npos) << c.section << ": " << error;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.section << ": " << error;
   }

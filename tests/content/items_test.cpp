@@ -32,12 +32,9 @@ TEST(ItemFile, StartingEquipmentFitsItsSlots) {
     std::vector<int> ids;
   };
   const Case cases[] = {
-      {13, 0, {1, 201, 401}},
-      {21, 0, {3201, 3204, 3205, 3206}},
-      {11, 1, {3004, 3003, 3018}},
-      {11, 2, {3007, 3010, 3008, 3017}},
-      {16, 1, {3014, 3015}},
-      {16, 2, {3002, 3016}},
+      {13, 0, {1, 201, 401}},      {21, 0, {3201, 3204, 3205, 3206}},
+      {11, 1, {3004, 3003, 3018}}, {11, 2, {3007, 3010, 3008, 3017}},
+      {16, 1, {3014, 3015}},       {16, 2, {3002, 3016}},
   };
   for (const Case& c : cases) {
     for (int id : c.ids) {
@@ -70,7 +67,8 @@ TEST(ItemFile, TemplatesHoldTheirSourceValues) {
   };
   const Case cases[] = {
       {1, "name", [](const ItemTemplate& t) { return t.name.ToString(); }},
-      {1, "stat.attack", [](const ItemTemplate& t) {
+      {1, "stat.attack",
+       [](const ItemTemplate& t) {
          return std::to_string(t.stats[0]) + " ~ " + std::to_string(t.variance[0]);
        }},
       {401, "param", [](const ItemTemplate& t) { return std::to_string(t.param); }},

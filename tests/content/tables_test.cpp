@@ -37,8 +37,10 @@ Element Bytes(GrowArray<T> UiTables::*m) {
 template <class T>
 Element Plain(GrowArray<T> UiTables::*m) {
   return [m](const UiTables& u, int i) {
-    if constexpr (std::is_same_v<T, std::string>) return (u.*m)[i];
-    else return N((u.*m)[i]);
+    if constexpr (std::is_same_v<T, std::string>)
+      return (u.*m)[i];
+    else
+      return N((u.*m)[i]);
   };
 }
 
@@ -90,7 +92,9 @@ TEST(TableFile, EveryListHoldsItsSourceValues) {
       {"tables/interface.txt", "atlasNames", 8, Plain(&UiTables::atlasNames)},
       {"tables/interface.txt", "browserTabLabels", 5, Plain(&UiTables::browserTabLabels)},
       {"tables/interface.txt", "helpEntries", 41,
-       [](const UiTables& u, int i) { return Join({u.helpEntries[i].title, u.helpEntries[i].body, std::string("auto")}); }},
+       [](const UiTables& u, int i) {
+         return Join({u.helpEntries[i].title, u.helpEntries[i].body, std::string("auto")});
+       }},
       {"tables/interface.txt", "filterButtons", 61,
        [](const UiTables& u, int i) {
          const FilterButton& b = u.filterButtons[i];
@@ -110,7 +114,8 @@ TEST(TableFile, EveryListHoldsItsSourceValues) {
       {"tables/audio.txt", "musicNames", 5, Plain(&UiTables::musicNames)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.element(t.ui, c.index), SourceValue(c.file, std::string("ui ") + c.list, std::to_string(c.index)))
+    EXPECT_EQ(c.element(t.ui, c.index),
+              SourceValue(c.file, std::string("ui ") + c.list, std::to_string(c.index)))
         << c.list << " " << c.index;
   }
 }
@@ -170,11 +175,12 @@ TEST(TableFile, ListsReachEveryIndexTheGameReads) {
   // The editor's list buttons wrap at these limits.
   const int editorLimits[18] = {13, 7, 3, 3, 9, 12, 13, 2, 8, 4, 21, 4, 4, 3, 4, 4, 9, 3};
   const GrowArray<std::string>* editorLists[18] = {
-      &t.editor.jobs,   &t.editor.jobsToSet,     &t.editor.genders,      &t.editor.giveKinds,
-      &t.editor.colours, &t.editor.secondColours, &t.editor.visibility,   &t.editor.rewardDisplay,
-      &t.editor.repeat, &t.editor.fade,          &t.editor.generalLabels, &t.editor.missionKinds,
-      &t.editor.spawn,  &t.editor.alignment,     &t.editor.giveHp,       &t.editor.giveMp,
-      &t.editor.gachaponAddModes, &t.editor.gachaponModes};
+      &t.editor.jobs,       &t.editor.jobsToSet,        &t.editor.genders,
+      &t.editor.giveKinds,  &t.editor.colours,          &t.editor.secondColours,
+      &t.editor.visibility, &t.editor.rewardDisplay,    &t.editor.repeat,
+      &t.editor.fade,       &t.editor.generalLabels,    &t.editor.missionKinds,
+      &t.editor.spawn,      &t.editor.alignment,        &t.editor.giveHp,
+      &t.editor.giveMp,     &t.editor.gachaponAddModes, &t.editor.gachaponModes};
   for (int i = 0; i < 18; ++i) {
     EXPECT_EQ(editorLists[i]->lower(), 0) << "editor list " << i;
     EXPECT_GE(editorLists[i]->count(), editorLimits[i]) << "editor list " << i;
@@ -185,8 +191,8 @@ TEST(TableFile, KeyCapsForEveryDefaultKey) {
   BuiltTables t = LoadBuiltTables();
   // The keys that character creation binds by default, and the right-hand
   // modifier codes the key map can also hold.
-  const int keys[] = {90, 88, 67, 73, 77, 75, 49, 50, 51, 52, 53, 37, 39, 38, 40, 72, 81,
-                      27, 16, 66, 17, 86, 84, 87, 83, 65, 68, 76, 15, 14, 11};
+  const int keys[] = {90, 88, 67, 73, 77, 75, 49, 50, 51, 52, 53, 37, 39, 38, 40, 72,
+                      81, 27, 16, 66, 17, 86, 84, 87, 83, 65, 68, 76, 15, 14, 11};
   for (int k : keys) {
     const KeyCap& c = t.ui.keyCaps[k];
     EXPECT_GE(c.width, 32) << "key " << k;

@@ -101,7 +101,8 @@ void DecodeItemFile(const std::string& path, CheckReport& report) {
     ItemTemplate t;
     r(t);
   }
-  if (!r.ok()) report.problems.push_back(path + ": " + r.error());
+  if (!r.ok())
+    report.problems.push_back(path + ": " + r.error());
   else if (r.remaining() != 0)
     report.problems.push_back(path + ": " + std::to_string(r.remaining()) + " bytes after the last template");
 #ifdef VORLA_HAVE_TABLE_LOADER
@@ -129,7 +130,8 @@ std::optional<std::string> ResolveAsset(const std::string& root, const std::stri
     dir = *next;
   }
   for (const std::string& ext : extensions) {
-    if (auto file = FindEntry(dir, parts.back() + ext); file && fs::is_regular_file(*file)) return file->string();
+    if (auto file = FindEntry(dir, parts.back() + ext); file && fs::is_regular_file(*file))
+      return file->string();
   }
   return std::nullopt;
 }
@@ -155,8 +157,10 @@ CheckReport CheckContent(const CheckOptions& o) {
     need("atlas picture", *name, *name, *name, {".epg", ".png"}, o.picturesOptional);
   }
   for (const std::string& s : t.ui.soundNames) {
-    if (s.empty()) report.problems.push_back("a fixed sound has no name");
-    else need("sound", s, "sfx\\" + s, "bgm\\" + s, {".mp3"}, false);
+    if (s.empty())
+      report.problems.push_back("a fixed sound has no name");
+    else
+      need("sound", s, "sfx\\" + s, "bgm\\" + s, {".mp3"}, false);
   }
   for (const std::string& m : t.ui.musicNames) {
     if (!m.empty()) need("music", m, "bgm\\" + m, "bgm\\" + m, {".mp3"}, false);

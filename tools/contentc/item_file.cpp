@@ -12,8 +12,8 @@ namespace {
 
 // Names of the 16 item statistics, by index.
 constexpr std::array<std::string_view, 16> kStatNames = {
-    "attack", "bonus",    "defence", "accuracy", "avoid",        "str",        "dex",   "int",
-    "luk",    "critical", "attack2", "magicDefence", "resistance", "speed", "hp", "mp"};
+    "attack", "bonus",    "defence", "accuracy",     "avoid",      "str",   "dex", "int",
+    "luk",    "critical", "attack2", "magicDefence", "resistance", "speed", "hp",  "mp"};
 
 int StatIndex(std::string_view name) {
   for (size_t i = 0; i < kStatNames.size(); ++i) {
@@ -47,9 +47,11 @@ void SetJobs(const Entry& e, std::array<int16_t, 6>& flags) {
 }
 
 ItemTemplate BuildOne(const Section& s) {
-  static const std::vector<std::string_view> kFields = {"name", "description", "jobs", "reqLevel", "reqStr", "reqDex", "reqInt", "reqLuk", "quality",
-               "buyPrice", "count", "sellPrice", "icon", "type", "family", "kind", "tab", "tier", "target",
-               "param", "upgradeSlots", "nameColour", "tradeState", "reserved"};
+  static const std::vector<std::string_view> kFields = {
+      "name",   "description", "jobs",         "reqLevel",   "reqStr",     "reqDex",
+      "reqInt", "reqLuk",      "quality",      "buyPrice",   "count",      "sellPrice",
+      "icon",   "type",        "family",       "kind",       "tab",        "tier",
+      "target", "param",       "upgradeSlots", "nameColour", "tradeState", "reserved"};
   std::set<std::string> keys;
   for (const Entry& e : s.entries) {
     if (!keys.insert(e.key).second) e.Fail("\"" + e.key + "\" is given twice");

@@ -38,9 +38,12 @@ Args ParseArgs(int argc, char** argv, int first) {
   Args a;
   for (int i = first; i < argc; ++i) {
     std::string s = argv[i];
-    if (s == "--pictures-optional") a.options[s] = "1";
-    else if (s.rfind("--", 0) == 0 && i + 1 < argc) a.options[s] = argv[++i];
-    else a.files.push_back(s);
+    if (s == "--pictures-optional")
+      a.options[s] = "1";
+    else if (s.rfind("--", 0) == 0 && i + 1 < argc)
+      a.options[s] = argv[++i];
+    else
+      a.files.push_back(s);
   }
   return a;
 }

@@ -24,11 +24,15 @@ std::string Unquote(std::string_view s) {
   return std::string(s);
 }
 
-std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line) + ": "; }
+std::string Where(const std::string& file, int line) {
+  return file + ":" + std::to_string(line) + ": ";
+}
 
 }  // namespace
 
-void Entry::Fail(const std::string& what) const { throw SourceError(Where(file, line) + what); }
+void Entry::Fail(const std::string& what) const {
+  throw SourceError(Where(file, line) + what);
+}
 
 std::vector<std::string> Entry::Fields() const {
   // Split the raw value (before unquoting) so that a quoted field may hold "|".
@@ -40,7 +44,8 @@ std::vector<std::string> Entry::Fields() const {
     if (i < raw.size() && raw[i] == '"') {
       // A quote opens a field only at its start and closes it only at its end.
       std::string_view before = Trim(raw.substr(start, i - start));
-      if (!quoted && before.empty()) quoted = true;
+      if (!quoted && before.empty())
+        quoted = true;
       else if (quoted) {
         size_t j = i + 1;
         while (j < raw.size() && (raw[j] == ' ' || raw[j] == '\t')) ++j;
@@ -62,8 +67,7 @@ int64_t ParseInt(const std::string& s, int64_t lo, int64_t hi, const Entry& wher
   char* end = nullptr;
   long long v = std::strtoll(s.c_str(), &end, 10);
   if (errno != 0 || *end != '\0') where.Fail("\"" + s + "\" is not a whole number");
-  if (v < lo || v > hi)
-    where.Fail(s + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+  if (v < lo || v > hi) where.Fail(s + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
   return v;
 }
 
@@ -82,8 +86,12 @@ void CheckPrintable(const std::string& s, const Entry& where) {
   }
 }
 
-int64_t Entry::Int(int64_t lo, int64_t hi) const { return ParseInt(value, lo, hi, *this); }
-double Entry::Number() const { return ParseNumber(value, *this); }
+int64_t Entry::Int(int64_t lo, int64_t hi) const {
+  return ParseInt(value, lo, hi, *this);
+}
+double Entry::Number() const {
+  return ParseNumber(value, *this);
+}
 
 bool Entry::IsIndex() const {
   if (key.empty()) return false;
@@ -100,7 +108,9 @@ int32_t Entry::Index() const {
   return static_cast<int32_t>(ParseInt(key, -1000000, 1000000, *this));
 }
 
-void Section::Fail(const std::string& what) const { throw SourceError(Where(file, line) + what); }
+void Section::Fail(const std::string& what) const {
+  throw SourceError(Where(file, line) + what);
+}
 
 const Entry* Section::Find(std::string_view key) const {
   const Entry* found = nullptr;

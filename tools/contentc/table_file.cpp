@@ -15,7 +15,8 @@ namespace {
 // Allocates a list from its section: lower .. the highest index or `upper`,
 // every listed index filled by `parse`.
 template <class T, class Parse>
-void FillList(const Section& s, GrowArray<T>& list, Parse parse, std::vector<std::string_view> extraKeys = {}) {
+void FillList(const Section& s, GrowArray<T>& list, Parse parse,
+              std::vector<std::string_view> extraKeys = {}) {
   std::vector<std::string_view> keys = {"lower", "upper"};
   keys.insert(keys.end(), extraKeys.begin(), extraKeys.end());
   s.CheckKeys(keys, true);
@@ -27,7 +28,8 @@ void FillList(const Section& s, GrowArray<T>& list, Parse parse, std::vector<std
   for (const Entry& e : s.entries) {
     if (!e.IsIndex()) continue;
     int32_t i = e.Index();
-    if (i < lower) e.Fail("index " + std::to_string(i) + " is below the list's lower bound " + std::to_string(lower));
+    if (i < lower)
+      e.Fail("index " + std::to_string(i) + " is below the list's lower bound " + std::to_string(lower));
     if (!seen.insert(i).second) e.Fail("index " + std::to_string(i) + " is given twice");
     if (i > upper) upper = i;
   }
@@ -43,17 +45,26 @@ std::string Text(const std::string& s, const Entry& e, size_t maxLength = 65535)
   return s;
 }
 
-ByteText ByteTextOf(const Entry& e) { return ByteText::FromString(Text(e.value, e, 255)); }
-std::string TextOf(const Entry& e) { return Text(e.value, e); }
+ByteText ByteTextOf(const Entry& e) {
+  return ByteText::FromString(Text(e.value, e, 255));
+}
+std::string TextOf(const Entry& e) {
+  return Text(e.value, e);
+}
 
 std::vector<std::string> Fields(const Entry& e, size_t n) {
   std::vector<std::string> f = e.Fields();
-  if (f.size() != n) e.Fail("expected " + std::to_string(n) + " fields separated by \"|\", found " + std::to_string(f.size()));
+  if (f.size() != n)
+    e.Fail("expected " + std::to_string(n) + " fields separated by \"|\", found " + std::to_string(f.size()));
   return f;
 }
 
-int16_t I16(const std::string& s, const Entry& e) { return static_cast<int16_t>(ParseInt(s, -32768, 32767, e)); }
-uint8_t U8(const std::string& s, const Entry& e) { return static_cast<uint8_t>(ParseInt(s, 0, 255, e)); }
+int16_t I16(const std::string& s, const Entry& e) {
+  return static_cast<int16_t>(ParseInt(s, -32768, 32767, e));
+}
+uint8_t U8(const std::string& s, const Entry& e) {
+  return static_cast<uint8_t>(ParseInt(s, 0, 255, e));
+}
 
 using ListBuilder = std::function<void(const Section&, TableFile&)>;
 
@@ -149,7 +160,8 @@ const std::map<std::string, ListBuilder>& UiBuilders() {
       {"captionLabels", Texts(&UiTables::captionLabels)},
       {"moneyButtons", [](const Section& s, TableFile& t) { FillList(s, t.ui.moneyButtons, MoneyButtonOf); }},
       {"imageHeader", Numbers(&UiTables::imageHeader, 0, 255)},
-      {"iconPositions", [](const Section& s, TableFile& t) { FillList(s, t.ui.iconPositions, IconPositionOf); }},
+      {"iconPositions",
+       [](const Section& s, TableFile& t) { FillList(s, t.ui.iconPositions, IconPositionOf); }},
       {"shakeOffsets", Numbers(&UiTables::shakeOffsets, -32768, 32767)},
       {"keyCaps", [](const Section& s, TableFile& t) { FillList(s, t.ui.keyCaps, KeyCapOf); }},
       {"slotLayout", [](const Section& s, TableFile& t) { FillList(s, t.ui.slotLayout, SlotLayoutOf); }},
@@ -159,7 +171,8 @@ const std::map<std::string, ListBuilder>& UiBuilders() {
       {"helpEntries", nullptr},
       {"soundNames", Texts(&UiTables::soundNames)},
       {"musicNames", Texts(&UiTables::musicNames)},
-      {"filterButtons", [](const Section& s, TableFile& t) { FillList(s, t.ui.filterButtons, FilterButtonOf); }},
+      {"filterButtons",
+       [](const Section& s, TableFile& t) { FillList(s, t.ui.filterButtons, FilterButtonOf); }},
   };
   return builders;
 }
@@ -238,7 +251,8 @@ std::vector<BitmapFont> ReadFontMetrics(const std::string& path) {
     auto w = SplitWords(text);
     if (w.empty() || w[0][0] == '#') continue;
     Entry e = LineEntry(path, lineNo, text);
-    if (w[0] != "font" || w.size() != 5 + 95) e.Fail("expected \"font N cellWidth cellHeight row\" and 95 advances");
+    if (w[0] != "font" || w.size() != 5 + 95)
+      e.Fail("expected \"font N cellWidth cellHeight row\" and 95 advances");
     int n = static_cast<int>(ParseInt(w[1], 1, 255, e));
     BitmapFont f;
     f.cellWidth = I16(w[2], e);
@@ -286,9 +300,12 @@ TableFile BuildTableFile(const std::vector<Section>& sections, std::vector<Bitma
   std::map<std::string, const Section*> ui, editor;
   for (const Section& s : sections) {
     auto& bucket = s.kind == "ui" ? ui : editor;
-    if (s.kind == "ui" && !UiBuilders().count(s.name)) s.Fail("[ui " + s.name + "] is not a list of the table file");
-    if (s.kind == "editor" && !EditorLists().count(s.name)) s.Fail("[editor " + s.name + "] is not an editor list");
-    if (s.kind != "ui" && s.kind != "editor") s.Fail("a table source holds only [ui ...] and [editor ...] sections");
+    if (s.kind == "ui" && !UiBuilders().count(s.name))
+      s.Fail("[ui " + s.name + "] is not a list of the table file");
+    if (s.kind == "editor" && !EditorLists().count(s.name))
+      s.Fail("[editor " + s.name + "] is not an editor list");
+    if (s.kind != "ui" && s.kind != "editor")
+      s.Fail("a table source holds only [ui ...] and [editor ...] sections");
     if (!bucket.emplace(s.name, &s).second) s.Fail("[" + s.kind + " " + s.name + "] is given twice");
   }
   for (const auto& [name, build] : UiBuilders()) {

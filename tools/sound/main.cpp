@@ -38,8 +38,10 @@ int Run(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--lame" && i + 1 < argc) lame = argv[++i];
-    else files.push_back(a);
+    if (a == "--lame" && i + 1 < argc)
+      lame = argv[++i];
+    else
+      files.push_back(a);
   }
   if (files.size() != 2) {
     std::fprintf(stderr, "usage: sound [--lame PATH] RECIPE.txt OUT.mp3\n");
@@ -49,7 +51,8 @@ int Run(int argc, char** argv) {
   const std::string& out = files[1];
   sound::Piece piece = sound::ParsePiece(content::ParseSourceFile(recipe));
   if (piece.name != fs::path(recipe).stem().string())
-    throw content::SourceError(recipe + ": the piece is named \"" + piece.name + "\"; it must be named after its file");
+    throw content::SourceError(recipe + ": the piece is named \"" + piece.name +
+                               "\"; it must be named after its file");
 
   fs::create_directories(fs::path(out).parent_path());
   std::string wav = out + ".wav.tmp", mp3 = out + ".tmp";

@@ -14,8 +14,10 @@ double NoteFrequency(const std::string& name, const content::Entry& where) {
   if (name.empty() || name[0] < 'A' || name[0] > 'G') where.Fail("\"" + name + "\" is not a note");
   int semitone = kSemitone[name[0] - 'A'];
   size_t i = 1;
-  if (i < name.size() && name[i] == '#') ++semitone, ++i;
-  else if (i < name.size() && name[i] == 'b') --semitone, ++i;
+  if (i < name.size() && name[i] == '#')
+    ++semitone, ++i;
+  else if (i < name.size() && name[i] == 'b')
+    --semitone, ++i;
   int octave = static_cast<int>(content::ParseInt(name.substr(i), 0, 9, where));
   int midi = 12 * (octave + 1) + semitone;
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
@@ -66,7 +68,8 @@ double Number(const content::Section& s, const char* key, double fallback, doubl
   const content::Entry* e = s.Find(key);
   if (!e) return fallback;
   double v = e->Number();
-  if (v < lo || v > hi) e->Fail(std::string(key) + " must lie within " + std::to_string(lo) + ".." + std::to_string(hi));
+  if (v < lo || v > hi)
+    e->Fail(std::string(key) + " must lie within " + std::to_string(lo) + ".." + std::to_string(hi));
   return v;
 }
 
@@ -104,14 +107,16 @@ std::vector<Note> ParseNotes(const content::Entry& where) {
   };
   for (size_t i = 0; i < where.value.size(); ++i) {
     char c = where.value[i];
-    if (c == ' ' || c == '\t') flush();
+    if (c == ' ' || c == '\t')
+      flush();
     else if (c == '(') {
       flush();
       tokens.push_back("(");
     } else if (c == ')') {
       flush();
       cur = ")";
-    } else cur.push_back(c);
+    } else
+      cur.push_back(c);
   }
   flush();
   std::vector<Note> notes;
@@ -192,10 +197,18 @@ std::vector<int16_t> Render(const Piece& piece) {
             phase -= std::floor(phase);
             double s = 0;
             switch (v.wave) {
-              case Wave::Sine: s = std::sin(2 * std::numbers::pi * phase); break;
-              case Wave::Square: s = phase < 0.5 ? 0.6 : -0.6; break;
-              case Wave::Triangle: s = 4 * std::abs(phase - 0.5) - 1; break;
-              case Wave::Saw: s = 0.7 * (2 * phase - 1); break;
+              case Wave::Sine:
+                s = std::sin(2 * std::numbers::pi * phase);
+                break;
+              case Wave::Square:
+                s = phase < 0.5 ? 0.6 : -0.6;
+                break;
+              case Wave::Triangle:
+                s = 4 * std::abs(phase - 0.5) - 1;
+                break;
+              case Wave::Saw:
+                s = 0.7 * (2 * phase - 1);
+                break;
               case Wave::Noise:
                 // A new value every half cycle: the note's pitch sets the grain.
                 if (k == 0 || phase < before || (before < 0.5 && phase >= 0.5)) hold = rng.Next();

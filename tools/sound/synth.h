@@ -23,9 +23,9 @@ struct Voice {
   Wave wave = Wave::Square;
   std::vector<Note> notes;
   double attack = 0.005, decay = 0.05, sustain = 0.7, release = 0.05;  // seconds, level
-  double slide = 0;        // semitones of glide over each note
-  double vibratoDepth = 0;  // semitones
-  double vibratoRate = 5;   // Hz
+  double slide = 0;                                                    // semitones of glide over each note
+  double vibratoDepth = 0;                                             // semitones
+  double vibratoRate = 5;                                              // Hz
   double level = 1;
 };
 
