@@ -219,7 +219,7 @@ TEST(TableFile, EquipmentSlotsAcceptTheTypesTheRulesName) {
 TEST(TableFile, FontsAreTheArtToolsMetrics) {
   BuiltTables t = LoadBuiltTables();
   ASSERT_GE(t.fonts.size(), 27u);
-  std::ifstream in(content_test::BuildDir() + "/gen/font_metrics.txt");
+  std::ifstream in(VORLA_FONT_METRICS_PATH);
   std::string line;
   int checked = 0;
   while (std::getline(in, line)) {
