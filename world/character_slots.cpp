@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/random.h"
-#include "engine/stubs_title.h"
+#include "world/stubs_title.h"
 #include "items/item_manager.h"
 #include "world/login.h"
 #include "world/title.h"

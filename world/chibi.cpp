@@ -2,9 +2,10 @@
 // and blinking animation, and the drawing of a figure from its pieces.
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
+#include "engine/engine_loader.h"
 #include "engine/random.h"
 #include "engine/round.h"
-#include "engine/stubs_title.h"
+#include "world/stubs_title.h"
 #include "world/chibi.h"
 
 namespace chibiManager {

@@ -6,7 +6,7 @@
 #include "engine/d2d_text.h"
 #include "engine/d2d_widgets.h"
 #include "engine/random.h"
-#include "engine/stubs_title.h"
+#include "world/stubs_title.h"
 #include "items/item_manager.h"
 #include "world/chibi.h"
 #include "world/login.h"

@@ -1,5 +1,4 @@
-// Routines of the world subsystem that later work fills in; until then they
-// do nothing.
+// Routines of the world modules that the engine calls and later code fills in.
 #pragma once
 
 #include <array>
@@ -7,16 +6,34 @@
 
 #include "items/item.h"
 
-namespace inventory {
-// Recomputes the current character's derived statistics (the stats rules fill this in).
-void RecalcCharacterStats(bool refill);
-// Learns the skill a skill book teaches (the skill rules fill this in).
-void LearnSkillFromBook(const Item& book);
-// Recalculates the bonus of every collection set (the card collection fills this in).
-void RecalcAllCollectionSets();
-}  // namespace inventory
+namespace map {
+// Filled in by the player's vitals, death and revival code.
+void UseQuickSlotItem(int32_t n);
+void DrawDeathScreen();
+}  // namespace map
+
+namespace world {
+// Whether the character can pay for the travel shown on the world map (the
+// world-map screen sets it).
+extern bool canAffordTravel;
+// Filled in by the world-map screen.
+void DrawWorldMap();
+void WorldMapMouseDown(int32_t code);
+// Makes a world the one the world map shows (the world-map screen fills this in).
+void ShowWorldMap(int32_t worldIndex);
+}  // namespace world
 
 namespace mob {
+// Filled in by the mob database and spawn tables.
+void LoadMobAndFootholdData();
+void SaveFootholdData();
+void BuildBestiaryList(int32_t region);
+// Filled in by the live mobs.
+void UpdateMobs();
+void UpdateMobsPassive();
+void DrawCombatOverlays();
+void DrawCombatOverlaysPassive();
+void DrawMobMarkers();
 // The number of mob templates (the mob database fills this in).
 extern int32_t templateCount;
 }  // namespace mob
@@ -24,14 +41,33 @@ extern int32_t templateCount;
 namespace skills {
 // Timed-effect values by effect id, 0 = not active (the timed effects fill them).
 extern std::array<int32_t, 156> effectValues;
+// Filled in by the timed effects and the status bar.
+void DrawStatusBar();
+void TickEffects();
+void UseSkillSlot(int32_t n);
+// Filled in by the rest scene.
+bool OpenRestScreen();
+void DrawRestScreen();
+void TickRestRecovery();
 // Ends every timed effect (the timed effects fill this in).
 void ClearEffects();
 }  // namespace skills
 
-namespace world {
-// Whether the character can pay for the travel shown on the world map (the
-// world-map screen sets it).
-extern bool canAffordTravel;
-// Makes a world the one the world map shows (the world-map screen fills this in).
-void ShowWorldMap(int32_t worldIndex);
-}  // namespace world
+namespace npc {
+// Filled in by the jump-quest map.
+void StartJump();
+void UpdateJumpQuest();
+// Filled in by the figure-puzzle map.
+void UpdateFigurePuzzle();
+}  // namespace npc
+
+namespace inventory {
+// Recomputes the current character's derived statistics (the stats rules fill this in).
+void RecalcCharacterStats(bool refill);
+// Learns the skill a skill book teaches (the skill rules fill this in).
+void LearnSkillFromBook(const Item& book);
+// The camera's scroll step per frame (the derived statistics fill it in).
+extern float scrollSpeed;
+// Recalculates the bonus of every collection set (the card collection fills this in).
+void RecalcAllCollectionSets();
+}  // namespace inventory

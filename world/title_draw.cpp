@@ -10,7 +10,7 @@
 #include "engine/engine_d2d.h"
 #include "engine/random.h"
 #include "engine/round.h"
-#include "engine/stubs_title.h"
+#include "world/stubs_title.h"
 #include "items/item_manager.h"
 #include "world/chibi.h"
 #include "world/login.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core.h"
-#include "engine/stubs_title.h"
+#include "world/stubs_title.h"
 #include "items/item_manager.h"
 #include "platform/platform.h"
 #include "world/login.h"

@@ -5,7 +5,7 @@
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/round.h"
-#include "engine/stubs_title.h"
+#include "world/stubs_title.h"
 #include "story/pending.h"
 #include "world/chibi.h"
 #include "world/login.h"

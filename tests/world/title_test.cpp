@@ -12,7 +12,7 @@
 #include "items/item_manager.h"
 #include "platform/platform.h"
 #include "tests/world/title_rig.h"
-#include "engine/stubs_title.h"
+#include "world/stubs_title.h"
 #include "world/login.h"
 #include "world/title.h"
 #include "world/title_draw_util.h"
