@@ -3,6 +3,9 @@
 // script from a per-frame hook and checks the script's expectations.
 //
 //   playtest [--data DIR] [--refresh HZ] [--developer] [--shots DIR] SCRIPT
+//
+// Commands after a "quit" start the program again on the same folder, so a
+// script can check what the game kept from one run to the next.
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -313,19 +316,27 @@ int main(int argc, char** argv) {
   run.system = &system;
 
   core::frameHook = &OnFrame;
-  int status = mainForm::Run();
+  int status = 0;
+  int runs = 0;
+  do {
+    run.quitSent = false;
+    run.framesLeft = 0;
+    ++runs;
+    status = mainForm::Run();
+  } while (status == 0 && run.next < run.commands.size() && run.next > 0 &&
+           run.commands[run.next - 1].verb == playtest::Verb::Quit);
   core::frameHook = nullptr;
   fs::remove_all(work, ec);
 
   if (status != 0) {
-    std::fprintf(stderr, "playtest: the game did not start\n");
+    std::fprintf(stderr, "playtest: the game did not start (run %d)\n", runs);
     return 1;
   }
   if (run.next < run.commands.size()) {
     std::fprintf(stderr, "playtest: the game ended before line %d\n", run.commands[run.next].line);
     ++run.failures;
   }
-  std::printf("playtest: %s: %lld frames, %d failed expectation(s)\n", scriptPath.c_str(),
+  std::printf("playtest: %s: %d run(s), %lld frames, %d failed expectation(s)\n", scriptPath.c_str(), runs,
               static_cast<long long>(run.frames), run.failures);
   return run.failures == 0 ? 0 : 1;
 }
