@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "engine/random.h"
-#include "world/stubs_title.h"
 #include "items/item_manager.h"
 #include "world/login.h"
+#include "world/stubs_title.h"
 #include "world/title.h"
 
 namespace login {
@@ -21,10 +21,9 @@ struct DefaultKey {
   uint8_t action, key;
 };
 constexpr DefaultKey kDefaultKeys[] = {
-    {0, 90},  {1, 88},  {2, 67},  {3, 73},  {4, 77},  {5, 75},  {6, 49},  {7, 50},  {8, 51},
-    {9, 52},  {10, 53}, {31, 37}, {32, 39}, {33, 38}, {34, 40}, {35, 72}, {36, 81}, {38, 27},
-    {39, 16}, {40, 66}, {41, 17}, {42, 86}, {43, 84}, {44, 87}, {45, 83}, {46, 65}, {47, 68},
-    {48, 76},
+    {0, 90},  {1, 88},  {2, 67},  {3, 73},  {4, 77},  {5, 75},  {6, 49},  {7, 50},  {8, 51},  {9, 52},
+    {10, 53}, {31, 37}, {32, 39}, {33, 38}, {34, 40}, {35, 72}, {36, 81}, {38, 27}, {39, 16}, {40, 66},
+    {41, 17}, {42, 86}, {43, 84}, {44, 87}, {45, 83}, {46, 65}, {47, 68}, {48, 76},
 };
 
 // Starting equipment: an equipment slot and the items one of which it gets.

@@ -1,12 +1,13 @@
 // The chibi figures: the hair tables file, the three sheets, the breathing
 // and blinking animation, and the drawing of a figure from its pieces.
+#include "world/chibi.h"
+
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
 #include "engine/random.h"
 #include "engine/round.h"
 #include "world/stubs_title.h"
-#include "world/chibi.h"
 
 namespace chibiManager {
 
@@ -25,20 +26,25 @@ namespace {
 
 // The hair tables file in the data folder; an existing file is found without
 // regard to case, a new one is written under this name.
-std::string HairFilePath() { return core::dataFolder + "ui/ui_hair.dat"; }
+std::string HairFilePath() {
+  return core::dataFolder + "ui/ui_hair.dat";
+}
 
 ChibiFigureState* Figure(int32_t figure) {
   if (figure < 0 || figure >= kFigureCount) return nullptr;
   return &figureStates[static_cast<size_t>(figure)];
 }
 
-void Piece(int32_t slot, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh, float opacity) {
+void Piece(int32_t slot, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+           float opacity) {
   if (core::engine == nullptr || slot == 0) return;
   core::engine->Render(slot, x, y, sx, sy, sw, sh, opacity);
 }
 
 // The hair block of a gender and hair id.
-int32_t HairBlock(bool female, int32_t hairId) { return kHairBlocks[female ? 1 : 0][hairId >= 128 ? 1 : 0]; }
+int32_t HairBlock(bool female, int32_t hairId) {
+  return kHairBlocks[female ? 1 : 0][hairId >= 128 ? 1 : 0];
+}
 
 // The back layer of a hair style: cell colour + 8 of its block.
 void DrawBackHair(const HairPart& h, bool female, int32_t hairId, int32_t colour, int32_t x, int32_t y) {

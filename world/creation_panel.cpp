@@ -6,10 +6,10 @@
 #include "engine/d2d_text.h"
 #include "engine/d2d_widgets.h"
 #include "engine/random.h"
-#include "world/stubs_title.h"
 #include "items/item_manager.h"
 #include "world/chibi.h"
 #include "world/login.h"
+#include "world/stubs_title.h"
 #include "world/title.h"
 #include "world/title_draw_util.h"
 
@@ -39,13 +39,13 @@ struct ArrowSpec {
   int32_t x, hoverFrom, hoverTo;
 };
 constexpr ArrowSpec kArrows[] = {
-    {Arrow::ClassMinus, &kClassRow, 644, 645, 653},    {Arrow::ClassPlus, &kClassRow, 654, 657, 665},
-    {Arrow::GenderMinus, &kGenderRow, 644, 645, 653},  {Arrow::GenderPlus, &kGenderRow, 654, 657, 665},
-    {Arrow::FaceMinus, &kFaceRow, 644, 645, 653},      {Arrow::FacePlus, &kFaceRow, 654, 657, 665},
-    {Arrow::VariantMinus, &kFaceRow, 595, 596, 604},   {Arrow::VariantPlus, &kFaceRow, 605, 608, 616},
-    {Arrow::HairMinus, &kHairRow, 644, 645, 653},      {Arrow::HairPlus, &kHairRow, 654, 657, 665},
-    {Arrow::ColourMinus, &kHairRow, 595, 596, 604},    {Arrow::ColourPlus, &kHairRow, 605, 608, 616},
-    {Arrow::BodyMinus, &kBodyRow, 644, 645, 653},      {Arrow::BodyPlus, &kBodyRow, 654, 657, 665},
+    {Arrow::ClassMinus, &kClassRow, 644, 645, 653},   {Arrow::ClassPlus, &kClassRow, 654, 657, 665},
+    {Arrow::GenderMinus, &kGenderRow, 644, 645, 653}, {Arrow::GenderPlus, &kGenderRow, 654, 657, 665},
+    {Arrow::FaceMinus, &kFaceRow, 644, 645, 653},     {Arrow::FacePlus, &kFaceRow, 654, 657, 665},
+    {Arrow::VariantMinus, &kFaceRow, 595, 596, 604},  {Arrow::VariantPlus, &kFaceRow, 605, 608, 616},
+    {Arrow::HairMinus, &kHairRow, 644, 645, 653},     {Arrow::HairPlus, &kHairRow, 654, 657, 665},
+    {Arrow::ColourMinus, &kHairRow, 595, 596, 604},   {Arrow::ColourPlus, &kHairRow, 605, 608, 616},
+    {Arrow::BodyMinus, &kBodyRow, 644, 645, 653},     {Arrow::BodyPlus, &kBodyRow, 654, 657, 665},
 };
 
 // A look value that an arrow pair changes, with its range.
@@ -80,7 +80,9 @@ LookValue ValueOf(int32_t id, Appearance& look) {
 }
 
 // Minus arrows have odd ids, plus arrows even ones.
-bool IsMinus(int32_t id) { return id % 2 != 0; }
+bool IsMinus(int32_t id) {
+  return id % 2 != 0;
+}
 
 Character* Made() {
   if (creationSlot < 1 || creationSlot > 6) return nullptr;
@@ -132,8 +134,8 @@ void DrawArrows() {
     if (!ArrowUsable(a.id)) continue;
     const bool hovered = MouseInPanel(a.hoverFrom, a.hoverTo, a.row->top, a.row->bottom);
     if (hovered) hoverId = a.id;
-    const Cell& c = IsMinus(a.id) ? (hovered ? kArrowMinusHover : kArrowMinus)
-                                  : (hovered ? kArrowPlusHover : kArrowPlus);
+    const Cell& c =
+        IsMinus(a.id) ? (hovered ? kArrowMinusHover : kArrowMinus) : (hovered ? kArrowPlusHover : kArrowPlus);
     DrawPanelCell(titleImages[0], c, a.x, a.id);
   }
 }

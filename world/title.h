@@ -12,7 +12,7 @@
 
 // One selectable class, from a "Login" line of the title map.
 struct TitleClass {
-  std::string name;      // empty: no class at this index
+  std::string name;       // empty: no class at this index
   uint8_t fixedLook = 0;  // 1: the class has the look below and no starting equipment
   Appearance look;
   Location start;
@@ -73,8 +73,8 @@ extern std::array<float, 2> markerPhases;
 void EnterTitleScreen();
 void LeaveTitleScreen();
 void AddClass(int32_t index, const std::string& name, uint8_t fixedLook, uint8_t worldIndex, uint8_t area,
-              uint8_t sub, uint8_t gender, uint8_t faceVariant, uint8_t face, uint8_t hairColour, uint8_t hair,
-              uint8_t body);
+              uint8_t sub, uint8_t gender, uint8_t faceVariant, uint8_t face, uint8_t hairColour,
+              uint8_t hair, uint8_t body);
 void SetDefaultClass();
 
 // Per frame.

@@ -17,7 +17,9 @@ struct Cell {
 struct ButtonCells {
   Cell normal;
   int16_t states;  // 3 or 4
-  constexpr Cell State(int s) const { return {static_cast<int16_t>(normal.x + s * normal.w), normal.y, normal.w, normal.h}; }
+  constexpr Cell State(int s) const {
+    return {static_cast<int16_t>(normal.x + s * normal.w), normal.y, normal.w, normal.h};
+  }
 };
 enum ButtonState { kNormal = 0, kHovered = 1, kPressed = 2, kDisabled = 3 };
 

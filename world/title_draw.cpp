@@ -10,10 +10,10 @@
 #include "engine/engine_d2d.h"
 #include "engine/random.h"
 #include "engine/round.h"
-#include "world/stubs_title.h"
 #include "items/item_manager.h"
 #include "world/chibi.h"
 #include "world/login.h"
+#include "world/stubs_title.h"
 #include "world/title.h"
 #include "world/title_draw_util.h"
 
@@ -28,7 +28,9 @@ namespace {
 // Figures of the slot panel.
 constexpr int32_t kFigureY = 897;
 constexpr int32_t kNameTagY = 966;
-constexpr int32_t FigureX(int32_t slot) { return 90 * slot + 80; }
+constexpr int32_t FigureX(int32_t slot) {
+  return 90 * slot + 80;
+}
 // Slot panel buttons.
 constexpr int32_t kSlotButtonX = 633;
 constexpr int32_t kSlotStartY = 738;
@@ -73,10 +75,12 @@ void DrawCard(int32_t slot) {
   const TitleClass* tc = classes.Get(ch.classIndex);
   if (tc != nullptr) d2d::DrawText(kCardFont, tc->name, x + kCardClassX, sy + kCardClassY);
   d2d::DrawText(kCardFont, LabelText(itemManager::uiTables.jobNames, ch.job), x + kCardJobX, sy + kCardJobY);
-  d2d::DrawText(kCardFont, std::to_string(ch.level), x + kCardLevelX, sy + kCardLevelY);
+  // The numbers stand on the same line as the card's larger printed labels.
+  const int32_t drop = 3;
+  d2d::DrawText(kCardFont, std::to_string(ch.level), x + kCardLevelX, sy + kCardLevelY + drop);
   const int16_t stats[4] = {ch.strength, ch.dexterity, ch.intelligence, ch.luck};
   for (int i = 0; i < 4; ++i) {
-    d2d::DrawText(kCardFont, std::to_string(stats[i]), x + kCardStatX[i % 2], sy + kCardStatY[i / 2]);
+    d2d::DrawText(kCardFont, std::to_string(stats[i]), x + kCardStatX[i % 2], sy + kCardStatY[i / 2] + drop);
   }
 }
 
@@ -174,7 +178,8 @@ void DrawBlinkElement() {
   } else if (t >= 0 && t <= 9) {
     row = kBlinkHalfRow;
   }
-  DrawPanelCell(titleImages[0], {kBlinkX, row, kBlinkWidth, kBlinkHeight}, kBlinkPosX, kTitleRest + kBlinkPosY);
+  DrawPanelCell(titleImages[0], {kBlinkX, row, kBlinkWidth, kBlinkHeight}, kBlinkPosX,
+                kTitleRest + kBlinkPosY);
 }
 
 void PlayTitleSound(int32_t id) {
@@ -217,8 +222,8 @@ void DrawTitleScreenPassive() {
 void DrawLinkCaptions() {
   for (const LinkCaption& c : kLinkCaptions) {
     if (core::engine != nullptr && titleImages[0] != 0) {
-      core::engine->Render(titleImages[0], c.iconX, c.iconY, kLinkIcon.x, kLinkIcon.y, kLinkIcon.w, kLinkIcon.h,
-                           1.0f);
+      core::engine->Render(titleImages[0], c.iconX, c.iconY, kLinkIcon.x, kLinkIcon.y, kLinkIcon.w,
+                           kLinkIcon.h, 1.0f);
     }
     const std::string* text = itemManager::uiTables.miscLabels.Get(c.label);
     const bool hovered = MouseInScreen(c.x0, c.x1, c.y0, c.y1);

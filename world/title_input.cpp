@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core.h"
-#include "world/stubs_title.h"
 #include "items/item_manager.h"
 #include "platform/platform.h"
 #include "world/login.h"
+#include "world/stubs_title.h"
 #include "world/title.h"
 #include "world/title_draw_util.h"
 

@@ -5,10 +5,10 @@
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/round.h"
-#include "world/stubs_title.h"
 #include "story/pending.h"
 #include "world/chibi.h"
 #include "world/login.h"
+#include "world/stubs_title.h"
 #include "world/title.h"
 
 namespace login {
@@ -39,11 +39,11 @@ struct SpeedBand {
   int32_t from, to, c;
 };
 constexpr SpeedBand kSpeedBands[] = {
-    {1720, 1725, 2}, {590, 595, 2},                                    //
-    {1676, 1719, 3}, {596, 646, 3},                                    //
-    {1626, 1675, 5}, {647, 697, 5},   {534, 582, 5}, {1, 50, 5},       //
+    {1720, 1725, 2},  {590, 595, 2},                                  //
+    {1676, 1719, 3},  {596, 646, 3},                                  //
+    {1626, 1675, 5},  {647, 697, 5},  {534, 582, 5},  {1, 50, 5},     //
     {1576, 1625, 10}, {698, 748, 10}, {484, 533, 10}, {51, 100, 10},  //
-    {749, 1575, 20}, {101, 483, 20},                                   //
+    {749, 1575, 20},  {101, 483, 20},                                 //
 };
 // Moving up through these rows snaps the panel onto the slot panel's rest.
 constexpr int32_t kSnapFrom = 584, kSnapTo = 589;
@@ -85,8 +85,8 @@ void LeaveTitleScreen() {
 }
 
 void AddClass(int32_t index, const std::string& name, uint8_t fixedLook, uint8_t worldIndex, uint8_t area,
-              uint8_t sub, uint8_t gender, uint8_t faceVariant, uint8_t face, uint8_t hairColour, uint8_t hair,
-              uint8_t body) {
+              uint8_t sub, uint8_t gender, uint8_t faceVariant, uint8_t face, uint8_t hairColour,
+              uint8_t hair, uint8_t body) {
   // A character keeps its class in one byte, so only indices 0..255 can be chosen.
   if (index < 0 || index > 255) {
     std::fprintf(stderr, "title map: class index %d outside 0..255 ignored\n", index);

@@ -1,10 +1,10 @@
 // Leaving the title screen for the game: the loading fade, the preparation of
 // the chosen character, and the request for the character's map.
 #include "engine/core.h"
-#include "world/stubs_title.h"
 #include "story/pending.h"
 #include "world/login.h"
 #include "world/pending.h"
+#include "world/stubs_title.h"
 #include "world/title.h"
 
 namespace login {

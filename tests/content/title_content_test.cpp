@@ -26,7 +26,8 @@ std::pair<int32_t, int32_t> PngSize(const std::string& path) {
   std::vector<uint8_t> b;
   if (!codec::ReadFile(path, b) || b.size() < 24) return {0, 0};
   auto be = [&b](size_t i) {
-    return static_cast<int32_t>((uint32_t{b[i]} << 24) | (uint32_t{b[i + 1]} << 16) | (uint32_t{b[i + 2]} << 8) | b[i + 3]);
+    return static_cast<int32_t>((uint32_t{b[i]} << 24) | (uint32_t{b[i + 1]} << 16) |
+                                (uint32_t{b[i + 2]} << 8) | b[i + 3]);
   };
   return {be(16), be(20)};
 }

@@ -1,5 +1,7 @@
 // The chibi figures: the pieces cut from the three sheets, the animation and
 // the hair tables file.
+#include "world/chibi.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "engine/random.h"
 #include "tests/support/temp_dir.h"
 #include "tests/world/title_rig.h"
-#include "world/chibi.h"
 
 namespace {
 
@@ -141,11 +142,11 @@ TEST_F(Chibi, MissingPiecesDrawNothing) {
     Names slots;
   };
   const Case cases[] = {
-      {Look(1, 0, 0), {kBody, kFace}},               // hair 0: no hair at all
-      {Look(2, 9, 0), {kBody, kFace, kHair}},        // no back layer: front only
-      {Look(1, 150, 0), {kBody, kFace}},             // hair id beyond the table
-      {Look(1, 5, 0, 0), {kHair, kBody, kHair}},     // face id 0 is not in the table
-      {Look(2, 5, 0, 200), {kHair, kBody, kHair}},   // nor face 200
+      {Look(1, 0, 0), {kBody, kFace}},              // hair 0: no hair at all
+      {Look(2, 9, 0), {kBody, kFace, kHair}},       // no back layer: front only
+      {Look(1, 150, 0), {kBody, kFace}},            // hair id beyond the table
+      {Look(1, 5, 0, 0), {kHair, kBody, kHair}},    // face id 0 is not in the table
+      {Look(2, 5, 0, 200), {kHair, kBody, kHair}},  // nor face 200
   };
   for (const Case& c : cases) {
     title.Clear();

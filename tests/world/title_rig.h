@@ -39,8 +39,8 @@ struct Picture {
   int32_t w, h;
 };
 constexpr Picture kPictures[] = {
-    {"map/login/ui_hair", 3988, 448},     {"map/login/ui_body", 234, 768},
-    {"map/login/ui_face", 2106, 96},      {"map/login/Login (ui)", 1024, 704},
+    {"map/login/ui_hair", 3988, 448},        {"map/login/ui_body", 234, 768},
+    {"map/login/ui_face", 2106, 96},         {"map/login/Login (ui)", 1024, 704},
     {"map/login/Login (effect)", 120, 1680},
 };
 
@@ -105,8 +105,8 @@ struct Title {
       std::string name = PictureOf(r.texture);
       if (name.empty()) continue;
       out.push_back({name, static_cast<int32_t>(r.src.x), static_cast<int32_t>(r.src.y),
-                     static_cast<int32_t>(r.src.w), static_cast<int32_t>(r.src.h), static_cast<int32_t>(r.dst.x),
-                     static_cast<int32_t>(r.dst.y), r.opacity});
+                     static_cast<int32_t>(r.src.w), static_cast<int32_t>(r.src.h),
+                     static_cast<int32_t>(r.dst.x), static_cast<int32_t>(r.dst.y), r.opacity});
     }
     return out;
   }

@@ -1,5 +1,7 @@
 // The title screen: the panel camera, the free-slot order, class stepping,
 // look steps, new characters, the press-then-release latch and the links.
+#include "world/title.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +14,8 @@
 #include "items/item_manager.h"
 #include "platform/platform.h"
 #include "tests/world/title_rig.h"
-#include "world/stubs_title.h"
 #include "world/login.h"
-#include "world/title.h"
+#include "world/stubs_title.h"
 #include "world/title_draw_util.h"
 
 namespace {
@@ -85,13 +86,13 @@ TEST_F(Title, CameraSpeedByRow) {
     int32_t c;
   };
   const Case cases[] = {
-      {1725, true, 2},  {1720, true, 2},  {1719, true, 3},  {1676, true, 3},   {1675, true, 5},
-      {1626, true, 5},  {1625, true, 10}, {1576, true, 10}, {1575, true, 20},  {749, true, 20},
-      {748, true, 10},  {698, true, 10},  {697, true, 5},   {647, true, 5},    {646, true, 3},
-      {596, true, 3},   {595, true, 2},   {590, true, 2},   {589, true, -1},   {584, true, -1},
-      {583, true, 5},   {583, false, 0},  {582, true, 5},   {534, false, 5},   {533, true, 10},
-      {484, false, 10}, {483, true, 20},  {101, false, 20}, {100, true, 10},   {51, false, 10},
-      {50, true, 5},    {1, false, 5},    {0, true, 0},     {0, false, 5},     {1726, true, 0},
+      {1725, true, 2},  {1720, true, 2},  {1719, true, 3},  {1676, true, 3},  {1675, true, 5},
+      {1626, true, 5},  {1625, true, 10}, {1576, true, 10}, {1575, true, 20}, {749, true, 20},
+      {748, true, 10},  {698, true, 10},  {697, true, 5},   {647, true, 5},   {646, true, 3},
+      {596, true, 3},   {595, true, 2},   {590, true, 2},   {589, true, -1},  {584, true, -1},
+      {583, true, 5},   {583, false, 0},  {582, true, 5},   {534, false, 5},  {533, true, 10},
+      {484, false, 10}, {483, true, 20},  {101, false, 20}, {100, true, 10},  {51, false, 10},
+      {50, true, 5},    {1, false, 5},    {0, true, 0},     {0, false, 5},    {1726, true, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(login::CameraSpeed(c.y, c.up), c.c) << "y " << c.y << (c.up ? " up" : " down");
@@ -106,8 +107,8 @@ TEST_F(Title, PanelComesToRestAtEachPanel) {
     int32_t rest;
   };
   const Case cases[] = {
-      {1.0f, 1725, true, 583}, {1.0f, 583, true, 0},  {1.0f, 0, false, 583},
-      {140.0f / 60, 1725, true, 583}, {140.0f / 60, 583, true, 0}, {140.0f / 60, 0, false, 583},
+      {1.0f, 1725, true, 583},         {1.0f, 583, true, 0},        {1.0f, 0, false, 583},
+      {140.0f / 60, 1725, true, 583},  {140.0f / 60, 583, true, 0}, {140.0f / 60, 0, false, 583},
       {140.0f / 144, 1725, true, 583},
   };
   for (const Case& c : cases) {
@@ -205,12 +206,12 @@ TEST_F(Title, LookStepsByButtonWithinRange) {
     uint8_t expected;
   };
   const Case cases[] = {
-      {login::Arrow::FacePlus, 1, 1, 2},       {login::Arrow::FacePlus, 4, 1, 5},
-      {login::Arrow::FacePlus, 2, 1, 11},      {login::Arrow::FacePlus, 2, 150, 153},
-      {login::Arrow::FaceMinus, 2, 5, 1},      {login::Arrow::VariantPlus, 2, 3, 8},
-      {login::Arrow::VariantMinus, 4, 3, 0},   {login::Arrow::HairPlus, 2, 250, 255},
-      {login::Arrow::HairMinus, 1, 0, 0},      {login::Arrow::ColourPlus, 4, 5, 7},
-      {login::Arrow::ColourMinus, 2, 7, 0},    {login::Arrow::BodyPlus, 4, 9, 11},
+      {login::Arrow::FacePlus, 1, 1, 2},     {login::Arrow::FacePlus, 4, 1, 5},
+      {login::Arrow::FacePlus, 2, 1, 11},    {login::Arrow::FacePlus, 2, 150, 153},
+      {login::Arrow::FaceMinus, 2, 5, 1},    {login::Arrow::VariantPlus, 2, 3, 8},
+      {login::Arrow::VariantMinus, 4, 3, 0}, {login::Arrow::HairPlus, 2, 250, 255},
+      {login::Arrow::HairMinus, 1, 0, 0},    {login::Arrow::ColourPlus, 4, 5, 7},
+      {login::Arrow::ColourMinus, 2, 7, 0},  {login::Arrow::BodyPlus, 4, 9, 11},
       {login::Arrow::BodyMinus, 1, 11, 10},
   };
   for (const Case& c : cases) {
@@ -239,7 +240,8 @@ TEST_F(Title, LookStepsByButtonWithinRange) {
     }
     *field = c.start;
     Click(c.arrow, c.button);
-    EXPECT_EQ(*field, c.expected) << "arrow " << c.arrow << " button " << c.button << " from " << int(c.start);
+    EXPECT_EQ(*field, c.expected) << "arrow " << c.arrow << " button " << c.button << " from "
+                                  << int(c.start);
   }
   // Gender toggles between its two values.
   Character& ch = Creating();
@@ -288,8 +290,8 @@ TEST_F(Title, FixedLookClassKeepsItsLookAndStartsBare) {
 TEST_F(Title, NewCharacterRecord) {
   // Templates of the starting equipment, with a statistic range so that the
   // made items take their middle value.
-  const int16_t ids[] = {1, 201, 401, 3201, 3204, 3205, 3206, 3002, 3003, 3004, 3007, 3008, 3010, 3014, 3015, 3016,
-                         3017, 3018};
+  const int16_t ids[] = {1,    201,  401,  3201, 3204, 3205, 3206, 3002, 3003,
+                         3004, 3007, 3008, 3010, 3014, 3015, 3016, 3017, 3018};
   itemManager::itemTemplates.Allocate(1, static_cast<int32_t>(std::size(ids)));
   itemManager::itemTemplateCount = static_cast<int32_t>(std::size(ids));
   for (size_t i = 0; i < std::size(ids); ++i) {
@@ -477,8 +479,12 @@ TEST_F(Title, ArrowsShowOnlyInTheActiveRowAndNotAtTheirLimits) {
       {600, 265, 1, 0, {login::Arrow::GenderPlus}},
       {600, 283, 1, 0, {login::Arrow::FacePlus, login::Arrow::VariantPlus}},
       {600, 283, 153, 8, {login::Arrow::FaceMinus, login::Arrow::VariantMinus}},
-      {600, 283, 70, 4,
-       {login::Arrow::FaceMinus, login::Arrow::FacePlus, login::Arrow::VariantMinus, login::Arrow::VariantPlus}},
+      {600,
+       283,
+       70,
+       4,
+       {login::Arrow::FaceMinus, login::Arrow::FacePlus, login::Arrow::VariantMinus,
+        login::Arrow::VariantPlus}},
       {505, 283, 70, 4, {}},  // left of the rows: no row is active
       {600, 330, 70, 4, {}},  // below the last row
   };
@@ -508,7 +514,8 @@ TEST_F(Title, BlinkingElementFollowsItsTimer) {
     float timer;  // before the frame's step of 1
     int32_t row;
   };
-  const Case cases[] = {{100, 483}, {42, 483}, {41, 443}, {31, 443}, {30, 403}, {11, 403}, {10, 443}, {1, 443}};
+  const Case cases[] = {{100, 483}, {42, 483}, {41, 443}, {31, 443},
+                        {30, 403},  {11, 403}, {10, 443}, {1, 443}};
   core::cameraY = login::kTitleRest;
   for (const Case& c : cases) {
     login::blinkTimer = c.timer;

@@ -48,7 +48,9 @@ Canvas::Canvas(int32_t w, int32_t h) : w_(w), h_(h) {
   if (s_ != nullptr) SDL_memset(s_->pixels, 0, static_cast<size_t>(s_->pitch) * static_cast<size_t>(h));
 }
 
-Canvas::~Canvas() { SDL_FreeSurface(s_); }
+Canvas::~Canvas() {
+  SDL_FreeSurface(s_);
+}
 
 void Canvas::Clip(int32_t x, int32_t y, int32_t w, int32_t h) {
   clipX_ = x;
@@ -145,11 +147,13 @@ void Canvas::Polygon(const std::vector<float>& xy, Rgb c) {
     for (size_t k = 0; k < n; ++k) {
       float ax = xy[2 * k], ay = xy[2 * k + 1];
       float bx = xy[2 * ((k + 1) % n)], by = xy[2 * ((k + 1) % n) + 1];
-      if ((ay <= sy && by > sy) || (by <= sy && ay > sy)) xs.push_back(ax + (sy - ay) / (by - ay) * (bx - ax));
+      if ((ay <= sy && by > sy) || (by <= sy && ay > sy))
+        xs.push_back(ax + (sy - ay) / (by - ay) * (bx - ax));
     }
     std::sort(xs.begin(), xs.end());
     for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-      for (int32_t i = static_cast<int32_t>(std::ceil(xs[k] - 0.5f)); static_cast<float>(i) + 0.5f <= xs[k + 1]; ++i) {
+      for (int32_t i = static_cast<int32_t>(std::ceil(xs[k] - 0.5f));
+           static_cast<float>(i) + 0.5f <= xs[k + 1]; ++i) {
         Pixel(i, j, c);
       }
     }
@@ -158,8 +162,10 @@ void Canvas::Polygon(const std::vector<float>& xy, Rgb c) {
 
 void Canvas::Line(float x1, float y1, float x2, float y2, float width, Rgb c) {
   float half = width / 2;
-  int32_t i0 = static_cast<int32_t>(std::floor(std::min(x1, x2) - half)), i1 = static_cast<int32_t>(std::ceil(std::max(x1, x2) + half));
-  int32_t j0 = static_cast<int32_t>(std::floor(std::min(y1, y2) - half)), j1 = static_cast<int32_t>(std::ceil(std::max(y1, y2) + half));
+  int32_t i0 = static_cast<int32_t>(std::floor(std::min(x1, x2) - half)),
+          i1 = static_cast<int32_t>(std::ceil(std::max(x1, x2) + half));
+  int32_t j0 = static_cast<int32_t>(std::floor(std::min(y1, y2) - half)),
+          j1 = static_cast<int32_t>(std::ceil(std::max(y1, y2) + half));
   float dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
   for (int32_t j = j0; j <= j1; ++j) {
     for (int32_t i = i0; i <= i1; ++i) {

@@ -23,8 +23,8 @@ constexpr Rgb kEyes[kFaceRows] = {
     {110, 70, 40}, {60, 110, 200}, {60, 150, 80}, {200, 140, 40}, {140, 80, 180}, {110, 120, 130},
 };
 constexpr Rgb kHairColours[8] = {
-    {62, 56, 74}, {128, 74, 42}, {232, 192, 84}, {176, 170, 164}, {192, 44, 56}, {64, 124, 222}, {94, 146, 62},
-    {242, 242, 248},
+    {62, 56, 74},  {128, 74, 42},  {232, 192, 84}, {176, 170, 164},
+    {192, 44, 56}, {64, 124, 222}, {94, 146, 62},  {242, 242, 248},
 };
 constexpr Rgb kWhite = {255, 255, 255};
 constexpr Rgb kMouth = {200, 70, 80};
@@ -40,7 +40,8 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
 void PaintMask(Canvas& c, int32_t x0, int32_t y0, int32_t w, int32_t h, const Mask& inside, Rgb fill,
                const Mask& shine) {
   auto in = [&](int32_t i, int32_t j) {
-    return i >= 0 && j >= 0 && i < w && j < h && inside(static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f);
+    return i >= 0 && j >= 0 && i < w && j < h &&
+           inside(static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f);
   };
   const Rgb light = fill.r + fill.g + fill.b > 600 ? Shade(fill, 0.88f) : Shade(fill, 1.3f);
   for (int32_t j = 0; j < h; ++j) {
@@ -111,7 +112,8 @@ void PaintEye(Canvas& c, float x, float y, Rgb iris, int32_t frame, int32_t vari
   c.Ellipse(x, y + look * 0.5f, 2.4f + big, 3.2f + big, kInk);
   c.Ellipse(x, y + look, 1.5f + big, 2.2f + big, iris);
   c.Pixel(static_cast<int32_t>(x - 1), static_cast<int32_t>(y - 1 + look), kWhite);
-  if (variant == 1 || variant == 8) c.Pixel(static_cast<int32_t>(x + 1), static_cast<int32_t>(y + 1 + look), kWhite);
+  if (variant == 1 || variant == 8)
+    c.Pixel(static_cast<int32_t>(x + 1), static_cast<int32_t>(y + 1 + look), kWhite);
   if (frame == 2 || sleepy) {
     // The lid comes down over the upper half.
     int32_t lidTo = static_cast<int32_t>(y) + (frame == 2 && sleepy ? 2 : 0);
@@ -191,20 +193,24 @@ struct HairStyle {
 // Styles 0..7 stand in the first block of their gender (hair ids 1..127),
 // 8..15 in the second (ids 128..255).
 constexpr HairStyle kMaleStyles[16] = {
-    {kStraight, 28, 2, kNone, kPlain}, {kSpiky, 26, 4, kNone, kSpikes}, {kSwoop, 28, 2, kNone, kPlain},
-    {kBowl, 30, 1, kNone, kPlain},     {kCurly, 28, 3, kNone, kPlain},  {kStraight, 27, 2, kNone, kTuft},
-    {kHigh, 25, 5, kNone, kPlain},     {kWavy, 29, 2, kNone, kPlain},   {kStraight, 31, 2, kNape, kPlain},
-    {kSwoop, 31, 2, kPonytail, kPlain}, {kParted, 34, 2, kShoulder, kPlain}, {kSpiky, 30, 4, kNape, kSpikes},
-    {kStraight, 30, 2, kNape, kBun},   {kWavy, 34, 3, kLong, kPlain},   {kBowl, 32, 1, kBraid, kPlain},
-    {kCurly, 32, 3, kShoulder, kPlain},
+    {kStraight, 28, 2, kNone, kPlain},   {kSpiky, 26, 4, kNone, kSpikes},
+    {kSwoop, 28, 2, kNone, kPlain},      {kBowl, 30, 1, kNone, kPlain},
+    {kCurly, 28, 3, kNone, kPlain},      {kStraight, 27, 2, kNone, kTuft},
+    {kHigh, 25, 5, kNone, kPlain},       {kWavy, 29, 2, kNone, kPlain},
+    {kStraight, 31, 2, kNape, kPlain},   {kSwoop, 31, 2, kPonytail, kPlain},
+    {kParted, 34, 2, kShoulder, kPlain}, {kSpiky, 30, 4, kNape, kSpikes},
+    {kStraight, 30, 2, kNape, kBun},     {kWavy, 34, 3, kLong, kPlain},
+    {kBowl, 32, 1, kBraid, kPlain},      {kCurly, 32, 3, kShoulder, kPlain},
 };
 constexpr HairStyle kFemaleStyles[16] = {
-    {kStraight, 36, 2, kLong, kPlain},  {kParted, 36, 2, kLong, kPlain},   {kSwoop, 34, 2, kPonytail, kPlain},
-    {kStraight, 32, 2, kTwin, kPlain},  {kBowl, 34, 1, kShoulder, kPlain}, {kWavy, 36, 3, kLong, kPlain},
-    {kCurly, 34, 3, kShoulder, kPlain}, {kStraight, 30, 2, kNone, kBun},   {kParted, 34, 2, kTwin, kPlain},
-    {kSwoop, 36, 2, kLong, kPlain},     {kStraight, 31, 2, kBraid, kPlain}, {kSpiky, 30, 4, kNape, kSpikes},
-    {kWavy, 34, 3, kPonytail, kPlain},  {kBowl, 30, 1, kNone, kPlain},     {kCurly, 36, 3, kLong, kPlain},
-    {kParted, 32, 2, kNape, kBun},
+    {kStraight, 36, 2, kLong, kPlain},  {kParted, 36, 2, kLong, kPlain},
+    {kSwoop, 34, 2, kPonytail, kPlain}, {kStraight, 32, 2, kTwin, kPlain},
+    {kBowl, 34, 1, kShoulder, kPlain},  {kWavy, 36, 3, kLong, kPlain},
+    {kCurly, 34, 3, kShoulder, kPlain}, {kStraight, 30, 2, kNone, kBun},
+    {kParted, 34, 2, kTwin, kPlain},    {kSwoop, 36, 2, kLong, kPlain},
+    {kStraight, 31, 2, kBraid, kPlain}, {kSpiky, 30, 4, kNape, kSpikes},
+    {kWavy, 34, 3, kPonytail, kPlain},  {kBowl, 30, 1, kNone, kPlain},
+    {kCurly, 36, 3, kLong, kPlain},     {kParted, 32, 2, kNape, kBun},
 };
 
 // The head in hair-cell coordinates (the cell sits at figure (-5, -4)).
@@ -213,14 +219,22 @@ constexpr float kHeadX = 24.5f, kHeadY = 25.0f;
 float FringeLine(Fringe f, float x) {
   const float d = x - kHeadX;
   switch (f) {
-    case kSwoop: return 15.5f + (x - 9) * 0.16f;
-    case kSpiky: return 18.5f + 2.0f * std::fabs(std::fmod(x, 5.0f) - 2.5f) / 2.5f;
-    case kBowl: return 21.0f;
-    case kParted: return 15.0f + std::fabs(d) * 0.36f;
-    case kCurly: return 18.0f + 1.5f * std::sin(x * 0.9f);
-    case kHigh: return 14.5f;
-    case kWavy: return 18.5f + 1.5f * std::sin(x * 0.55f);
-    default: return 19.5f;
+    case kSwoop:
+      return 15.5f + (x - 9) * 0.16f;
+    case kSpiky:
+      return 18.5f + 2.0f * std::fabs(std::fmod(x, 5.0f) - 2.5f) / 2.5f;
+    case kBowl:
+      return 21.0f;
+    case kParted:
+      return 15.0f + std::fabs(d) * 0.36f;
+    case kCurly:
+      return 18.0f + 1.5f * std::sin(x * 0.9f);
+    case kHigh:
+      return 14.5f;
+    case kWavy:
+      return 18.5f + 1.5f * std::sin(x * 0.55f);
+    default:
+      return 19.5f;
   }
 }
 
@@ -234,7 +248,8 @@ bool FrontMask(const HairStyle& s, float x, float y) {
   }
   if (s.fringe == kCurly) {
     for (float a = -1.2f; a <= 1.21f; a += 0.4f) {
-      if (InEllipse(x, y, kHeadX + 15.0f * std::sin(a), kHeadY - (15.0f + top * 0.5f) * std::cos(a), 4.0f, 4.0f))
+      if (InEllipse(x, y, kHeadX + 15.0f * std::sin(a), kHeadY - (15.0f + top * 0.5f) * std::cos(a), 4.0f,
+                    4.0f))
         return y < FringeLine(s.fringe, x) + 2;
     }
   }
@@ -259,9 +274,11 @@ bool FrontMask(const HairStyle& s, float x, float y) {
 
 bool BackMask(const HairStyle& s, float x, float y) {
   if (s.back == kNone) return false;
-  const bool nape = InEllipse(x, y, kHeadX, kHeadY + 1, 18.5f, 17.0f) || (x >= 8 && x <= 41 && y >= 26 && y <= 40);
+  const bool nape =
+      InEllipse(x, y, kHeadX, kHeadY + 1, 18.5f, 17.0f) || (x >= 8 && x <= 41 && y >= 26 && y <= 40);
   switch (s.back) {
-    case kNape: return nape;
+    case kNape:
+      return nape;
     case kShoulder:
       return nape || (x >= 6 && x <= 43 && y >= 26 && y <= 44) || InEllipse(x, y, kHeadX, 44, 18.5f, 4.5f);
     case kLong:
@@ -328,10 +345,12 @@ void PaintHairSheet(Canvas& c) {
         for (int32_t colour = 0; colour < 8; ++colour) {
           const int32_t y = row * kHairCellH;
           const Rgb fill = kHairColours[colour];
-          PaintMask(c, block + colour * kHairCellW, y, kHairCellW, kHairCellH,
-                    [&s](float x, float yy) { return FrontMask(s, x, yy); }, fill, Shine);
-          PaintMask(c, block + (colour + 8) * kHairCellW, y, kHairCellW, kHairCellH,
-                    [&s](float x, float yy) { return BackMask(s, x, yy); }, Shade(fill, 0.85f), Mask());
+          PaintMask(
+              c, block + colour * kHairCellW, y, kHairCellW, kHairCellH,
+              [&s](float x, float yy) { return FrontMask(s, x, yy); }, fill, Shine);
+          PaintMask(
+              c, block + (colour + 8) * kHairCellW, y, kHairCellW, kHairCellH,
+              [&s](float x, float yy) { return BackMask(s, x, yy); }, Shade(fill, 0.85f), Mask());
         }
       }
     }

@@ -37,12 +37,12 @@ void Compose(art::Canvas& out, const Sheets& s, const HairTables& t, const Appea
   out.Blit(s.body, (female ? 117 : 0) + breath * 39, a.body * 64, 39, 64, x, y, scale);
   if (f != nullptr) {
     out.Blit(s.face, (female ? 1053 : 0) + a.faceVariant * 3 * f->width + ((f->width * eye) & 0xFF), f->srcY,
-             f->width, f->height, x + f->x[static_cast<size_t>(eye)] * scale, y + f->y[static_cast<size_t>(eye)] * scale,
-             scale);
+             f->width, f->height, x + f->x[static_cast<size_t>(eye)] * scale,
+             y + f->y[static_cast<size_t>(eye)] * scale, scale);
   }
   if (h != nullptr) {
-    out.Blit(s.hair, block + a.hairColour * h->width, h->srcY, h->width, h->height, x + (h->frontX - 31) * scale,
-             y + (h->frontY - 37) * scale, scale);
+    out.Blit(s.hair, block + a.hairColour * h->width, h->srcY, h->width, h->height,
+             x + (h->frontX - 31) * scale, y + (h->frontY - 37) * scale, scale);
   }
 }
 

@@ -41,11 +41,13 @@ void PaintButton(Canvas& c, const ButtonCells& b, const std::string& label, Rgb 
     if (s == titleArt::kDisabled) fill = kGrey;
     c.Clip(cell.x, cell.y, cell.w, cell.h);
     c.OutlinedRoundRect(cell.x, cell.y, cell.w, cell.h, 8, fill, 2);
-    if (s != titleArt::kPressed) c.RoundRect(cell.x + 5, cell.y + 4, cell.w - 10, cell.h / 3, 4, Shade(fill, 1.1f));
+    if (s != titleArt::kPressed)
+      c.RoundRect(cell.x + 5, cell.y + 4, cell.w - 10, cell.h / 3, 4, Shade(fill, 1.1f));
     const int32_t dy = s == titleArt::kPressed ? 1 : 0;
     const Rgb ink = s == titleArt::kDisabled ? Shade(kGrey, 0.7f) : kInk;
     if (!label.empty()) {
-      c.Text(label, cell.x + cell.w / 2, cell.y + (cell.h - textSize - 4) / 2 + dy, textSize, ink, true, true);
+      c.Text(label, cell.x + cell.w / 2, cell.y + (cell.h - textSize - 4) / 2 + dy, textSize, ink, true,
+             true);
     }
   }
   c.NoClip();
@@ -87,10 +89,11 @@ void PaintLogo(Canvas& c) {
   c.Text("VORLA.X", l.x + l.w / 2, l.y + 6, 70, kGold, true, true, 3);
   Lcg r{7};
   for (int i = 0; i < 10; ++i) {
-    float sx = static_cast<float>(l.x + 8 + r.Below(l.w - 16)), sy = static_cast<float>(l.y + 4 + r.Below(16));
+    float sx = static_cast<float>(l.x + 8 + r.Below(l.w - 16)),
+          sy = static_cast<float>(l.y + 4 + r.Below(16));
     if (i % 2 == 1) sy += 70;
-    c.Polygon({sx, sy - 4, sx + 1.2f, sy - 1.2f, sx + 4, sy, sx + 1.2f, sy + 1.2f, sx, sy + 4, sx - 1.2f, sy + 1.2f,
-               sx - 4, sy, sx - 1.2f, sy - 1.2f},
+    c.Polygon({sx, sy - 4, sx + 1.2f, sy - 1.2f, sx + 4, sy, sx + 1.2f, sy + 1.2f, sx, sy + 4, sx - 1.2f,
+               sy + 1.2f, sx - 4, sy, sx - 1.2f, sy - 1.2f},
               Rgb{255, 246, 190});
   }
   c.NoClip();
@@ -168,7 +171,8 @@ void PaintCloud(Canvas& c, float x, float y, float s, Rgb col) {
 
 void PaintHills(Canvas& c, int32_t base, float amp, float wave, float phase, Rgb col) {
   for (int32_t x = 0; x < 800; ++x) {
-    float top = static_cast<float>(base) - amp * (0.6f + 0.4f * std::sin(static_cast<float>(x) * wave + phase)) -
+    float top = static_cast<float>(base) -
+                amp * (0.6f + 0.4f * std::sin(static_cast<float>(x) * wave + phase)) -
                 amp * 0.3f * std::sin(static_cast<float>(x) * wave * 2.7f + phase * 1.3f);
     for (int32_t y = static_cast<int32_t>(top); y < titleArt::kBackdropHeight; ++y) c.Pixel(x, y, col);
     c.Pixel(x, static_cast<int32_t>(top), Shade(col, 1.15f));
@@ -178,9 +182,10 @@ void PaintHills(Canvas& c, int32_t base, float amp, float wave, float phase, Rgb
 void PaintHouse(Canvas& c, int32_t x, int32_t ground, int32_t w, int32_t h) {
   const Rgb wall = {78, 66, 92}, roof = {112, 60, 76};
   c.Rect(x, ground - h, w, h, wall);
-  c.Polygon({static_cast<float>(x - 4), static_cast<float>(ground - h), static_cast<float>(x + w / 2),
-             static_cast<float>(ground - h - w / 2), static_cast<float>(x + w + 4), static_cast<float>(ground - h)},
-            roof);
+  c.Polygon(
+      {static_cast<float>(x - 4), static_cast<float>(ground - h), static_cast<float>(x + w / 2),
+       static_cast<float>(ground - h - w / 2), static_cast<float>(x + w + 4), static_cast<float>(ground - h)},
+      roof);
   c.Rect(x + w / 2 - 4, ground - h / 2 - 4, 8, 8, Rgb{255, 214, 120});
 }
 
@@ -267,7 +272,7 @@ void PaintBackdrop(Canvas& c) {
   c.Circle(724, 1776, 11, Rgb{236, 222, 190});
   c.Circle(688, 1810, 7, Rgb{236, 222, 190});
   const float clouds[][3] = {{150, 1260, 1.0f}, {560, 1330, 1.3f}, {300, 1480, 0.9f}, {680, 1560, 1.1f},
-                             {110, 1640, 1.2f}, {420, 1700, 0.8f}, {240, 420, 0.9f},   {720, 520, 1.0f},
+                             {110, 1640, 1.2f}, {420, 1700, 0.8f}, {240, 420, 0.9f},  {720, 520, 1.0f},
                              {80, 760, 0.8f},   {740, 1080, 1.2f}};
   for (const auto& k : clouds) {
     PaintCloud(c, k[0], k[1], k[2], k[1] > 1200 ? Rgb{146, 132, 178} : Rgb{70, 72, 128});
