@@ -168,7 +168,10 @@ TEST_F(GeneratedArt, FixedRectanglesAreDrawn) {
   std::map<std::string, art::Canvas> pictures;
   for (const Spot& s : spots) {
     if (!pictures.count(s.atlas)) pictures[s.atlas] = Load(s.atlas);
-    EXPECT_TRUE(AnyOpaque(pictures[s.atlas], s.x, s.y, s.w, s.h)) << s.what;
+    const art::Canvas& c = pictures[s.atlas];
+    ASSERT_TRUE(s.x >= 0 && s.y >= 0 && s.x + s.w <= c.width() && s.y + s.h <= c.height())
+        << s.what << " lies outside its picture";
+    EXPECT_TRUE(AnyOpaque(c, s.x, s.y, s.w, s.h)) << s.what;
   }
 }
 
@@ -227,7 +230,9 @@ TEST(FontMetrics, EveryFontTheGameNamesIsMeasuredWithItsFixedCells) {
                          Fixed{19, 21, 21, -1}, Fixed{27, 14, 23, 1122}, Fixed{1, 11, 15, 0}}) {
     EXPECT_EQ(fonts[f.font][0], f.w) << "font " << f.font;
     EXPECT_EQ(fonts[f.font][1], f.h) << "font " << f.font;
-    if (f.row >= 0) EXPECT_EQ(fonts[f.font][2], f.row) << "font " << f.font;
+    if (f.row >= 0) {
+      EXPECT_EQ(fonts[f.font][2], f.row) << "font " << f.font;
+    }
   }
 }
 

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tools/art/keyboard.h"
 #include "tools/art/looks.h"
 
 namespace art {
@@ -25,9 +24,11 @@ ArtSources LoadArtSources(const std::string& contentDir) {
   std::string mapFile = contentDir + "/art/atlas_map.txt";
   std::string fontFile = contentDir + "/art/fonts.txt";
   std::string iconFile = contentDir + "/icons.txt";
+  std::string keyFile = contentDir + "/tables/keyboard.txt";
   Require(ParseAtlasMap(ReadTextFile(mapFile), s.map, error), mapFile, error);
   Require(ParseFonts(ReadTextFile(fontFile), s.fonts, error), fontFile, error);
   Require(ParseIcons(ReadTextFile(iconFile), s.icons, error), iconFile, error);
+  s.keyCaps = ReadKeyCaps(keyFile);
 
   std::vector<std::string> problems = FindProblems(s.map);
   for (const Element& e : s.map.elements) {
@@ -47,6 +48,13 @@ ArtSources LoadArtSources(const std::string& contentDir) {
              e.w >= 95 * f.cellW;
     });
     if (!drawn) problems.push_back("font " + std::to_string(f.number) + ": no glyph row at y " + std::to_string(f.row));
+  }
+  const Element* keyboard = s.map.Find("options.keyboard");
+  if (!keyboard) problems.push_back("the atlas map has no options.keyboard");
+  for (const KeyCapPlace& k : s.keyCaps) {
+    int x = k.x - kKeyboardScreenX, y = k.y - kKeyboardScreenY;
+    if (keyboard && (x < 0 || y < 0 || x + k.width > keyboard->w || y + kKeyCapHeight > keyboard->h))
+      problems.push_back(keyFile + ": the cap of key " + std::to_string(k.vk) + " lies outside the keyboard picture");
   }
   std::vector<std::string> shapes = ItemIconShapes();
   std::set<int> numbers;
@@ -69,7 +77,7 @@ std::string PictureFileName(const std::string& atlas) {
 
 ArtResult DrawArt(const ArtSources& sources, const std::string& fontDir) {
   Faces faces(fontDir);
-  Context ctx{faces, sources.fonts, sources.icons, {}};
+  Context ctx{faces, sources.fonts, sources.icons, sources.keyCaps, {}};
   ArtResult result;
   for (const std::string& atlas : sources.map.Atlases()) {
     Size size = PictureSize(sources.map, atlas);
@@ -102,7 +110,6 @@ ArtResult DrawArt(const ArtSources& sources, const std::string& fontDir) {
   icons << "# Item icon cells in atlas 4 by icon number:\n# icon NUMBER X Y\n";
   for (const auto& [number, cell] : ctx.iconCells) icons << "icon " << number << ' ' << cell.first << ' ' << cell.second << '\n';
   result.iconPositions = icons.str();
-  result.keyCaps = KeyCapFile();
   return result;
 }
 

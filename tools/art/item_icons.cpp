@@ -417,6 +417,128 @@ void Candy(View& v, const Paint& p) {
   v.Arc(23, 23, 6, 2, 200, 320, Colour("white"));
 }
 
+void Mask(View& v, const Paint& p) {
+  v.Ellipse(23, 22, 17, 14, p.main);
+  v.Ellipse(16, 20, 5, 3, kClear);
+  v.Ellipse(30, 20, 5, 3, kClear);
+  v.Arc(23, 26, 7, 2, 20, 160, p.second);
+  v.Line(6, 20, 2, 14, 1.5f, p.second);
+  v.Line(40, 20, 44, 14, 1.5f, p.second);
+}
+
+void Medal(View& v, const Paint& p) {
+  v.Polygon({{14, 4}, {22, 4}, {26, 22}, {20, 24}}, p.second);
+  v.Polygon({{32, 4}, {24, 4}, {20, 22}, {26, 24}}, p.main);
+  v.Disc(23, 31, 10, p.metal);
+  v.Ring(23, 31, 6, 1.5f, Colour("goldd"));
+}
+
+void Clover(View& v, const Paint& p) {
+  v.Line(23, 24, 30, 42, 2.5f, Colour("greend"));
+  for (int k = 0; k < 4; ++k) {
+    float a = kPi / 4 + k * kPi / 2;
+    v.Disc(23 + 8 * std::cos(a), 20 + 8 * std::sin(a), 7, p.main);
+  }
+  v.Disc(23, 20, 3, p.second);
+}
+
+void Mushroom(View& v, const Paint& p) {
+  v.Fill(19, 24, 9, 15, Colour("cream"));
+  v.Polygon({{5, 26}, {12, 12}, {23, 7}, {34, 12}, {41, 26}}, p.main);
+  v.Disc(15, 19, 3, p.second);
+  v.Disc(26, 13, 3, p.second);
+  v.Disc(32, 21, 2.5f, p.second);
+}
+
+void Flag(View& v, const Paint& p) {
+  v.Line(12, 42, 12, 4, 3, p.wood);
+  v.Polygon({{14, 5}, {40, 12}, {14, 22}}, p.main);
+  v.Polygon({{14, 10}, {28, 13}, {14, 17}}, p.second);
+  v.Ellipse(13, 41, 8, 3, Colour("stone"));
+}
+
+void Compass(View& v, const Paint& p) {
+  v.Disc(23, 24, 16, p.metal);
+  v.Disc(23, 24, 12, Colour("cream"));
+  v.Polygon({{23, 13}, {27, 24}, {19, 24}}, p.main);
+  v.Polygon({{23, 35}, {27, 24}, {19, 24}}, p.second);
+  v.Fill(21, 5, 5, 4, p.metal);
+}
+
+void Drop(View& v, const Paint& p) {
+  v.Polygon({{23, 5}, {33, 22}, {13, 22}}, p.main);
+  v.Disc(23, 27, 12, p.main);
+  v.Ellipse(18, 25, 3, 5, p.second);
+}
+
+void Bowl(View& v, const Paint& p) {
+  v.Ellipse(23, 20, 17, 5, p.second);
+  v.Polygon({{6, 21}, {40, 21}, {34, 36}, {12, 36}}, p.main);
+  v.Fill(16, 36, 14, 3, p.main);
+  v.Line(18, 14, 16, 6, 1.5f, Colour("light"));
+  v.Line(27, 14, 29, 6, 1.5f, Colour("light"));
+}
+
+void Cup(View& v, const Paint& p) {
+  v.Polygon({{9, 16}, {33, 16}, {30, 38}, {12, 38}}, p.main);
+  v.Ring(35, 25, 5, 2.5f, p.main);
+  v.Ellipse(21, 17, 11, 3, p.second);
+  v.Line(17, 11, 15, 4, 1.5f, Colour("light"));
+  v.Line(25, 11, 27, 4, 1.5f, Colour("light"));
+}
+
+void Nail(View& v, const Paint& p) {
+  v.Fill(12, 8, 16, 4, p.metal);
+  v.Line(20, 12, 22, 26, 3, p.metal);
+  v.Line(22, 26, 34, 36, 3, p.metal);
+}
+
+void Fluff(View& v, const Paint& p) {
+  const float spots[][3] = {{15, 26, 8}, {31, 26, 8}, {23, 19, 9}, {23, 30, 8}};
+  for (const auto& s : spots) v.Disc(s[0], s[1], s[2], p.main);
+  v.Disc(20, 18, 3, p.second);
+}
+
+void Hammock(View& v, const Paint& p) {
+  v.Line(6, 40, 6, 8, 3, p.wood);
+  v.Line(40, 40, 40, 8, 3, p.wood);
+  v.Polygon({{7, 14}, {16, 30}, {30, 30}, {39, 14}, {30, 25}, {16, 25}}, p.main);
+  v.Line(7, 14, 39, 14, 1, p.second);
+}
+
+void Token(View& v, const Paint& p) {
+  v.Disc(23, 24, 15, p.metal);
+  v.Disc(23, 24, 11, p.main);
+  v.Polygon({{13, 30}, {20, 17}, {24, 23}, {27, 19}, {33, 30}}, p.second);
+}
+
+// The marks of the ailments shown as items: a sick cloud, a poison bubble
+// and circling stars.
+void SickCloud(View& v, const Paint& p) {
+  Fluff(v, p);
+  v.Polygon({{18, 34}, {21, 40}, {15, 40}}, p.second);
+  v.Polygon({{29, 34}, {32, 40}, {26, 40}}, p.second);
+}
+
+void PoisonBubble(View& v, const Paint& p) {
+  v.Disc(21, 26, 13, p.main);
+  v.Disc(35, 12, 5, p.main);
+  v.Disc(17, 23, 2.5f, Colour("ink"));
+  v.Disc(25, 23, 2.5f, Colour("ink"));
+  v.Fill(17, 30, 9, 2, Colour("ink"));
+  v.Disc(16, 20, 2, p.second);
+}
+
+void Dizzy(View& v, const Paint& p) {
+  v.Ring(23, 24, 14, 2, p.second);
+  for (int k = 0; k < 3; ++k) {
+    float a = k * 2 * kPi / 3 - kPi / 2, cx = 23 + 14 * std::cos(a), cy = 24 + 14 * std::sin(a);
+    v.Polygon({{cx, cy - 6}, {cx + 2, cy - 2}, {cx + 6, cy}, {cx + 2, cy + 2}, {cx, cy + 6}, {cx - 2, cy + 2},
+               {cx - 6, cy}, {cx - 2, cy - 2}},
+              p.main);
+  }
+}
+
 const std::map<std::string, Shape>& Shapes() {
   static const std::map<std::string, Shape> shapes = {
       {"sword", Sword},     {"dagger", Dagger},     {"broadsword", Broadsword}, {"axe", Axe},
@@ -433,7 +555,11 @@ const std::map<std::string, Shape>& Shapes() {
       {"arrows", Arrows},   {"bolts", Bolts},       {"stars", Stars},           {"bullets", Bullets},
       {"chair", Chair},     {"bench", Bench},       {"cushion", Cushion},       {"stool", Stool},
       {"key", Key},         {"bag", Bag},           {"orb", Orb},               {"letter", Letter},
-      {"box", Box},         {"ticket", Ticket},     {"candy", Candy},
+      {"box", Box},         {"ticket", Ticket},     {"candy", Candy},           {"mask", Mask},
+      {"medal", Medal},     {"clover", Clover},     {"mushroom", Mushroom},     {"flag", Flag},
+      {"compass", Compass}, {"drop", Drop},         {"bowl", Bowl},             {"cup", Cup},
+      {"nail", Nail},       {"fluff", Fluff},       {"hammock", Hammock},       {"token", Token},
+      {"sickcloud", SickCloud}, {"poisonbubble", PoisonBubble}, {"dizzy", Dizzy},
       {"coins1", [](View& v, const Paint& p) { Coins(v, p, 1); }},
       {"coins2", [](View& v, const Paint& p) { Coins(v, p, 3); }},
       {"coins3", [](View& v, const Paint& p) { Coins(v, p, 5); }},

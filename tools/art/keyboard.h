@@ -1,7 +1,7 @@
-// The on-screen keyboard of the options window: where each key cap stands.
-// The keyboard picture of atlas 7 is drawn from this layout, and the same
-// places are written for the content compiler's key-cap table, so the caps
-// the game hit-tests are the caps the player sees.
+// The on-screen keyboard of the options window. Where each key cap stands is
+// the key-cap table of the content sources ([ui keyCaps], in screen
+// coordinates); the keyboard picture of atlas 7 is drawn from that table, so
+// the caps the game hit-tests are the caps the player sees.
 #pragma once
 
 #include <string>
@@ -15,16 +15,16 @@ constexpr int kKeyboardScreenY = 245;
 constexpr int kKeyCapHeight = 32;
 
 struct KeyCapPlace {
-  int vk = 0;          // the virtual-key code; 0 for a cap the game does not use
-  int x = 0, y = 0;    // top left inside the keyboard picture
+  int vk = 0;        // the virtual-key code
+  int x = 0, y = 0;  // top left on the screen
   int width = 0;
-  std::string label;   // printed on the cap
 };
 
-const std::vector<KeyCapPlace>& KeyboardLayout();
+// The caps of the [ui keyCaps] section of a table source; throws with the
+// file and line of a bad entry.
+std::vector<KeyCapPlace> ReadKeyCaps(const std::string& tableFile);
 
-// The text of the key-cap file: "key VK X Y WIDTH ICON_X" in screen
-// coordinates, one line per cap with a code.
-std::string KeyCapFile();
+// The name printed on the cap of a virtual key ("A", "F5", "SHIFT").
+std::string KeyCapLabel(int vk);
 
 }  // namespace art

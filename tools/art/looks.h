@@ -10,6 +10,7 @@
 #include "tools/art/canvas.h"
 #include "tools/art/glyphs.h"
 #include "tools/art/icons.h"
+#include "tools/art/keyboard.h"
 
 namespace art {
 
@@ -17,6 +18,7 @@ struct Context {
   Faces& faces;
   const std::vector<FontSpec>& fonts;
   const std::vector<IconSpec>& icons;
+  const std::vector<KeyCapPlace>& keyCaps;  // the options keyboard, screen coordinates
   // Filled by the item-icon painter: icon number -> cell corner in atlas 4.
   std::map<int, std::pair<int, int>> iconCells;
 

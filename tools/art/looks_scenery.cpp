@@ -218,13 +218,15 @@ void PaintMachine(View& v, const Element& e, Context&) {
   c.OutlineShapes(Colour("ink"));
 }
 
-// The keyboard of the options window: its key caps where KeyboardLayout
-// puts them, each with its name.
-void PaintKeyboard(View& v, const Element&, Context&) {
+// The keyboard of the options window: its key caps where the key-cap table
+// puts them (screen coordinates, the picture drawn at the keyboard's corner),
+// each with its name.
+void PaintKeyboard(View& v, const Element&, Context& ctx) {
   SunkenBox(v, 0, 0, v.w(), v.h(), 8, Colour("shade"), Colour("ink"));
-  for (const KeyCapPlace& k : KeyboardLayout()) {
-    RaisedBox(v, k.x, k.y, k.width, kKeyCapHeight, 4, Colour("panelhi"), Colour("panel"), Colour("ink"));
-    DrawPixelText(v, k.x + 3, k.y + 3, k.label, Colour(k.vk ? "dim" : "grey"));
+  for (const KeyCapPlace& k : ctx.keyCaps) {
+    int x = k.x - kKeyboardScreenX, y = k.y - kKeyboardScreenY;
+    RaisedBox(v, x, y, k.width, kKeyCapHeight, 4, Colour("panelhi"), Colour("panel"), Colour("ink"));
+    DrawPixelText(v, x + 3, y + 3, KeyCapLabel(k.vk), Colour("dim"));
   }
 }
 

@@ -1,7 +1,6 @@
 // The art generator: draws the atlas pictures, the title-bar picture and the
-// bitmap fonts of the demo content, and writes the font metrics, the item-icon
-// positions and the options keyboard's key caps that the content compiler puts
-// into the table file.
+// bitmap fonts of the demo content, and writes the font metrics and the
+// item-icon positions that the content compiler puts into the table file.
 //
 //   art --content DIR --fonts DIR --data DIR --gen DIR
 #include <SDL.h>
@@ -43,7 +42,6 @@ int main(int argc, char** argv) {
     for (const auto& [name, canvas] : result.pictures) art::SavePng(canvas, data + "/ui/" + name);
     WriteText(gen + "/font_metrics.txt", result.fontMetrics);
     WriteText(gen + "/icon_positions.txt", result.iconPositions);
-    WriteText(gen + "/key_caps.txt", result.keyCaps);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "art: %s\n", e.what());
     return 1;
