@@ -1,8 +1,6 @@
 // The atlas map's checks, and the pictures and metrics the art build wrote.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -99,7 +97,6 @@ TEST(AtlasMap, RefusesBadLines) {
 
 class GeneratedArt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { SDL_Init(0); }
   art::Canvas Load(const std::string& atlas) {
     art::Canvas c;
     EXPECT_TRUE(art::LoadPng(BuildDir() + "/data/ui/" + art::PictureFileName(atlas), c)) << atlas;

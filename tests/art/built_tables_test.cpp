@@ -3,8 +3,6 @@
 // loader and compared with the faces and the pictures themselves.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -41,15 +39,10 @@ Built LoadBuilt() {
   return b;
 }
 
-class BuiltTables : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { SDL_Init(0); }
-};
-
 // Fonts 13 and 14 (the button font and the outlined font) as the game reads
 // them: the cells the drawing code cuts, and every pen advance measured
 // again from the DejaVu face.
-TEST_F(BuiltTables, FontRecordsHoldTheAdvancesOfTheFaces) {
+TEST(BuiltTables, FontRecordsHoldTheAdvancesOfTheFaces) {
   Built b = LoadBuilt();
   art::ArtSources sources = art::LoadArtSources(Dir("VORLA_SOURCE_DIR") + "/content");
   art::Faces faces(VORLA_DEJAVU_DIR);
@@ -74,7 +67,7 @@ TEST_F(BuiltTables, FontRecordsHoldTheAdvancesOfTheFaces) {
 
 // Every icon number an item of the item file names has its own drawn cell
 // in atlas 4, not the cell of an unknown icon.
-TEST_F(BuiltTables, EveryItemIconHasItsOwnCell) {
+TEST(BuiltTables, EveryItemIconHasItsOwnCell) {
   Built b = LoadBuilt();
   art::Canvas atlas;
   ASSERT_TRUE(art::LoadPng(Dir("VORLA_BUILD_DIR") + "/data/ui/atlas4.png", atlas));
@@ -96,7 +89,7 @@ TEST_F(BuiltTables, EveryItemIconHasItsOwnCell) {
 
 // The keyboard picture is drawn from the key-cap table the game hit-tests:
 // each cap's corner in the picture is opaque.
-TEST_F(BuiltTables, KeyboardPictureShowsTheCapsOfTheTable) {
+TEST(BuiltTables, KeyboardPictureShowsTheCapsOfTheTable) {
   Built b = LoadBuilt();
   art::Canvas atlas;
   ASSERT_TRUE(art::LoadPng(Dir("VORLA_BUILD_DIR") + "/data/ui/atlas7.png", atlas));
