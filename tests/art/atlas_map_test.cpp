@@ -1,4 +1,6 @@
 // The atlas map's checks, and the pictures and metrics the art build wrote.
+#include "tools/art/atlas_map.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "tools/art/atlas_map.h"
 #include "tools/art/generate.h"
 #include "tools/art/glyphs.h"
 #include "tools/art/png_io.h"
@@ -27,7 +28,8 @@ std::string BuildDir() {
 art::AtlasMap ShippedMap() {
   art::AtlasMap map;
   std::string error;
-  EXPECT_TRUE(art::ParseAtlasMap(art::ReadTextFile(SourceDir() + "/content/art/atlas_map.txt"), map, error)) << error;
+  EXPECT_TRUE(art::ParseAtlasMap(art::ReadTextFile(SourceDir() + "/content/art/atlas_map.txt"), map, error))
+      << error;
   return map;
 }
 
@@ -59,7 +61,8 @@ TEST(AtlasMap, FindsTheFaultsOfAMap) {
       {"stale meant", "rect 2 0 0 10 10 a box | x\nrect 2 10 0 10 10 b box | y\nmeant a b | no longer\n",
        "do not overlap"},
       {"unknown meant", "rect 2 0 0 10 10 a box | x\nmeant a c | c is gone\n", "unknown rectangle"},
-      {"duplicate", "rect 2 0 0 10 10 a box | x\nrect 2 20 0 10 10 a box | y\n", "two rectangles are named a"},
+      {"duplicate", "rect 2 0 0 10 10 a box | x\nrect 2 20 0 10 10 a box | y\n",
+       "two rectangles are named a"},
       {"empty", "rect 2 0 0 0 10 a box | x\n", "a is empty"},
       {"too large", "rect 6 0 0 8193 64 a box | x\n", "beyond 8192"},
       {"at the limit", "rect 6 0 0 8192 64 a box | x\n", ""},
@@ -79,13 +82,13 @@ TEST(AtlasMap, FindsTheFaultsOfAMap) {
 
 TEST(AtlasMap, RefusesBadLines) {
   const char* bad[] = {
-      "rect 2 0 0 10 a box | x\n",          // a number missing
-      "rect 2 0 0 10 x10 a box | x\n",      // not a number
-      "rect 2 0 0 10 10 a box\n",           // nobody draws it
+      "rect 2 0 0 10 a box | x\n",            // a number missing
+      "rect 2 0 0 10 x10 a box | x\n",        // not a number
+      "rect 2 0 0 10 10 a box\n",             // nobody draws it
       "rect 2 0 0 10 10 a box colour | x\n",  // parameter without value
-      "meant a | x\n",                      // one name
-      "meant a b\n",                        // no reason
-      "square 2 0 0 10 10 a box | x\n",     // unknown kind
+      "meant a | x\n",                        // one name
+      "meant a b\n",                          // no reason
+      "square 2 0 0 10 10 a box | x\n",       // unknown kind
   };
   for (const char* text : bad) {
     art::AtlasMap map;
@@ -212,7 +215,8 @@ std::map<int, std::vector<int>> ReadMetrics() {
 TEST(FontMetrics, EveryFontTheGameNamesIsMeasuredWithItsFixedCells) {
   std::map<int, std::vector<int>> fonts = ReadMetrics();
   EXPECT_GE(fonts.size(), 27u);
-  for (int n : {1, 3, 4, 6, 7, 12, 13, 14, 15, 16, 17, 19, 21, 25, 27}) EXPECT_TRUE(fonts.count(n)) << "font " << n;
+  for (int n : {1, 3, 4, 6, 7, 12, 13, 14, 15, 16, 17, 19, 21, 25, 27})
+    EXPECT_TRUE(fonts.count(n)) << "font " << n;
   for (const auto& [n, values] : fonts) {
     ASSERT_EQ(values.size(), 3u + 95u) << "font " << n;
     // Letters advance; no advance is zero or beyond a byte.
@@ -223,8 +227,9 @@ TEST(FontMetrics, EveryFontTheGameNamesIsMeasuredWithItsFixedCells) {
   struct Fixed {
     int font, w, h, row;
   };
-  for (const Fixed& f : {Fixed{13, 9, 11, -1}, Fixed{14, 10, 15, 275}, Fixed{15, 7, 15, -1}, Fixed{18, 13, 11, -1},
-                         Fixed{19, 21, 21, -1}, Fixed{27, 14, 23, 1122}, Fixed{1, 11, 15, 0}}) {
+  for (const Fixed& f :
+       {Fixed{13, 9, 11, -1}, Fixed{14, 10, 15, 275}, Fixed{15, 7, 15, -1}, Fixed{18, 13, 11, -1},
+        Fixed{19, 21, 21, -1}, Fixed{27, 14, 23, 1122}, Fixed{1, 11, 15, 0}}) {
     EXPECT_EQ(fonts[f.font][0], f.w) << "font " << f.font;
     EXPECT_EQ(fonts[f.font][1], f.h) << "font " << f.font;
     if (f.row >= 0) {

@@ -63,8 +63,8 @@ struct OnScreen : ::testing::Test {
   }
   static uint32_t Argb(art::Rgba c) { return 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
   // Every opaque pixel of the atlas rectangle shows at (x, y) on the screen.
-  void ExpectDrawnFrom(const art::Canvas& atlas, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x, int32_t y,
-                       const char* what) {
+  void ExpectDrawnFrom(const art::Canvas& atlas, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x,
+                       int32_t y, const char* what) {
     int opaque = 0, wrong = 0;
     for (int32_t j = 0; j < h; ++j)
       for (int32_t i = 0; i < w; ++i) {
@@ -104,11 +104,11 @@ TEST_F(OnScreen, CursorTextAndIconsComeFromTheGeneratedAtlases) {
   ASSERT_TRUE(art::LoadPng(BuildDir() + "/data/ui/atlas4.png", atlas4));
   ASSERT_TRUE(art::LoadPng(BuildDir() + "/data/ui/atlas5.png", atlas5));
   ExpectDrawnFrom(atlas2, 350, 103, 24, 28, 400, 400, "the pointer cursor");
-  ExpectDrawnFrom(atlas5, ('V' - 32) * font14.cellWidth, font14.row, font14.cellWidth, font14.cellHeight, 100, 90,
-                  "font 14's V");
+  ExpectDrawnFrom(atlas5, ('V' - 32) * font14.cellWidth, font14.row, font14.cellWidth, font14.cellHeight, 100,
+                  90, "font 14's V");
   int32_t o = 100 + font14.advances['V' - 32];
-  ExpectDrawnFrom(atlas5, ('o' - 32) * font14.cellWidth, font14.row, font14.cellWidth, font14.cellHeight, o, 90,
-                  "font 14's o after the V's advance");
+  ExpectDrawnFrom(atlas5, ('o' - 32) * font14.cellWidth, font14.row, font14.cellWidth, font14.cellHeight, o,
+                  90, "font 14's o after the V's advance");
   const IconPosition* sword = itemManager::uiTables.iconPositions.Get(1);
   ASSERT_NE(sword, nullptr);
   ExpectDrawnFrom(atlas4, sword->x, sword->y, 46, 46, 100, 230, "the icon of item 1");

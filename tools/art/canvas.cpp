@@ -8,13 +8,21 @@ namespace art {
 
 View::View(Canvas& canvas, int x, int y, int w, int h) : canvas_(&canvas), ox_(x), oy_(y), w_(w), h_(h) {
   // Clip the window to the canvas.
-  if (ox_ < 0) { w_ += ox_; ox_ = 0; }
-  if (oy_ < 0) { h_ += oy_; oy_ = 0; }
+  if (ox_ < 0) {
+    w_ += ox_;
+    ox_ = 0;
+  }
+  if (oy_ < 0) {
+    h_ += oy_;
+    oy_ = 0;
+  }
   w_ = std::max(0, std::min(w_, canvas.width() - ox_));
   h_ = std::max(0, std::min(h_, canvas.height() - oy_));
 }
 
-Rgba View::Get(int x, int y) const { return Inside(x, y) ? canvas_->Get(ox_ + x, oy_ + y) : kClear; }
+Rgba View::Get(int x, int y) const {
+  return Inside(x, y) ? canvas_->Get(ox_ + x, oy_ + y) : kClear;
+}
 
 void View::Set(int x, int y, Rgba c) {
   if (Inside(x, y)) canvas_->Set(ox_ + x, oy_ + y, c);
@@ -80,7 +88,9 @@ void View::RoundGradient(int x, int y, int w, int h, int radius, Rgba top, Rgba 
   }
 }
 
-void View::Disc(float cx, float cy, float r, Rgba c) { Ellipse(cx, cy, r, r, c); }
+void View::Disc(float cx, float cy, float r, Rgba c) {
+  Ellipse(cx, cy, r, r, c);
+}
 
 void View::Ring(float cx, float cy, float r, float thickness, Rgba c) {
   int x0 = int(std::floor(cx - r - 1)), x1 = int(std::ceil(cx + r + 1));
@@ -132,7 +142,8 @@ void View::Polygon(const std::vector<Point>& points, Rgba c) {
     for (size_t k = 0; k < points.size(); ++k) {
       const Point& a = points[k];
       const Point& b = points[(k + 1) % points.size()];
-      if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y)) xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+      if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y))
+        xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
     }
     std::sort(xs.begin(), xs.end());
     for (size_t k = 0; k + 1 < xs.size(); k += 2)

@@ -47,21 +47,24 @@ ArtSources LoadArtSources(const std::string& contentDir) {
       return e.atlas == "5" && e.y == f.row && e.x == 0 && e.Int("font", -1) >= 0 && e.h >= f.cellH &&
              e.w >= 95 * f.cellW;
     });
-    if (!drawn) problems.push_back("font " + std::to_string(f.number) + ": no glyph row at y " + std::to_string(f.row));
+    if (!drawn)
+      problems.push_back("font " + std::to_string(f.number) + ": no glyph row at y " + std::to_string(f.row));
   }
   const Element* keyboard = s.map.Find("options.keyboard");
   if (!keyboard) problems.push_back("the atlas map has no options.keyboard");
   for (const KeyCapPlace& k : s.keyCaps) {
     int x = k.x - kKeyboardScreenX, y = k.y - kKeyboardScreenY;
     if (keyboard && (x < 0 || y < 0 || x + k.width > keyboard->w || y + kKeyCapHeight > keyboard->h))
-      problems.push_back(keyFile + ": the cap of key " + std::to_string(k.vk) + " lies outside the keyboard picture");
+      problems.push_back(keyFile + ": the cap of key " + std::to_string(k.vk) +
+                         " lies outside the keyboard picture");
   }
   std::vector<std::string> shapes = ItemIconShapes();
   std::set<int> numbers;
   for (const IconSpec& icon : s.icons) {
     if (std::find(shapes.begin(), shapes.end(), icon.shape) == shapes.end())
       problems.push_back("icon " + std::to_string(icon.number) + ": unknown shape " + icon.shape);
-    if (!numbers.insert(icon.number).second) problems.push_back("icon " + std::to_string(icon.number) + " given twice");
+    if (!numbers.insert(icon.number).second)
+      problems.push_back("icon " + std::to_string(icon.number) + " given twice");
   }
   if (!problems.empty()) {
     std::string all = "the art sources have faults:";
@@ -99,7 +102,8 @@ ArtResult DrawArt(const ArtSources& sources, const std::string& fontDir) {
   metrics << "# Bitmap fonts measured by the art generator:\n"
              "# font NUMBER CELL_WIDTH CELL_HEIGHT ROW ADVANCE_32 .. ADVANCE_126\n";
   std::vector<FontSpec> fonts = sources.fonts;
-  std::sort(fonts.begin(), fonts.end(), [](const FontSpec& a, const FontSpec& b) { return a.number < b.number; });
+  std::sort(fonts.begin(), fonts.end(),
+            [](const FontSpec& a, const FontSpec& b) { return a.number < b.number; });
   for (const FontSpec& f : fonts) {
     metrics << "font " << f.number << ' ' << f.cellW << ' ' << f.cellH << ' ' << f.row;
     for (int a : FontAdvances(faces, f)) metrics << ' ' << a;
@@ -108,7 +112,8 @@ ArtResult DrawArt(const ArtSources& sources, const std::string& fontDir) {
   result.fontMetrics = metrics.str();
   std::ostringstream icons;
   icons << "# Item icon cells in atlas 4 by icon number:\n# icon NUMBER X Y\n";
-  for (const auto& [number, cell] : ctx.iconCells) icons << "icon " << number << ' ' << cell.first << ' ' << cell.second << '\n';
+  for (const auto& [number, cell] : ctx.iconCells)
+    icons << "icon " << number << ' ' << cell.first << ' ' << cell.second << '\n';
   result.iconPositions = icons.str();
   return result;
 }

@@ -29,8 +29,8 @@ ArtSources LoadArtSources(const std::string& contentDir);
 
 struct ArtResult {
   std::vector<std::pair<std::string, Canvas>> pictures;  // file name under data/ui, picture
-  std::string fontMetrics;                                // text of the font-metrics file
-  std::string iconPositions;                              // text of the icon-position file
+  std::string fontMetrics;                               // text of the font-metrics file
+  std::string iconPositions;                             // text of the icon-position file
 };
 
 ArtResult DrawArt(const ArtSources& sources, const std::string& fontDir);

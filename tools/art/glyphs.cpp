@@ -24,7 +24,7 @@ constexpr int kGlyphThreshold = 120;
 // and baseline lie in it.
 struct Rendered {
   Mask mask;
-  int originX = 0;  // pen start column inside the mask
+  int originX = 0;   // pen start column inside the mask
   int baseline = 0;  // baseline row inside the mask
 };
 
@@ -95,16 +95,26 @@ Symbol SymbolOf(const FontSpec& font, int code) {
   if (font.number == 25 && code == '$') return Symbol::kBlank;
   if (font.number == 13) {
     switch (code) {
-      case 'a': return Symbol::kTriangleRight;
-      case 'b': return Symbol::kTriangleLeft;
-      case 'c': return Symbol::kArrowDown;
-      case 'd': return Symbol::kArrowUp;
-      case 'e': return Symbol::kArrowLeft;
-      case 'f': return Symbol::kArrowRight;
-      case 'g': return Symbol::kTriangleUp;
-      case 'h': return Symbol::kTriangleDown;
-      case 'z': return Symbol::kLock;
-      case '*': return Symbol::kCross;
+      case 'a':
+        return Symbol::kTriangleRight;
+      case 'b':
+        return Symbol::kTriangleLeft;
+      case 'c':
+        return Symbol::kArrowDown;
+      case 'd':
+        return Symbol::kArrowUp;
+      case 'e':
+        return Symbol::kArrowLeft;
+      case 'f':
+        return Symbol::kArrowRight;
+      case 'g':
+        return Symbol::kTriangleUp;
+      case 'h':
+        return Symbol::kTriangleDown;
+      case 'z':
+        return Symbol::kLock;
+      case '*':
+        return Symbol::kCross;
       default:
         if (code >= 'a' && code <= 'z') return Symbol::kCapital;
     }
@@ -120,10 +130,14 @@ int CapHeight(const FontSpec& font) {
 int SymbolWidth(const FontSpec& font, Symbol s) {
   int cap = CapHeight(font);
   switch (s) {
-    case Symbol::kBullet: return std::max(3, cap * 2 / 3);
-    case Symbol::kClock: return cap;
-    case Symbol::kLock: return std::min(cap, 7);
-    default: return std::min(cap, font.cellW - 2);
+    case Symbol::kBullet:
+      return std::max(3, cap * 2 / 3);
+    case Symbol::kClock:
+      return cap;
+    case Symbol::kLock:
+      return std::min(cap, 7);
+    default:
+      return std::min(cap, font.cellW - 2);
   }
 }
 
@@ -156,10 +170,18 @@ void DrawSymbol(Mask& m, const FontSpec& font, Symbol s, int ox, int baseline) {
       v.Line(cx, cy, cx + r - 1.5f, cy, 1, on);
       break;
     }
-    case Symbol::kTriangleRight: v.Polygon({{x0, y0}, {x1, ym}, {x0, y1}}, on); break;
-    case Symbol::kTriangleLeft: v.Polygon({{x1, y0}, {x0, ym}, {x1, y1}}, on); break;
-    case Symbol::kTriangleDown: v.Polygon({{x0, y0 + 1}, {x1, y0 + 1}, {xm, y1}}, on); break;
-    case Symbol::kTriangleUp: v.Polygon({{xm, y0}, {x1, y1 - 1}, {x0, y1 - 1}}, on); break;
+    case Symbol::kTriangleRight:
+      v.Polygon({{x0, y0}, {x1, ym}, {x0, y1}}, on);
+      break;
+    case Symbol::kTriangleLeft:
+      v.Polygon({{x1, y0}, {x0, ym}, {x1, y1}}, on);
+      break;
+    case Symbol::kTriangleDown:
+      v.Polygon({{x0, y0 + 1}, {x1, y0 + 1}, {xm, y1}}, on);
+      break;
+    case Symbol::kTriangleUp:
+      v.Polygon({{xm, y0}, {x1, y1 - 1}, {x0, y1 - 1}}, on);
+      break;
     case Symbol::kArrowLeft:
       v.Polygon({{x0, ym}, {xm, y0}, {xm, y1}}, on);
       v.Fill(int(xm), int(ym) - 1, int(x1 - xm), 2, on);
@@ -186,7 +208,8 @@ void DrawSymbol(Mask& m, const FontSpec& font, Symbol s, int ox, int baseline) {
       v.Line(x0 + 0.5f, y0 + 1.5f, x1 - 0.5f, y1 - 0.5f, 1.3f, on);
       v.Line(x1 - 0.5f, y0 + 1.5f, x0 + 0.5f, y1 - 0.5f, 1.3f, on);
       break;
-    default: break;
+    default:
+      break;
   }
   for (int y = 0; y < m.h; ++y)
     for (int x = 0; x < m.w; ++x)
@@ -195,9 +218,9 @@ void DrawSymbol(Mask& m, const FontSpec& font, Symbol s, int ox, int baseline) {
 
 std::string FaceFile(const std::string& face) {
   static const std::map<std::string, std::string> files = {
-      {"sans", "DejaVuSans.ttf"},           {"sans-bold", "DejaVuSans-Bold.ttf"},
-      {"mono", "DejaVuSansMono.ttf"},       {"mono-bold", "DejaVuSansMono-Bold.ttf"},
-      {"serif", "DejaVuSerif.ttf"},         {"serif-bold", "DejaVuSerif-Bold.ttf"},
+      {"sans", "DejaVuSans.ttf"},     {"sans-bold", "DejaVuSans-Bold.ttf"},
+      {"mono", "DejaVuSansMono.ttf"}, {"mono-bold", "DejaVuSansMono-Bold.ttf"},
+      {"serif", "DejaVuSerif.ttf"},   {"serif-bold", "DejaVuSerif-Bold.ttf"},
   };
   auto it = files.find(face);
   if (it == files.end()) throw std::runtime_error("unknown face \"" + face + "\"");
@@ -216,7 +239,8 @@ void PutFaceGlyph(Mask& m, Faces& faces, const FontSpec& font, int code, int ox,
 
 // One piece of a word that a font spreads over three cells (the damage
 // font's MISS and NO AMMO).
-void PutWordPiece(Mask& m, Faces& faces, const FontSpec& font, const std::string& word, int piece, int baseline) {
+void PutWordPiece(Mask& m, Faces& faces, const FontSpec& font, const std::string& word, int piece,
+                  int baseline) {
   int size = font.size * 11 / 20;
   Rendered r = RenderText(faces.Get(font.face, size), word);
   int total = font.cellW * 3;
@@ -279,7 +303,8 @@ bool ParseFonts(const std::string& text, std::vector<FontSpec>& out, std::string
     FontSpec f;
     if (kind != "font" ||
         !(words >> f.number >> f.face >> f.size >> f.cellW >> f.cellH >> f.row >> f.baseline)) {
-      error = "line " + std::to_string(number) + ": expected font NUMBER FACE SIZE CELL_W CELL_H ROW BASELINE";
+      error =
+          "line " + std::to_string(number) + ": expected font NUMBER FACE SIZE CELL_W CELL_H ROW BASELINE";
       return false;
     }
     for (std::string option; words >> option;) {
@@ -340,16 +365,29 @@ Mask GlyphMask(Faces& faces, const FontSpec& font, int code, int cellW, int cell
     return m;
   }
   switch (s) {
-    case Symbol::kNone: PutFaceGlyph(m, faces, font, code, ox, baseline); break;
-    case Symbol::kCapital: PutFaceGlyph(m, faces, font, std::toupper(code), ox, baseline); break;
-    case Symbol::kBlank: break;
-    case Symbol::kMissPiece: PutWordPiece(m, faces, font, "MISS", code == '-' ? 0 : code == '.' ? 1 : 2, baseline); break;
+    case Symbol::kNone:
+      PutFaceGlyph(m, faces, font, code, ox, baseline);
+      break;
+    case Symbol::kCapital:
+      PutFaceGlyph(m, faces, font, std::toupper(code), ox, baseline);
+      break;
+    case Symbol::kBlank:
+      break;
+    case Symbol::kMissPiece:
+      PutWordPiece(m, faces, font, "MISS", code == '-' ? 0 : code == '.' ? 1 : 2, baseline);
+      break;
     case Symbol::kPlayerMissPiece:
       PutWordPiece(m, faces, font, "MISS", code - 'M', baseline);
       break;
-    case Symbol::kAmmoPiece: PutWordPiece(m, faces, font, "NO AMMO", code - 'J', baseline); break;
-    case Symbol::kPlayerDigit: PutFaceGlyph(m, faces, font, '0' + (code - 'P'), ox, baseline); break;
-    default: DrawSymbol(m, font, s, ox, baseline); break;
+    case Symbol::kAmmoPiece:
+      PutWordPiece(m, faces, font, "NO AMMO", code - 'J', baseline);
+      break;
+    case Symbol::kPlayerDigit:
+      PutFaceGlyph(m, faces, font, '0' + (code - 'P'), ox, baseline);
+      break;
+    default:
+      DrawSymbol(m, font, s, ox, baseline);
+      break;
   }
   return m;
 }
@@ -365,14 +403,20 @@ int GlyphAdvance(Faces& faces, const FontSpec& font, int code) {
   };
   switch (s) {
     case Symbol::kNone:
-    case Symbol::kCaret: return measured(code);
-    case Symbol::kCapital: return measured(std::toupper(code));
-    case Symbol::kBlank: return 1;
+    case Symbol::kCaret:
+      return measured(code);
+    case Symbol::kCapital:
+      return measured(std::toupper(code));
+    case Symbol::kBlank:
+      return 1;
     case Symbol::kMissPiece:
     case Symbol::kAmmoPiece:
-    case Symbol::kPlayerMissPiece: return font.cellW;
-    case Symbol::kPlayerDigit: return measured('0' + (code - 'P'));
-    default: return SymbolWidth(font, s) + 2;
+    case Symbol::kPlayerMissPiece:
+      return font.cellW;
+    case Symbol::kPlayerDigit:
+      return measured('0' + (code - 'P'));
+    default:
+      return SymbolWidth(font, s) + 2;
   }
 }
 

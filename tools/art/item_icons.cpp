@@ -22,7 +22,10 @@ using Shape = std::function<void(View&, const Paint&)>;
 // A blade from (x0, y0) to (x1, y1) with a guard and a grip.
 void Blade(View& v, const Paint& p, float length, float width, bool guard) {
   float x0 = 12, y0 = 34, x1 = x0 + length * 0.7071f, y1 = y0 - length * 0.7071f;
-  v.Polygon({{x0 - width * 0.5f, y0 - width * 0.5f}, {x1 - 2, y1 - 2}, {x1 + 1, y1 - 1}, {x1 + 2, y1 + 2},
+  v.Polygon({{x0 - width * 0.5f, y0 - width * 0.5f},
+             {x1 - 2, y1 - 2},
+             {x1 + 1, y1 - 1},
+             {x1 + 2, y1 + 2},
              {x0 + width * 0.5f, y0 + width * 0.5f}},
             p.metal);
   v.Line(x0 + 2, y0 - 2, x1 - 1, y1 + 1, 1, Colour("white"));
@@ -31,9 +34,15 @@ void Blade(View& v, const Paint& p, float length, float width, bool guard) {
   v.Disc(x0 - 7, y0 + 7, 2.5f, p.second);
 }
 
-void Sword(View& v, const Paint& p) { Blade(v, p, 30, 5, true); }
-void Dagger(View& v, const Paint& p) { Blade(v, p, 18, 5, true); }
-void Broadsword(View& v, const Paint& p) { Blade(v, p, 32, 8, true); }
+void Sword(View& v, const Paint& p) {
+  Blade(v, p, 30, 5, true);
+}
+void Dagger(View& v, const Paint& p) {
+  Blade(v, p, 18, 5, true);
+}
+void Broadsword(View& v, const Paint& p) {
+  Blade(v, p, 32, 8, true);
+}
 
 void Axe(View& v, const Paint& p) {
   v.Line(14, 38, 30, 8, 3.5f, p.wood);
@@ -84,7 +93,8 @@ void Crossbow(View& v, const Paint& p) {
 
 void Claw(View& v, const Paint& p) {
   v.RoundFill(10, 24, 18, 14, 4, p.second);
-  for (int k = 0; k < 3; ++k) v.Polygon({{16.0f + k * 6, 26}, {22.0f + k * 6, 4.0f + k * 2}, {20.0f + k * 6, 26}}, p.metal);
+  for (int k = 0; k < 3; ++k)
+    v.Polygon({{16.0f + k * 6, 26}, {22.0f + k * 6, 4.0f + k * 2}, {20.0f + k * 6, 26}}, p.metal);
 }
 
 void Gun(View& v, const Paint& p) {
@@ -108,12 +118,14 @@ void Hat(View& v, const Paint& p) {
 }
 
 void Top(View& v, const Paint& p) {
-  v.Polygon({{14, 8}, {32, 8}, {42, 16}, {37, 22}, {33, 19}, {33, 40}, {13, 40}, {13, 19}, {9, 22}, {4, 16}}, p.main);
+  v.Polygon({{14, 8}, {32, 8}, {42, 16}, {37, 22}, {33, 19}, {33, 40}, {13, 40}, {13, 19}, {9, 22}, {4, 16}},
+            p.main);
   v.Polygon({{19, 8}, {27, 8}, {23, 14}}, p.second);
 }
 
 void Overall(View& v, const Paint& p) {
-  v.Polygon({{15, 5}, {31, 5}, {40, 14}, {35, 19}, {33, 17}, {37, 42}, {9, 42}, {13, 17}, {11, 19}, {6, 14}}, p.main);
+  v.Polygon({{15, 5}, {31, 5}, {40, 14}, {35, 19}, {33, 17}, {37, 42}, {9, 42}, {13, 17}, {11, 19}, {6, 14}},
+            p.main);
   v.Fill(13, 22, 20, 3, p.second);
 }
 
@@ -232,8 +244,9 @@ void Book(View& v, const Paint& p) {
 
 void SkillBook(View& v, const Paint& p) {
   Book(v, p);
-  v.Polygon({{24, 24}, {26, 29}, {31, 30}, {27, 33}, {28, 38}, {24, 35}, {20, 38}, {21, 33}, {17, 30}, {22, 29}},
-            Colour("yellow"));
+  v.Polygon(
+      {{24, 24}, {26, 29}, {31, 30}, {27, 33}, {28, 38}, {24, 35}, {20, 38}, {21, 33}, {17, 30}, {22, 29}},
+      Colour("yellow"));
 }
 
 void Card(View& v, const Paint& p) {
@@ -533,33 +546,95 @@ void Dizzy(View& v, const Paint& p) {
   v.Ring(23, 24, 14, 2, p.second);
   for (int k = 0; k < 3; ++k) {
     float a = k * 2 * kPi / 3 - kPi / 2, cx = 23 + 14 * std::cos(a), cy = 24 + 14 * std::sin(a);
-    v.Polygon({{cx, cy - 6}, {cx + 2, cy - 2}, {cx + 6, cy}, {cx + 2, cy + 2}, {cx, cy + 6}, {cx - 2, cy + 2},
-               {cx - 6, cy}, {cx - 2, cy - 2}},
+    v.Polygon({{cx, cy - 6},
+               {cx + 2, cy - 2},
+               {cx + 6, cy},
+               {cx + 2, cy + 2},
+               {cx, cy + 6},
+               {cx - 2, cy + 2},
+               {cx - 6, cy},
+               {cx - 2, cy - 2}},
               p.main);
   }
 }
 
 const std::map<std::string, Shape>& Shapes() {
   static const std::map<std::string, Shape> shapes = {
-      {"sword", Sword},     {"dagger", Dagger},     {"broadsword", Broadsword}, {"axe", Axe},
-      {"hammer", Hammer},   {"spear", Spear},       {"polearm", Polearm},       {"staff", Staff},
-      {"wand", Wand},       {"bow", Bow},           {"crossbow", Crossbow},     {"claw", Claw},
-      {"gun", Gun},         {"helmet", Helmet},     {"hat", Hat},               {"top", Top},
-      {"overall", Overall}, {"bottom", Bottom},     {"shoes", Shoes},           {"gloves", Gloves},
-      {"shield", Shield},   {"cape", Cape},         {"ring", Ring},             {"earring", Earring},
-      {"necklace", Necklace}, {"belt", Belt},       {"glasses", Glasses},       {"potion", Potion},
-      {"elixir", Elixir},   {"apple", Apple},       {"meat", Meat},             {"bread", Bread},
-      {"scroll", Scroll},   {"book", Book},         {"skillbook", SkillBook},   {"card", Card},
-      {"ore", Ore},         {"gem", Gem},           {"herb", Herb},             {"log", Log},
-      {"cloth", Cloth},     {"bone", Bone},         {"feather", Feather},       {"shell", Shell},
-      {"arrows", Arrows},   {"bolts", Bolts},       {"stars", Stars},           {"bullets", Bullets},
-      {"chair", Chair},     {"bench", Bench},       {"cushion", Cushion},       {"stool", Stool},
-      {"key", Key},         {"bag", Bag},           {"orb", Orb},               {"letter", Letter},
-      {"box", Box},         {"ticket", Ticket},     {"candy", Candy},           {"mask", Mask},
-      {"medal", Medal},     {"clover", Clover},     {"mushroom", Mushroom},     {"flag", Flag},
-      {"compass", Compass}, {"drop", Drop},         {"bowl", Bowl},             {"cup", Cup},
-      {"nail", Nail},       {"fluff", Fluff},       {"hammock", Hammock},       {"token", Token},
-      {"sickcloud", SickCloud}, {"poisonbubble", PoisonBubble}, {"dizzy", Dizzy},
+      {"sword", Sword},
+      {"dagger", Dagger},
+      {"broadsword", Broadsword},
+      {"axe", Axe},
+      {"hammer", Hammer},
+      {"spear", Spear},
+      {"polearm", Polearm},
+      {"staff", Staff},
+      {"wand", Wand},
+      {"bow", Bow},
+      {"crossbow", Crossbow},
+      {"claw", Claw},
+      {"gun", Gun},
+      {"helmet", Helmet},
+      {"hat", Hat},
+      {"top", Top},
+      {"overall", Overall},
+      {"bottom", Bottom},
+      {"shoes", Shoes},
+      {"gloves", Gloves},
+      {"shield", Shield},
+      {"cape", Cape},
+      {"ring", Ring},
+      {"earring", Earring},
+      {"necklace", Necklace},
+      {"belt", Belt},
+      {"glasses", Glasses},
+      {"potion", Potion},
+      {"elixir", Elixir},
+      {"apple", Apple},
+      {"meat", Meat},
+      {"bread", Bread},
+      {"scroll", Scroll},
+      {"book", Book},
+      {"skillbook", SkillBook},
+      {"card", Card},
+      {"ore", Ore},
+      {"gem", Gem},
+      {"herb", Herb},
+      {"log", Log},
+      {"cloth", Cloth},
+      {"bone", Bone},
+      {"feather", Feather},
+      {"shell", Shell},
+      {"arrows", Arrows},
+      {"bolts", Bolts},
+      {"stars", Stars},
+      {"bullets", Bullets},
+      {"chair", Chair},
+      {"bench", Bench},
+      {"cushion", Cushion},
+      {"stool", Stool},
+      {"key", Key},
+      {"bag", Bag},
+      {"orb", Orb},
+      {"letter", Letter},
+      {"box", Box},
+      {"ticket", Ticket},
+      {"candy", Candy},
+      {"mask", Mask},
+      {"medal", Medal},
+      {"clover", Clover},
+      {"mushroom", Mushroom},
+      {"flag", Flag},
+      {"compass", Compass},
+      {"drop", Drop},
+      {"bowl", Bowl},
+      {"cup", Cup},
+      {"nail", Nail},
+      {"fluff", Fluff},
+      {"hammock", Hammock},
+      {"token", Token},
+      {"sickcloud", SickCloud},
+      {"poisonbubble", PoisonBubble},
+      {"dizzy", Dizzy},
       {"coins1", [](View& v, const Paint& p) { Coins(v, p, 1); }},
       {"coins2", [](View& v, const Paint& p) { Coins(v, p, 3); }},
       {"coins3", [](View& v, const Paint& p) { Coins(v, p, 5); }},
@@ -580,8 +655,8 @@ std::vector<std::string> ItemIconShapes() {
 bool DrawItemIcon(View& v, const IconSpec& icon) {
   auto it = Shapes().find(icon.shape);
   if (it == Shapes().end()) return false;
-  Paint p{Colour(icon.Str("colour", "red")), Colour(icon.Str("colour2", "gold")), Colour(icon.Str("metal", "silver")),
-          Colour(icon.Str("wood", "wood")), Colour("ink")};
+  Paint p{Colour(icon.Str("colour", "red")), Colour(icon.Str("colour2", "gold")),
+          Colour(icon.Str("metal", "silver")), Colour(icon.Str("wood", "wood")), Colour("ink")};
   it->second(v, p);
   v.OutlineShapes(p.ink);
   return true;

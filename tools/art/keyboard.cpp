@@ -24,11 +24,11 @@ std::vector<KeyCapPlace> ReadKeyCaps(const std::string& tableFile) {
 
 std::string KeyCapLabel(int vk) {
   static const std::map<int, std::string> names = {
-      {8, "BKSP"},   {9, "TAB"},   {11, "ALT"},   {13, "ENTER"}, {14, "CTRL"}, {15, "SHIFT"}, {16, "SHIFT"},
-      {17, "CTRL"},  {18, "ALT"},  {20, "CAPS"},  {27, "ESC"},   {32, ""},     {33, "PGUP"},  {34, "PGDN"},
-      {35, "END"},   {36, "HOME"}, {37, "<"},     {38, "^"},     {39, ">"},    {40, "v"},     {45, "INS"},
-      {46, "DEL"},   {91, "WIN"},  {92, "WIN"},   {186, ";"},    {187, "="},   {188, ","},    {189, "-"},
-      {190, "."},    {191, "/"},   {192, "`"},    {219, "["},    {220, "\\"},  {221, "]"},    {222, "'"}};
+      {8, "BKSP"},  {9, "TAB"},   {11, "ALT"},  {13, "ENTER"}, {14, "CTRL"}, {15, "SHIFT"}, {16, "SHIFT"},
+      {17, "CTRL"}, {18, "ALT"},  {20, "CAPS"}, {27, "ESC"},   {32, ""},     {33, "PGUP"},  {34, "PGDN"},
+      {35, "END"},  {36, "HOME"}, {37, "<"},    {38, "^"},     {39, ">"},    {40, "v"},     {45, "INS"},
+      {46, "DEL"},  {91, "WIN"},  {92, "WIN"},  {186, ";"},    {187, "="},   {188, ","},    {189, "-"},
+      {190, "."},   {191, "/"},   {192, "`"},   {219, "["},    {220, "\\"},  {221, "]"},    {222, "'"}};
   if (auto it = names.find(vk); it != names.end()) return it->second;
   if ((vk >= 48 && vk <= 57) || (vk >= 65 && vk <= 90)) return std::string(1, char(vk));
   if (vk >= 112 && vk <= 123) return "F" + std::to_string(vk - 111);

@@ -11,14 +11,22 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-float Rad(float degrees) { return degrees * kPi / 180; }
+float Rad(float degrees) {
+  return degrees * kPi / 180;
+}
 
 // A portal: an arch or oval of glowing rings that turn with the frame.
 void PaintGate(View& v, const Element& e, Context&) {
   std::string kind = e.Str("kind", "sub");
   int frames = e.Int("frames", 7);
-  const char* glow = kind == "sub" ? "cyan" : kind == "trans" ? "green" : kind == "trans2" ? "gold" : "violet";
-  const char* deep = kind == "sub" ? "blued" : kind == "trans" ? "greend" : kind == "trans2" ? "oranged" : "violetd";
+  const char* glow = kind == "sub"      ? "cyan"
+                     : kind == "trans"  ? "green"
+                     : kind == "trans2" ? "gold"
+                                        : "violet";
+  const char* deep = kind == "sub"      ? "blued"
+                     : kind == "trans"  ? "greend"
+                     : kind == "trans2" ? "oranged"
+                                        : "violetd";
   for (int f = 0; f < frames; ++f) {
     View c = FrameView(v, e, frames, f);
     float w = float(c.w()), h = float(c.h());
@@ -85,13 +93,15 @@ void PaintBurst(View& v, const Element& e, Context&) {
       for (int k = 0; k < 8; ++k) {
         float a = Rad(k * 45.0f + f * 9);
         float d = 8 + t * 36;
-        Star(c, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.9f, 6 - t * 3, Colour(k % 2 ? "gold" : "white"));
+        Star(c, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.9f, 6 - t * 3,
+             Colour(k % 2 ? "gold" : "white"));
       }
     } else {
       for (int k = 0; k < 6; ++k) {
         float a = Rad(k * 60.0f + f * 7);
         float d = 6 + t * 24;
-        c.Disc(cx + std::cos(a) * d, cy - t * 20 + std::sin(a) * d * 0.6f, 9 - t * 5, Colour(k % 2 ? "grey" : "silverd"));
+        c.Disc(cx + std::cos(a) * d, cy - t * 20 + std::sin(a) * d * 0.6f, 9 - t * 5,
+               Colour(k % 2 ? "grey" : "silverd"));
       }
     }
     c.OutlineShapes(Colour("ink"));
@@ -134,9 +144,9 @@ void PaintRestFigure(View& v, const Element& e, Context&) {
     View c = v.Sub(0, f * 83, 59, 83);
     float breath = std::sin(Rad(f * 360.0f / frames)) * 1.5f;
     Rgba skin = Colour("skin"), cloth = Colour("blue"), hair = Colour("brown");
-    c.RoundFill(16, 48, 28, 20, 6, Colour("blued"));  // legs folded
+    c.RoundFill(16, 48, 28, 20, 6, Colour("blued"));                    // legs folded
     c.RoundFill(18, int(30 - breath), 24, int(24 + breath), 8, cloth);  // body
-    c.Disc(30, 22 - breath, 12, skin);  // head
+    c.Disc(30, 22 - breath, 12, skin);                                  // head
     c.Ellipse(30, 14 - breath, 12, 7, hair);
     c.Fill(24, int(23 - breath), 3, 1, Colour("ink"));  // closed eyes
     c.Fill(33, int(23 - breath), 3, 1, Colour("ink"));
@@ -198,7 +208,8 @@ void PaintHitEffect(View& v, const Element& e, Context&) {
         for (int k = 0; k < 6; ++k) {
           float a = Rad(k * 60.0f + f * 25);
           float d = 10 + t * 25;
-          c.Line(cx, cy, cx + std::cos(a) * d, cy + std::sin(a) * d, 3, Colour(kind == "spark" ? "yellow" : "cyan"));
+          c.Line(cx, cy, cx + std::cos(a) * d, cy + std::sin(a) * d, 3,
+                 Colour(kind == "spark" ? "yellow" : "cyan"));
         }
         c.Disc(cx, cy, 8 - t * 3, Colour("white"));
       } else if (kind == "shards") {
@@ -220,7 +231,8 @@ void PaintHitEffect(View& v, const Element& e, Context&) {
         c.Disc(cx, cy, 12 + t * 45, Colour("yellow"));
         c.Disc(cx, cy, 6 + t * 20, Colour("white"));
       } else if (kind == "wave") {
-        for (int k = 0; k < 3; ++k) c.Arc(cx, c.h() + 10.0f, 20 + t * 30 + k * 14, 4, 200, 340, Colour("blue"));
+        for (int k = 0; k < 3; ++k)
+          c.Arc(cx, c.h() + 10.0f, 20 + t * 30 + k * 14, 4, 200, 340, Colour("blue"));
       } else {  // splash
         for (int k = 0; k < 7; ++k) {
           float a = Rad(190 + k * 27.0f);

@@ -93,8 +93,16 @@ void DrawTinyPicture(View& c, int kind) {
       c.Polygon({{3.5f, 9}, {17.5f, 9}, {10.5f, 17}}, Colour("red"));
       break;
     case 1:  // star
-      c.Polygon({{10.5f, 2}, {13, 8}, {19, 8.5f}, {14.5f, 12.5f}, {16, 18.5f}, {10.5f, 15},
-                 {5, 18.5f}, {6.5f, 12.5f}, {2, 8.5f}, {8, 8}},
+      c.Polygon({{10.5f, 2},
+                 {13, 8},
+                 {19, 8.5f},
+                 {14.5f, 12.5f},
+                 {16, 18.5f},
+                 {10.5f, 15},
+                 {5, 18.5f},
+                 {6.5f, 12.5f},
+                 {2, 8.5f},
+                 {8, 8}},
                 Colour("gold"));
       break;
     case 2:  // coin

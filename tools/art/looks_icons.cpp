@@ -17,8 +17,8 @@ void PaintItemIcons(View& v, const Element& e, Context& ctx) {
   int cell = e.Int("cell", 46), cols = e.Int("cols", 32);
   int capacity = cols * (v.h() / cell) - 1;
   if (int(ctx.icons.size()) > capacity)
-    throw std::runtime_error("icons.txt lists " + std::to_string(ctx.icons.size()) + " icons; atlas 4 holds " +
-                             std::to_string(capacity));
+    throw std::runtime_error("icons.txt lists " + std::to_string(ctx.icons.size()) +
+                             " icons; atlas 4 holds " + std::to_string(capacity));
   View first = v.Sub(0, 0, cell, cell);
   DrawUnknownIcon(first);
   for (size_t i = 0; i < ctx.icons.size(); ++i) {
@@ -39,41 +39,76 @@ struct SkillLook {
 
 SkillLook SkillOf(int id) {
   switch (id) {
-    case 1: return {Pict::kHeart, "red"};
-    case 2: return {Pict::kDoubleSlash, "orange"};
-    case 3: return {Pict::kHeart, "green"};
-    case 4: return {Pict::kShield, "blue"};
-    case 5: return {Pict::kFlame, "orange"};
-    case 7: return {Pict::kSword, "gold"};
-    case 8: return {Pict::kShield, "violet"};
-    case 9: return {Pict::kSword, "cyan"};
-    case 10: return {Pict::kAxe, "cyan"};
-    case 11: return {Pict::kHammer, "cyan"};
-    case 12: return {Pict::kSpear, "cyan"};
-    case 13: return {Pict::kPolearm, "cyan"};
-    case 14: return {Pict::kBolt, "yellow"};
-    case 15: return {Pict::kDrop, "green"};
-    case 16: return {Pict::kWing, "light"};
-    case 34: return {Pict::kHeart, "pink"};
-    case 35: return {Pict::kOrb, "violet"};
-    case 36: return {Pict::kEye, "cyan"};
-    case 37: return {Pict::kArrow, "gold"};
-    case 38: return {Pict::kDoubleSlash, "red"};
-    case 39: return {Pict::kStar, "yellow"};
-    case 41: return {Pict::kWing, "cyan"};
-    case 42: return {Pict::kSkull, "red"};
-    case 44: return {Pict::kFist, "violet"};
-    case 45: return {Pict::kTarget, "red"};
-    case 46: return {Pict::kStar, "red"};
-    case 47: return {Pict::kDrop, "blue"};
-    case 48: return {Pict::kEye, "green"};
-    case 49: return {Pict::kArrow, "cyan"};
-    case 50: return {Pict::kSpiral, "violet"};
-    case 51: return {Pict::kSpiral, "orange"};
-    case 52: return {Pict::kWave, "blue"};
-    case 53: return {Pict::kDrop, "cyan"};
-    case 54: return {Pict::kShield, "cyan"};
-    case 55: return {Pict::kBolt, "violet"};
+    case 1:
+      return {Pict::kHeart, "red"};
+    case 2:
+      return {Pict::kDoubleSlash, "orange"};
+    case 3:
+      return {Pict::kHeart, "green"};
+    case 4:
+      return {Pict::kShield, "blue"};
+    case 5:
+      return {Pict::kFlame, "orange"};
+    case 7:
+      return {Pict::kSword, "gold"};
+    case 8:
+      return {Pict::kShield, "violet"};
+    case 9:
+      return {Pict::kSword, "cyan"};
+    case 10:
+      return {Pict::kAxe, "cyan"};
+    case 11:
+      return {Pict::kHammer, "cyan"};
+    case 12:
+      return {Pict::kSpear, "cyan"};
+    case 13:
+      return {Pict::kPolearm, "cyan"};
+    case 14:
+      return {Pict::kBolt, "yellow"};
+    case 15:
+      return {Pict::kDrop, "green"};
+    case 16:
+      return {Pict::kWing, "light"};
+    case 34:
+      return {Pict::kHeart, "pink"};
+    case 35:
+      return {Pict::kOrb, "violet"};
+    case 36:
+      return {Pict::kEye, "cyan"};
+    case 37:
+      return {Pict::kArrow, "gold"};
+    case 38:
+      return {Pict::kDoubleSlash, "red"};
+    case 39:
+      return {Pict::kStar, "yellow"};
+    case 41:
+      return {Pict::kWing, "cyan"};
+    case 42:
+      return {Pict::kSkull, "red"};
+    case 44:
+      return {Pict::kFist, "violet"};
+    case 45:
+      return {Pict::kTarget, "red"};
+    case 46:
+      return {Pict::kStar, "red"};
+    case 47:
+      return {Pict::kDrop, "blue"};
+    case 48:
+      return {Pict::kEye, "green"};
+    case 49:
+      return {Pict::kArrow, "cyan"};
+    case 50:
+      return {Pict::kSpiral, "violet"};
+    case 51:
+      return {Pict::kSpiral, "orange"};
+    case 52:
+      return {Pict::kWave, "blue"};
+    case 53:
+      return {Pict::kDrop, "cyan"};
+    case 54:
+      return {Pict::kShield, "cyan"};
+    case 55:
+      return {Pict::kBolt, "violet"};
     default: {
       const Pict cycle[] = {Pict::kStar, Pict::kLeaf, Pict::kSnow, Pict::kSun, Pict::kMoon, Pict::kGem};
       const char* colours[] = {"gold", "green", "cyan", "orange", "violet", "pink"};
@@ -119,9 +154,10 @@ void PaintEffectIcons(View& v, const Element& e, Context&) {
       pict = look.pict;
       colour = Colour(look.colour);
     } else {
-      const Pict cycle[] = {Pict::kStar, Pict::kDrop, Pict::kSword, Pict::kShield, Pict::kWing, Pict::kEye,
-                            Pict::kHeart, Pict::kSkull, Pict::kSpiral, Pict::kLeaf};
-      const char* colours[] = {"yellow", "red", "orange", "blue", "cyan", "green", "pink", "violet", "gold", "leaf"};
+      const Pict cycle[] = {Pict::kStar, Pict::kDrop,  Pict::kSword, Pict::kShield, Pict::kWing,
+                            Pict::kEye,  Pict::kHeart, Pict::kSkull, Pict::kSpiral, Pict::kLeaf};
+      const char* colours[] = {"yellow", "red",  "orange", "blue", "cyan",
+                               "green",  "pink", "violet", "gold", "leaf"};
       pict = cycle[id % 10];
       colour = Colour(colours[(id / 10 + id) % 10]);
     }
@@ -137,26 +173,63 @@ void PaintEffectIcons(View& v, const Element& e, Context&) {
 Pict KeyPict(int code, Rgba& colour) {
   colour = Colour("light");
   switch (code) {
-    case 1325: colour = Colour("yellow"); return Pict::kMouse;
-    case 1661: colour = Colour("blue"); return Pict::kMouse;
-    case 1689: colour = Colour("red"); return Pict::kMouse;
-    case 1269: colour = Colour("gold"); return Pict::kBag;
-    case 1241: return Pict::kGlobe;
-    case 1297: colour = Colour("silver"); return Pict::kGear;
-    case 1353: case 1885: return Pict::kArrowLeft;
-    case 1381: case 1913: return Pict::kArrowRight;
-    case 1409: case 1941: return Pict::kArrowUp;
-    case 1437: case 1110: return Pict::kArrowDown;
-    case 1717: colour = Colour("dim"); return Pict::kEyeClosed;
-    case 1745: colour = Colour("orange"); return Pict::kScroll;
-    case 1465: return Pict::kHome;
-    case 1773: colour = Colour("cyan"); return Pict::kChat;
-    case 1493: colour = Colour("green"); return Pict::kMonster;
-    case 1801: colour = Colour("cyan"); return Pict::kWing;
-    case 1829: colour = Colour("wood"); return Pict::kChair;
-    case 1857: colour = Colour("gold"); return Pict::kCart;
-    case 1082: colour = Colour("blue"); return Pict::kList;
-    default: return Pict::kNumber;
+    case 1325:
+      colour = Colour("yellow");
+      return Pict::kMouse;
+    case 1661:
+      colour = Colour("blue");
+      return Pict::kMouse;
+    case 1689:
+      colour = Colour("red");
+      return Pict::kMouse;
+    case 1269:
+      colour = Colour("gold");
+      return Pict::kBag;
+    case 1241:
+      return Pict::kGlobe;
+    case 1297:
+      colour = Colour("silver");
+      return Pict::kGear;
+    case 1353:
+    case 1885:
+      return Pict::kArrowLeft;
+    case 1381:
+    case 1913:
+      return Pict::kArrowRight;
+    case 1409:
+    case 1941:
+      return Pict::kArrowUp;
+    case 1437:
+    case 1110:
+      return Pict::kArrowDown;
+    case 1717:
+      colour = Colour("dim");
+      return Pict::kEyeClosed;
+    case 1745:
+      colour = Colour("orange");
+      return Pict::kScroll;
+    case 1465:
+      return Pict::kHome;
+    case 1773:
+      colour = Colour("cyan");
+      return Pict::kChat;
+    case 1493:
+      colour = Colour("green");
+      return Pict::kMonster;
+    case 1801:
+      colour = Colour("cyan");
+      return Pict::kWing;
+    case 1829:
+      colour = Colour("wood");
+      return Pict::kChair;
+    case 1857:
+      colour = Colour("gold");
+      return Pict::kCart;
+    case 1082:
+      colour = Colour("blue");
+      return Pict::kList;
+    default:
+      return Pict::kNumber;
   }
 }
 
@@ -198,8 +271,9 @@ void PaintMenuIcons(View& v, const Element&, Context&) {
     Pict pict;
     const char* colour;
   };
-  const Icon icons[] = {{0, 19, Pict::kGear, "silver"},   {21, 19, Pict::kBag, "gold"},     {42, 19, Pict::kScroll, "orange"},
-                        {63, 19, Pict::kGlobe, "blue"},   {84, 19, Pict::kMonster, "green"}, {105, 21, Pict::kDoor, "red"},
+  const Icon icons[] = {{0, 19, Pict::kGear, "silver"},    {21, 19, Pict::kBag, "gold"},
+                        {42, 19, Pict::kScroll, "orange"}, {63, 19, Pict::kGlobe, "blue"},
+                        {84, 19, Pict::kMonster, "green"}, {105, 21, Pict::kDoor, "red"},
                         {126, 19, Pict::kList, "blue"}};
   for (const Icon& i : icons) {
     View c = v.Sub(i.x, 0, i.w, 18);
@@ -236,21 +310,25 @@ void PaintOptionPictures(View& v, const Element&, Context&) {
 // reward icons; the objective icon stands alone.
 void PaintBigIcons(View& v, const Element& e, Context&) {
   std::string set = e.Str("icons", "row167");
-  const Pict row167[] = {Pict::kHome,  Pict::kCastle, Pict::kTree,   Pict::kMountain, Pict::kWave,   Pict::kCave,
-                         Pict::kSun,   Pict::kSnow,   Pict::kSkull,  Pict::kCrown,    Pict::kStar,   Pict::kHeart,
-                         Pict::kGem,   Pict::kLeaf,   Pict::kMoon,   Pict::kFlame,    Pict::kBolt,   Pict::kOrb,
-                         Pict::kShield, Pict::kSword, Pict::kBook,   Pict::kScroll,   Pict::kGlobe,  Pict::kMonster,
-                         Pict::kSpiral, Pict::kEye,   Pict::kDrop,   Pict::kWing,     Pict::kGift};
-  const Pict row205[] = {Pict::kCoin, Pict::kGem,  Pict::kBook,  Pict::kScroll, Pict::kSword, Pict::kShield,
-                         Pict::kHeart, Pict::kDrop, Pict::kStar,  Pict::kOrb,    Pict::kPlus,  Pict::kBag,
-                         Pict::kGift, Pict::kLeaf, Pict::kCrown,
-                         Pict::kFlame, Pict::kBolt, Pict::kSnow,  Pict::kSun,    Pict::kMoon,  Pict::kWave,
-                         Pict::kTree,  Pict::kMountain, Pict::kCastle, Pict::kCave, Pict::kSkull};
+  const Pict row167[] = {Pict::kHome,  Pict::kCastle, Pict::kTree,  Pict::kMountain, Pict::kWave,
+                         Pict::kCave,  Pict::kSun,    Pict::kSnow,  Pict::kSkull,    Pict::kCrown,
+                         Pict::kStar,  Pict::kHeart,  Pict::kGem,   Pict::kLeaf,     Pict::kMoon,
+                         Pict::kFlame, Pict::kBolt,   Pict::kOrb,   Pict::kShield,   Pict::kSword,
+                         Pict::kBook,  Pict::kScroll, Pict::kGlobe, Pict::kMonster,  Pict::kSpiral,
+                         Pict::kEye,   Pict::kDrop,   Pict::kWing,  Pict::kGift};
+  const Pict row205[] = {
+      Pict::kCoin,  Pict::kGem,      Pict::kBook,   Pict::kScroll, Pict::kSword, Pict::kShield, Pict::kHeart,
+      Pict::kDrop,  Pict::kStar,     Pict::kOrb,    Pict::kPlus,   Pict::kBag,   Pict::kGift,   Pict::kLeaf,
+      Pict::kCrown, Pict::kFlame,    Pict::kBolt,   Pict::kSnow,   Pict::kSun,   Pict::kMoon,   Pict::kWave,
+      Pict::kTree,  Pict::kMountain, Pict::kCastle, Pict::kCave,   Pict::kSkull};
   const char* colours[] = {"gold", "green", "blue", "red", "cyan", "violet", "orange", "pink"};
   std::vector<Pict> picts;
-  if (set == "objective") picts = {Pict::kTarget};
-  else if (set == "row167") picts.assign(std::begin(row167), std::end(row167));
-  else picts.assign(std::begin(row205), std::end(row205));
+  if (set == "objective")
+    picts = {Pict::kTarget};
+  else if (set == "row167")
+    picts.assign(std::begin(row167), std::end(row167));
+  else
+    picts.assign(std::begin(row205), std::end(row205));
   for (size_t i = 0; i < picts.size(); ++i) {
     View c = v.Sub(int(i) * 38, 0, 38, 38);
     Rgba col = Colour(colours[i % 8]);

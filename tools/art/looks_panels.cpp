@@ -106,15 +106,24 @@ void PaintPromptCaption(View& v, const Element&, Context&) {
 
 // Line icons of the reward popup (18 x 18), by reward kind.
 void PaintPopupIcons(View& v, const Element& e, Context&) {
-  const char* colours[] = {"gold", "green", "blue", "violet", "orange", "red", "cyan", "pink", "yellow", "leaf", "silver", "link"};
+  const char* colours[] = {"gold", "green", "blue",   "violet", "orange", "red",
+                           "cyan", "pink",  "yellow", "leaf",   "silver", "link"};
   for (int k = 0; k < e.Int("count", 12); ++k) {
     View c = v.Sub(k * 19, 0, 18, 18);
     Rgba col = Colour(colours[k % 12]);
     switch (k % 4) {
-      case 0: c.Disc(9, 9, 7, col); break;
-      case 1: c.Polygon({{9, 1}, {17, 9}, {9, 17}, {1, 9}}, col); break;
-      case 2: c.RoundFill(2, 2, 14, 14, 3, col); break;
-      default: c.Polygon({{9, 1}, {17, 16}, {1, 16}}, col); break;
+      case 0:
+        c.Disc(9, 9, 7, col);
+        break;
+      case 1:
+        c.Polygon({{9, 1}, {17, 9}, {9, 17}, {1, 9}}, col);
+        break;
+      case 2:
+        c.RoundFill(2, 2, 14, 14, 3, col);
+        break;
+      default:
+        c.Polygon({{9, 1}, {17, 16}, {1, 16}}, col);
+        break;
     }
     c.OutlineShapes(Colour("ink"));
   }
@@ -228,7 +237,9 @@ void PaintBrowserSide(View& v, const Element&, Context&) {
   right.RoundGradient(-9, 1, right.w() + 8, v.h() - 2, 7, Colour("panel"), Colour("shade"));
 }
 
-void PaintBrowserWindow(View& v, const Element&, Context&) { WindowPanel(v, 0, 0, v.w(), v.h(), 40); }
+void PaintBrowserWindow(View& v, const Element&, Context&) {
+  WindowPanel(v, 0, 0, v.w(), v.h(), 40);
+}
 
 // The mob information panel: a top from 3967, element lines from 4444 and
 // a 52-row bottom from 4448; the right edges at x 672.
@@ -251,12 +262,17 @@ void PaintMobPanel(View& v, const Element&, Context&) {
 // Icons of the collection: members (24 x 24), set pictures (80 x 80) and
 // set icons (25 x 25): a small creature face in a colour of its own.
 void Creature(View& c, int n, float cx, float cy, float r) {
-  const char* colours[] = {"green", "blue", "red", "orange", "violet", "cyan", "pink", "gold", "leaf", "silver"};
+  const char* colours[] = {"green", "blue", "red",  "orange", "violet",
+                           "cyan",  "pink", "gold", "leaf",   "silver"};
   Rgba col = Colour(colours[n % 10]);
   c.Ellipse(cx, cy + r * 0.1f, r, r * 0.85f, col);
   if (n % 3 == 0) {
-    c.Polygon({{cx - r * 0.8f, cy - r * 0.3f}, {cx - r * 0.5f, cy - r * 1.1f}, {cx - r * 0.2f, cy - r * 0.6f}}, col);
-    c.Polygon({{cx + r * 0.8f, cy - r * 0.3f}, {cx + r * 0.5f, cy - r * 1.1f}, {cx + r * 0.2f, cy - r * 0.6f}}, col);
+    c.Polygon(
+        {{cx - r * 0.8f, cy - r * 0.3f}, {cx - r * 0.5f, cy - r * 1.1f}, {cx - r * 0.2f, cy - r * 0.6f}},
+        col);
+    c.Polygon(
+        {{cx + r * 0.8f, cy - r * 0.3f}, {cx + r * 0.5f, cy - r * 1.1f}, {cx + r * 0.2f, cy - r * 0.6f}},
+        col);
   }
   float eye = std::max(1.0f, r * 0.18f);
   c.Disc(cx - r * 0.35f, cy - r * 0.1f, eye, Colour("white"));

@@ -49,10 +49,11 @@ void PaintSeat(View& v, const Element& e, Context&) {
     c.Polygon({{w * 0.2f, h * 0.4f}, {w * 0.45f, h * 0.12f}, {w * 0.6f, h * 0.35f}}, Colour("stonehi"));
   } else if (kind == "chair" || kind == "armchair" || kind == "throne" || kind == "rockingchair") {
     Rgba body = kind == "throne" ? Colour("gold") : kind == "armchair" ? Colour("red") : wood;
-    c.Fill(int(w * 0.1f), 0, int(w * 0.2f), int(h * 0.9f), body);  // back
+    c.Fill(int(w * 0.1f), 0, int(w * 0.2f), int(h * 0.9f), body);               // back
     c.Fill(int(w * 0.1f), int(h * 0.5f), int(w * 0.8f), int(h * 0.16f), body);  // seat
     c.Fill(int(w * 0.72f), int(h * 0.5f), int(w * 0.12f), int(h * 0.45f), body);
-    if (kind == "armchair" || kind == "throne") c.Fill(int(w * 0.55f), int(h * 0.32f), int(w * 0.35f), int(h * 0.1f), body);
+    if (kind == "armchair" || kind == "throne")
+      c.Fill(int(w * 0.55f), int(h * 0.32f), int(w * 0.35f), int(h * 0.1f), body);
     if (kind == "throne") c.Disc(w * 0.2f, h * 0.1f, w * 0.1f, Colour("red"));
     if (kind == "rockingchair") c.Arc(w / 2, -h * 0.6f, h * 1.55f, 3, 60, 120, dark);
   } else if (kind == "bench" || kind == "campbench") {
@@ -76,7 +77,8 @@ void PaintSeat(View& v, const Element& e, Context&) {
   } else if (kind == "mat" || kind == "bedroll" || kind == "blanket") {
     Rgba col = kind == "mat" ? Colour("green") : kind == "bedroll" ? Colour("blue") : Colour("orange");
     c.RoundFill(0, int(h * 0.35f), int(w), int(h * 0.65f), 4, col);
-    for (int x = 4; x < w - 4; x += 8) c.Fill(x, int(h * 0.45f), 2, int(h * 0.45f), Mix(col, Colour("white"), 70));
+    for (int x = 4; x < w - 4; x += 8)
+      c.Fill(x, int(h * 0.45f), 2, int(h * 0.45f), Mix(col, Colour("white"), 70));
     if (kind == "bedroll") c.Ellipse(w * 0.85f, h * 0.55f, w * 0.12f, h * 0.3f, Colour("cream"));
   } else if (kind == "swing") {
     c.Line(w * 0.2f, 0, w * 0.2f, h * 0.75f, 2, dark);
@@ -132,17 +134,20 @@ void PaintVeil(View& v, const Element&, Context&) {
       float dx = (x + 0.5f - cx) / cx, dy = (y + 0.5f - cy) / cy;
       float d = std::sqrt(dx * dx * 0.6f + dy * dy * 0.6f);
       bool on = false;
-      if (d > 1.02f) on = true;
-      else if (d > 0.9f) on = (x + y) % 2 == 0;
-      else if (d > 0.78f) on = (x % 2 == 0) && (y % 2 == 0);
+      if (d > 1.02f)
+        on = true;
+      else if (d > 0.9f)
+        on = (x + y) % 2 == 0;
+      else if (d > 0.78f)
+        on = (x % 2 == 0) && (y % 2 == 0);
       if (on) v.Set(x, y, ink);
     }
 }
 
 // Banner icons (125 x 125): emblems for the maps' banners.
 void PaintBannerIcons(View& v, const Element& e, Context&) {
-  const Pict picts[] = {Pict::kHome, Pict::kTree, Pict::kWave, Pict::kMountain, Pict::kSkull, Pict::kStar,
-                        Pict::kCrown, Pict::kFlame};
+  const Pict picts[] = {Pict::kHome,  Pict::kTree, Pict::kWave,  Pict::kMountain,
+                        Pict::kSkull, Pict::kStar, Pict::kCrown, Pict::kFlame};
   const char* colours[] = {"red", "leaf", "blue", "green", "red", "gold", "violet", "orange"};
   int frames = e.Int("frames", 8);
   for (int i = 0; i < frames; ++i) {

@@ -184,8 +184,8 @@ void PaintChest(View& v, const Element& e, Context&) {
 // The bestiary's back button.
 void PaintBackButton(View& v, const Element& e, Context&) {
   bool hover = e.Str("state", "normal") == "hover";
-  RaisedBox(v, 1, 1, v.w() - 2, v.h() - 2, 8, Colour(hover ? "gold" : "steelhi"), Colour(hover ? "goldd" : "steel"),
-            Colour("ink"));
+  RaisedBox(v, 1, 1, v.w() - 2, v.h() - 2, 8, Colour(hover ? "gold" : "steelhi"),
+            Colour(hover ? "goldd" : "steel"), Colour("ink"));
   v.Arc(25.5f, 22, 11, 3, 200, 340, Colour("white"));
   v.Arc(25.5f, 22, 11, 3, 0, 60, Colour("white"));
   v.Polygon({{8, 20}, {20, 13}, {20, 27}}, Colour("white"));
@@ -306,7 +306,8 @@ void PaintPopupTitle(View& v, const Element& e, Context&) {
   bool first = e.Str("kind", "a") == "a";
   std::string s = first ? "REWARD" : "GIFT";
   for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) DrawPixelText(v, (v.w() - PixelTextWidth(s) * 2) / 2 + dx, 1 + dy, s, Colour("ink"), 2);
+    for (int dx = -1; dx <= 1; ++dx)
+      DrawPixelText(v, (v.w() - PixelTextWidth(s) * 2) / 2 + dx, 1 + dy, s, Colour("ink"), 2);
   DrawPixelText(v, (v.w() - PixelTextWidth(s) * 2) / 2, 1, s, Colour("gold"), 2);
 }
 
@@ -344,7 +345,7 @@ void PaintSpinButton(View& v, const Element&, Context& ctx) {
 // The book editor's style strip: fourteen 16-pixel swatches of the fifteen
 // text styles' colours.
 void PaintStyleStrip(View& v, const Element&, Context&) {
-  const char* colours[] = {"white", "gold", "red",   "green", "blue",  "orange", "dim",  "cyan",
+  const char* colours[] = {"white", "gold",  "red",   "green", "blue",  "orange", "dim", "cyan",
                            "pink",  "brown", "black", "navy",  "light", "red",    "blue"};
   v.Fill(0, 0, v.w(), v.h(), Colour("ink"));
   for (int s = 0; s < 15; ++s) v.Fill(s * 16 + 1, 1, 14, v.h() - 2, Colour(colours[s]));
@@ -363,7 +364,7 @@ void PaintBalloonPalette(View& v, const Element&, Context&) {
 // The document editor's palette: two rows of six swatches of the text
 // styles 0..11.
 void PaintDocPalette(View& v, const Element&, Context&) {
-  const char* colours[] = {"white", "gold", "red", "green", "blue", "orange",
+  const char* colours[] = {"white", "gold", "red",  "green", "blue",   "orange",
                            "dim",   "cyan", "pink", "light", "violet", "link"};
   for (int s = 0; s < 12; ++s) {
     View c = v.Sub((s % 6) * 25, (s / 6) * 25, 24, 24);

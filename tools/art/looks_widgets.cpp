@@ -16,12 +16,16 @@ struct Shade {
 
 // The colour pairs of the button looks 0..9 (box frames, command styles).
 constexpr Shade kButtonShades[] = {
-    {"steelhi", "steel"},  {"gold", "goldd"}, {"panelhi", "panel"},  {"red", "redd"},     {"edge", "panelhi"},
-    {"shade", "shade"},    {"blue", "blued"}, {"cyan", "cyand"},     {"green", "greend"}, {"orange", "oranged"},
+    {"steelhi", "steel"}, {"gold", "goldd"}, {"panelhi", "panel"}, {"red", "redd"},     {"edge", "panelhi"},
+    {"shade", "shade"},   {"blue", "blued"}, {"cyan", "cyand"},    {"green", "greend"}, {"orange", "oranged"},
 };
 
-Rgba Top(int look) { return Colour(kButtonShades[look % 10].top); }
-Rgba Bottom(int look) { return Colour(kButtonShades[look % 10].bottom); }
+Rgba Top(int look) {
+  return Colour(kButtonShades[look % 10].top);
+}
+Rgba Bottom(int look) {
+  return Colour(kButtonShades[look % 10].bottom);
+}
 
 // A box of a button look, normal or held (held: darker, lit from below).
 void ButtonBox(View& v, int x, int y, int w, int h, int radius, int look, bool held) {
@@ -181,8 +185,8 @@ void PaintSmallButton(View& v, const Element& e, Context&) {
 // Badges: the ability-point plate ("AP") and the skill-point plate ("SP").
 void PaintBadge(View& v, const Element& e, Context&) {
   bool ability = e.Str("kind", "skill") == "ability";
-  RaisedBox(v, 0, 0, v.w(), v.h(), 4, Colour(ability ? "green" : "gold"), Colour(ability ? "greend" : "goldd"),
-            Colour("ink"));
+  RaisedBox(v, 0, 0, v.w(), v.h(), 4, Colour(ability ? "green" : "gold"),
+            Colour(ability ? "greend" : "goldd"), Colour("ink"));
   std::string label = ability ? "AP" : "SP";
   DrawPixelText(v, (v.w() - PixelTextWidth(label)) / 2, (v.h() - 5) / 2, label, Colour("ink"));
 }
@@ -204,8 +208,8 @@ void PaintCaptionBox(View& v, const Element& e, Context&) {
 // the hovered tab's first 13 columns as an edge.
 void PaintShopTab(View& v, const Element& e, Context&) {
   bool selected = e.Str("state", "other") == "selected";
-  RaisedBox(v, 0, 0, v.w() + 4, v.h(), 4, Colour(selected ? "gold" : "steelhi"), Colour(selected ? "goldd" : "steel"),
-            Colour("ink"));
+  RaisedBox(v, 0, 0, v.w() + 4, v.h(), 4, Colour(selected ? "gold" : "steelhi"),
+            Colour(selected ? "goldd" : "steel"), Colour("ink"));
 }
 
 // The name tab of the dialogue box: left end, body ending in the right end.
@@ -292,7 +296,8 @@ void PaintEntryIcons(View& v, const Element&, Context&) {
         c.Disc(9.5f, 7, 5, Colour("violet"));
         c.Fill(9, 4, 1, 6, Colour("white"));
         break;
-      default: break;
+      default:
+        break;
     }
     c.OutlineShapes(ink);
   }
@@ -310,7 +315,9 @@ void PaintSeparator(View& v, const Element&, Context&) {
   for (int x = 0; x < v.w(); ++x) v.Set(x, 0, (x < 20 || x >= v.w() - 20) ? Colour("steel") : Colour("edge"));
 }
 
-void PaintHLine(View& v, const Element&, Context&) { v.Fill(0, 0, v.w(), v.h(), Colour("edge")); }
+void PaintHLine(View& v, const Element&, Context&) {
+  v.Fill(0, 0, v.w(), v.h(), Colour("edge"));
+}
 
 // The balloon of the NPCs' idle speech: the top edge (5 rows) cut from the
 // top, the body cut from the bottom, whose last rows are the tail.
@@ -323,8 +330,10 @@ void PaintBalloon(View& v, const Element&, Context&) {
   v.RoundFill(2, 2, v.w() - 4, bodyBottom - 4, 4, fill);
   int cx = v.w() / 2;
   v.Polygon({{cx - 7.0f, bodyBottom - 3.0f}, {cx + 7.0f, bodyBottom - 3.0f}, {float(cx), float(v.h())}}, ink);
-  v.Polygon({{cx - 5.0f, bodyBottom - 3.0f}, {cx + 5.0f, bodyBottom - 3.0f}, {float(cx), v.h() - 2.0f}}, edge);
-  v.Polygon({{cx - 3.0f, bodyBottom - 3.0f}, {cx + 3.0f, bodyBottom - 3.0f}, {float(cx), v.h() - 4.0f}}, fill);
+  v.Polygon({{cx - 5.0f, bodyBottom - 3.0f}, {cx + 5.0f, bodyBottom - 3.0f}, {float(cx), v.h() - 2.0f}},
+            edge);
+  v.Polygon({{cx - 3.0f, bodyBottom - 3.0f}, {cx + 3.0f, bodyBottom - 3.0f}, {float(cx), v.h() - 4.0f}},
+            fill);
 }
 
 // The frame of a command icon on a key cap (32 x 32, and the same below).

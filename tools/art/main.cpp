@@ -24,10 +24,14 @@ int main(int argc, char** argv) {
   std::string content, fonts = "/usr/share/fonts/truetype/dejavu", data, gen;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string key = argv[i];
-    if (key == "--content") content = argv[i + 1];
-    else if (key == "--fonts") fonts = argv[i + 1];
-    else if (key == "--data") data = argv[i + 1];
-    else if (key == "--gen") gen = argv[i + 1];
+    if (key == "--content")
+      content = argv[i + 1];
+    else if (key == "--fonts")
+      fonts = argv[i + 1];
+    else if (key == "--data")
+      data = argv[i + 1];
+    else if (key == "--gen")
+      gen = argv[i + 1];
   }
   if (content.empty() || data.empty() || gen.empty()) {
     std::fprintf(stderr, "usage: art --content DIR [--fonts DIR] --data DIR --gen DIR\n");

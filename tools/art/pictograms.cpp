@@ -21,11 +21,15 @@ struct Pen {
     v.Polygon(pts, c);
   }
   void Disc(float cx, float cy, float r, Rgba c) const { v.Disc(X(cx), Y(cy), r * s, c); }
-  void Ellipse(float cx, float cy, float rx, float ry, Rgba c) const { v.Ellipse(X(cx), Y(cy), rx * s, ry * s, c); }
+  void Ellipse(float cx, float cy, float rx, float ry, Rgba c) const {
+    v.Ellipse(X(cx), Y(cy), rx * s, ry * s, c);
+  }
   void Line(float x0, float y0, float x1, float y1, float t, Rgba c) const {
     v.Line(X(x0), Y(y0), X(x1), Y(y1), std::max(1.0f, t * s), c);
   }
-  void Ring(float cx, float cy, float r, float t, Rgba c) const { v.Ring(X(cx), Y(cy), r * s, std::max(1.0f, t * s), c); }
+  void Ring(float cx, float cy, float r, float t, Rgba c) const {
+    v.Ring(X(cx), Y(cy), r * s, std::max(1.0f, t * s), c);
+  }
   void Arc(float cx, float cy, float r, float t, float a0, float a1, Rgba c) const {
     v.Arc(X(cx), Y(cy), r * s, std::max(1.0f, t * s), a0, a1, c);
   }
@@ -63,17 +67,27 @@ void DrawPict(View& v, Pict p, float x, float y, float s, Rgba main) {
       break;
     case Pict::kShield:
       d.Poly({{0.15f, 0.12f}, {0.85f, 0.12f}, {0.8f, 0.55f}, {0.5f, 0.9f}, {0.2f, 0.55f}}, main);
-      d.Poly({{0.28f, 0.22f}, {0.72f, 0.22f}, {0.68f, 0.52f}, {0.5f, 0.75f}, {0.32f, 0.52f}}, Mix(main, white, 90));
+      d.Poly({{0.28f, 0.22f}, {0.72f, 0.22f}, {0.68f, 0.52f}, {0.5f, 0.75f}, {0.32f, 0.52f}},
+             Mix(main, white, 90));
       break;
     case Pict::kFlame:
-      d.Poly({{0.5f, 0.05f}, {0.8f, 0.5f}, {0.75f, 0.8f}, {0.5f, 0.92f}, {0.25f, 0.8f}, {0.2f, 0.5f}, {0.38f, 0.35f}},
+      d.Poly({{0.5f, 0.05f},
+              {0.8f, 0.5f},
+              {0.75f, 0.8f},
+              {0.5f, 0.92f},
+              {0.25f, 0.8f},
+              {0.2f, 0.5f},
+              {0.38f, 0.35f}},
              Colour("orange"));
       d.Poly({{0.5f, 0.38f}, {0.65f, 0.68f}, {0.5f, 0.85f}, {0.35f, 0.68f}}, Colour("yellow"));
       break;
     case Pict::kBolt:
-      d.Poly({{0.58f, 0.05f}, {0.2f, 0.55f}, {0.45f, 0.55f}, {0.38f, 0.95f}, {0.8f, 0.42f}, {0.55f, 0.42f}}, main);
+      d.Poly({{0.58f, 0.05f}, {0.2f, 0.55f}, {0.45f, 0.55f}, {0.38f, 0.95f}, {0.8f, 0.42f}, {0.55f, 0.42f}},
+             main);
       break;
-    case Pict::kStar: d.Poly(StarPoints(0.5f, 0.53f, 0.42f, 5, 0.45f), main); break;
+    case Pict::kStar:
+      d.Poly(StarPoints(0.5f, 0.53f, 0.42f, 5, 0.45f), main);
+      break;
     case Pict::kEye:
       d.Ellipse(0.5f, 0.5f, 0.4f, 0.24f, white);
       d.Disc(0.5f, 0.5f, 0.16f, main);
@@ -84,7 +98,13 @@ void DrawPict(View& v, Pict p, float x, float y, float s, Rgba main) {
       for (int k = 0; k < 3; ++k) d.Line(0.3f + k * 0.2f, 0.62f, 0.26f + k * 0.24f, 0.78f, 0.05f, main);
       break;
     case Pict::kWing:
-      d.Poly({{0.15f, 0.75f}, {0.3f, 0.3f}, {0.85f, 0.1f}, {0.7f, 0.35f}, {0.8f, 0.4f}, {0.6f, 0.55f}, {0.68f, 0.6f},
+      d.Poly({{0.15f, 0.75f},
+              {0.3f, 0.3f},
+              {0.85f, 0.1f},
+              {0.7f, 0.35f},
+              {0.8f, 0.4f},
+              {0.6f, 0.55f},
+              {0.68f, 0.6f},
               {0.4f, 0.75f}},
              main);
       break;
@@ -133,7 +153,13 @@ void DrawPict(View& v, Pict p, float x, float y, float s, Rgba main) {
       d.Line(0.3f, 0.9f, 0.85f, 0.35f, 0.1f, main);
       break;
     case Pict::kCrown:
-      d.Poly({{0.12f, 0.75f}, {0.12f, 0.3f}, {0.32f, 0.5f}, {0.5f, 0.2f}, {0.68f, 0.5f}, {0.88f, 0.3f}, {0.88f, 0.75f}},
+      d.Poly({{0.12f, 0.75f},
+              {0.12f, 0.3f},
+              {0.32f, 0.5f},
+              {0.5f, 0.2f},
+              {0.68f, 0.5f},
+              {0.88f, 0.3f},
+              {0.88f, 0.75f}},
              Colour("gold"));
       d.Disc(0.5f, 0.58f, 0.07f, main);
       break;
@@ -144,8 +170,8 @@ void DrawPict(View& v, Pict p, float x, float y, float s, Rgba main) {
     case Pict::kSnow:
       for (int k = 0; k < 3; ++k) {
         float a = k * kPi / 3;
-        d.Line(0.5f - std::cos(a) * 0.4f, 0.5f - std::sin(a) * 0.4f, 0.5f + std::cos(a) * 0.4f, 0.5f + std::sin(a) * 0.4f,
-               0.08f, main);
+        d.Line(0.5f - std::cos(a) * 0.4f, 0.5f - std::sin(a) * 0.4f, 0.5f + std::cos(a) * 0.4f,
+               0.5f + std::sin(a) * 0.4f, 0.08f, main);
       }
       break;
     case Pict::kSun:
@@ -249,10 +275,46 @@ void DrawPict(View& v, Pict p, float x, float y, float s, Rgba main) {
       d.Line(0.5f, 0.15f, 0.5f, 0.45f, 0.04f, ink);
       d.Line(0.2f, 0.45f, 0.8f, 0.45f, 0.04f, ink);
       break;
-    case Pict::kArrowLeft: d.Poly({{0.1f, 0.5f}, {0.55f, 0.12f}, {0.55f, 0.34f}, {0.9f, 0.34f}, {0.9f, 0.66f}, {0.55f, 0.66f}, {0.55f, 0.88f}}, main); break;
-    case Pict::kArrowRight: d.Poly({{0.9f, 0.5f}, {0.45f, 0.12f}, {0.45f, 0.34f}, {0.1f, 0.34f}, {0.1f, 0.66f}, {0.45f, 0.66f}, {0.45f, 0.88f}}, main); break;
-    case Pict::kArrowUp: d.Poly({{0.5f, 0.1f}, {0.88f, 0.55f}, {0.66f, 0.55f}, {0.66f, 0.9f}, {0.34f, 0.9f}, {0.34f, 0.55f}, {0.12f, 0.55f}}, main); break;
-    case Pict::kArrowDown: d.Poly({{0.5f, 0.9f}, {0.88f, 0.45f}, {0.66f, 0.45f}, {0.66f, 0.1f}, {0.34f, 0.1f}, {0.34f, 0.45f}, {0.12f, 0.45f}}, main); break;
+    case Pict::kArrowLeft:
+      d.Poly({{0.1f, 0.5f},
+              {0.55f, 0.12f},
+              {0.55f, 0.34f},
+              {0.9f, 0.34f},
+              {0.9f, 0.66f},
+              {0.55f, 0.66f},
+              {0.55f, 0.88f}},
+             main);
+      break;
+    case Pict::kArrowRight:
+      d.Poly({{0.9f, 0.5f},
+              {0.45f, 0.12f},
+              {0.45f, 0.34f},
+              {0.1f, 0.34f},
+              {0.1f, 0.66f},
+              {0.45f, 0.66f},
+              {0.45f, 0.88f}},
+             main);
+      break;
+    case Pict::kArrowUp:
+      d.Poly({{0.5f, 0.1f},
+              {0.88f, 0.55f},
+              {0.66f, 0.55f},
+              {0.66f, 0.9f},
+              {0.34f, 0.9f},
+              {0.34f, 0.55f},
+              {0.12f, 0.55f}},
+             main);
+      break;
+    case Pict::kArrowDown:
+      d.Poly({{0.5f, 0.9f},
+              {0.88f, 0.45f},
+              {0.66f, 0.45f},
+              {0.66f, 0.1f},
+              {0.34f, 0.1f},
+              {0.34f, 0.45f},
+              {0.12f, 0.45f}},
+             main);
+      break;
     case Pict::kHand:
       d.Ellipse(0.5f, 0.62f, 0.3f, 0.28f, Colour("skin"));
       for (int k = 0; k < 4; ++k) d.Ellipse(0.28f + k * 0.15f, 0.32f, 0.07f, 0.2f, Colour("skin"));
@@ -304,7 +366,8 @@ void DrawPict(View& v, Pict p, float x, float y, float s, Rgba main) {
       d.Line(0.5f, 0.5f, 0.5f, 0.22f, 0.06f, ink);
       d.Line(0.5f, 0.5f, 0.7f, 0.55f, 0.06f, ink);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

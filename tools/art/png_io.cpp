@@ -9,7 +9,8 @@
 namespace art {
 
 void SavePng(const Canvas& canvas, const std::string& path) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
   for (int y = 0; y < canvas.height(); ++y) {
     uint8_t* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
@@ -38,7 +39,8 @@ bool LoadPng(const std::string& path, Canvas& out) {
   out = Canvas(s->w, s->h);
   for (int y = 0; y < s->h; ++y) {
     const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) out.Set(x, y, Rgba{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]});
+    for (int x = 0; x < s->w; ++x)
+      out.Set(x, y, Rgba{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]});
   }
   SDL_FreeSurface(s);
   return true;
