@@ -108,3 +108,51 @@ TEST(TitleContent, PanelPicturesAndTitleMap) {
   EXPECT_GE(classes, 2);
   EXPECT_GE(fixed, 1);
 }
+
+// Every cell the title screen cuts from the panel sheet lies inside it, and
+// no two cells share a pixel, so the generator never paints one over another.
+TEST(TitleContent, PanelSheetCellsLieInsideTheSheetAndApart) {
+  using namespace titleArt;
+  struct Named {
+    std::string name;
+    Cell c;
+  };
+  std::vector<Named> cells = {
+      {"logo", kLogo},
+      {"arrow -", kArrowMinus},
+      {"arrow - hovered", kArrowMinusHover},
+      {"arrow +", kArrowPlus},
+      {"arrow + hovered", kArrowPlusHover},
+      {"marker", kMarker},
+      {"link icon", kLinkIcon},
+      {"card", kCard},
+  };
+  const std::pair<const char*, ButtonCells> buttons[] = {
+      {"title start", kTitleStart}, {"title link", kTitleLink},   {"title quit", kTitleQuit},
+      {"slot start", kSlotStart},   {"slot create", kSlotCreate}, {"slot delete", kSlotDelete},
+      {"create", kCreate},          {"cancel", kCancel},          {"clone", kClone},
+  };
+  for (const auto& [name, b] : buttons) {
+    for (int s = 0; s < b.states; ++s)
+      cells.push_back({std::string(name) + " " + std::to_string(s), b.State(s)});
+  }
+  for (int16_t row : {kBlinkOpenRow, kBlinkHalfRow, kBlinkShutRow}) {
+    cells.push_back({"blink " + std::to_string(row), {kBlinkX, row, kBlinkWidth, kBlinkHeight}});
+  }
+  for (const Named& n : cells) {
+    EXPECT_GT(n.c.w, 0) << n.name;
+    EXPECT_GT(n.c.h, 0) << n.name;
+    EXPECT_GE(n.c.x, 0) << n.name;
+    EXPECT_GE(n.c.y, 0) << n.name;
+    EXPECT_LE(n.c.x + n.c.w, kSheetWidth) << n.name;
+    EXPECT_LE(n.c.y + n.c.h, kSheetHeight) << n.name;
+  }
+  for (size_t i = 0; i < cells.size(); ++i) {
+    for (size_t j = i + 1; j < cells.size(); ++j) {
+      const Cell& a = cells[i].c;
+      const Cell& b = cells[j].c;
+      const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+      EXPECT_TRUE(apart) << cells[i].name << " overlaps " << cells[j].name;
+    }
+  }
+}
