@@ -9,6 +9,7 @@
 
 #include "engine/codec.h"
 #include "world/character.h"
+#include "world/login.h"
 
 // One selectable class, from a "Login" line of the title map.
 struct TitleClass {
