@@ -125,6 +125,8 @@ extern bool releasePasses;
 extern bool shopAction;
 extern int32_t previousScreen;
 extern int32_t mapBaseScreen;
+// The path of the current map ("map\\" + world + "\\" + area or sub-map).
+extern std::string mapPath;
 
 // Window layout and display modes.
 struct WindowRect {

@@ -40,6 +40,7 @@ bool releasePasses = false;
 bool shopAction = false;
 int32_t previousScreen = 0;
 int32_t mapBaseScreen = 0;
+std::string mapPath;
 
 int32_t areaX = 2, areaY = 13, areaWidth = 800, areaHeight = 600;
 float mouseScaleX = 1, mouseScaleY = 1;
