@@ -61,10 +61,24 @@ void EngineD2D::Render(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int
 void EngineD2D::Shake(int32_t) {}
 void EngineD2D::mouse() {}
 void EngineD2D::Remove(int32_t) {}
-int32_t EngineD2D::LoadImage(const std::string&, int16_t, int32_t Index, int32_t& width, int32_t& Height) {
+// Reads only the size from the picture's header.
+int32_t EngineD2D::LoadImage(const std::string& Filename, int16_t, int32_t Index, int32_t& width, int32_t& Height) {
+  static int32_t next = 9;
   width = 0;
   Height = 0;
-  return Index == 0 ? 9 : Index;
+  std::string rel = Filename;
+  for (char& c : rel)
+    if (c == '\\') c = '/';
+  for (const std::string& folder : {core::dataFolder, core::devFolder}) {
+    std::ifstream f(folder + rel + ".png", std::ios::binary);
+    if (!f) continue;
+    unsigned char h[24] = {};
+    f.read(reinterpret_cast<char*>(h), 24);
+    width = (h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19];
+    Height = (h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23];
+    break;
+  }
+  return Index == 0 ? next++ : Index;
 }
 
 directshow::directshow() : state_(nullptr) {}

@@ -56,7 +56,9 @@ bool Hit(const Gate& g) {
 
 void Animate(Gate& g) {
   g.frame += g.speed;
-  if (g.frame > g.lastFrame) {
+  // Once the frame number passes the last frame, so that every frame
+  // 0..lastFrame is shown.
+  if (Truncate(g.frame) > g.lastFrame) {
     g.frame = 0;
     if (g.spriteX == kTransSpriteX1) {
       g.spriteX = kTransSpriteX2;
