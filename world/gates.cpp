@@ -56,9 +56,9 @@ bool Hit(const Gate& g) {
 
 void Animate(Gate& g) {
   g.frame += g.speed;
-  // Once the frame number passes the last frame, so that every frame
-  // 0..lastFrame is shown.
-  if (Truncate(g.frame) > g.lastFrame) {
+  // Back to 0 once above the last frame, so that the last frame shows only
+  // when the count lands on it exactly (the atlas lays out the columns so).
+  if (g.frame > g.lastFrame) {
     g.frame = 0;
     if (g.spriteX == kTransSpriteX1) {
       g.spriteX = kTransSpriteX2;
