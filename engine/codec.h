@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -103,11 +104,22 @@ class GrowArray {
   std::vector<T> items_;
 };
 
+// Fields whose file form is their little-endian bytes in memory: plain
+// numbers and fixed arrays of them.
+template <class T>
+inline constexpr bool kPlainNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+template <class T>
+struct PlainBytes : std::bool_constant<kPlainNumber<T>> {};
+template <class T, size_t N>
+struct PlainBytes<std::array<T, N>> : std::bool_constant<kPlainNumber<T>> {};
+
 struct Reader;
 
 // A record type: one with a member template Io that lists its fields.
 template <class T>
-concept Record = requires(T& t, Reader& r) { t.Io(r); };
+concept Record = requires(T& t, Reader& r) {
+  t.Io(r);
+};
 
 // Reads records from a byte buffer. Every read is bounded: a field that runs
 // past the end, a growable array of more than one dimension or a negative
@@ -140,7 +152,11 @@ struct Reader {
   void Field(Decimal& d);
   template <class T, size_t N>
   void Field(std::array<T, N>& a) {
-    for (auto& e : a) Field(e);
+    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      Raw(a.data(), sizeof(T) * N);
+    } else {
+      for (auto& e : a) Field(e);
+    }
   }
   template <class T>
   void Field(GrowArray<T>& a) {
@@ -157,13 +173,22 @@ struct Reader {
     Field(lower);
     if (!ok_) return;
     if (count < 0) return Fail("negative element count");
+    // The upper bound, lower + count - 1, must be a 32-bit index too.
+    if (int64_t(lower) + count - 1 > INT32_MAX || int64_t(lower) - 1 < INT32_MIN) {
+      return Fail("array bounds outside 32 bits");
+    }
     // Every element takes at least one byte, so a count above the bytes left
     // can only come from a damaged file.
     if (static_cast<size_t>(count) > remaining()) return Fail("element count larger than the file");
     std::vector<T> items(static_cast<size_t>(count));
-    for (auto& e : items) {
-      Field(e);
+    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      if (count > 0) Raw(items.data(), sizeof(T) * items.size());
       if (!ok_) return;
+    } else {
+      for (auto& e : items) {
+        Field(e);
+        if (!ok_) return;
+      }
     }
     a.Assign(lower, std::move(items));
   }
@@ -202,9 +227,16 @@ struct Reader {
 struct Writer {
   std::vector<uint8_t> bytes;
 
+  // Runs of plain fields are gathered and appended at once.
   template <class... Ts>
   void operator()(Ts&... fields) {
-    (Field(fields), ...);
+    if constexpr (std::endian::native == std::endian::little) {
+      Run run(*this);
+      (run.Put(fields), ...);
+      run.Flush();
+    } else {
+      (Field(fields), ...);
+    }
   }
 
   void Field(const uint8_t& v) { Raw(&v, 1); }
@@ -218,7 +250,12 @@ struct Writer {
   void Field(const Decimal& d);
   template <class T, size_t N>
   void Field(const std::array<T, N>& a) {
-    for (auto& e : a) Field(e);
+    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      // Plain little-endian values are already in file order.
+      Raw(a.data(), sizeof(T) * N);
+    } else {
+      for (auto& e : a) Field(e);
+    }
   }
   template <class T>
   void Field(const GrowArray<T>& a) {
@@ -229,7 +266,11 @@ struct Writer {
     Field(int16_t{1});
     Field(a.count());
     Field(a.lower());
-    for (auto& e : a.items()) Field(e);
+    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      if (!a.items().empty()) Raw(a.items().data(), sizeof(T) * a.items().size());
+    } else {
+      for (auto& e : a.items()) Field(e);
+    }
   }
   template <Record R>
   void Field(const R& r) {
@@ -242,9 +283,34 @@ struct Writer {
   void I32(int32_t v) { Field(v); }
 
  private:
+  struct Run {
+    explicit Run(Writer& writer) : w(writer) {}
+    Writer& w;
+    uint8_t buf[256];  // filled before it is read
+    size_t used = 0;
+    template <class T>
+    void Put(const T& f) {
+      if constexpr (PlainBytes<T>::value && sizeof(T) <= sizeof(buf)) {
+        if (used + sizeof(T) > sizeof(buf)) Flush();
+        std::memcpy(buf + used, &f, sizeof(T));
+        used += sizeof(T);
+      } else {
+        Flush();
+        w.Field(f);
+      }
+    }
+    void Flush() {
+      if (used) w.Raw(buf, used);
+      used = 0;
+    }
+  };
+
   void Raw(const void* p, size_t n) {
     auto* b = static_cast<const uint8_t*>(p);
-    bytes.insert(bytes.end(), b, b + n);
+    if (bytes.capacity() - bytes.size() < n) bytes.reserve(2 * bytes.capacity() + n + 256);
+    size_t at = bytes.size();
+    bytes.resize(at + n);
+    std::memcpy(bytes.data() + at, b, n);
   }
 };
 

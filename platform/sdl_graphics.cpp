@@ -1,6 +1,404 @@
-// Placeholder until the SDL graphics service lands.
+// The SDL graphics device: an SDL_Renderer on the game window (accelerated
+// with vsync, or software), render-target and picture textures, shapes
+// through SDL_RenderGeometry, presenting with the title strip.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
 #include "platform/sdl_internal.h"
+#include "platform/test_window.h"
+#include "platform/texture_clip.h"
 
 namespace platform::sdl {
-Graphics* SdlGraphics() { return nullptr; }
+
+SDL_Window* TestNativeWindow();
+
+namespace {
+
+// Vertices land on whole pixels, a half going up, so that a band of width 1
+// centred on a whole coordinate covers exactly one pixel row or column.
+float Snap(float v) {
+  return std::floor(v + 0.5f);
+}
+
+uint8_t Channel(float v) {
+  if (!(v > 0)) return 0;
+  if (v >= 1) return 255;
+  return static_cast<uint8_t>(std::lround(v * 255.0f));
+}
+
+SDL_Color ToSdl(const Color& c) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+class SdlGraphicsImpl : public Graphics {
+ public:
+  bool CreateDevice(Window&, bool wantSoftware) override {
+    DestroyDevice();
+    SDL_Window* win = NativeWindow();
+    if (!win) win = TestNativeWindow();
+    if (!win) {
+      std::fprintf(stderr, "graphics: no window to draw into\n");
+      return false;
+    }
+    if (!watching_) {
+      SDL_AddEventWatch(&WatchDevice, this);
+      watching_ = true;
+    }
+    static bool imageReady = false;
+    if (!imageReady) {
+      IMG_Init(IMG_INIT_PNG);
+      imageReady = true;
+    }
+    Uint32 flags = wantSoftware
+                       ? SDL_RENDERER_SOFTWARE
+                       : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    renderer_ = SDL_CreateRenderer(win, -1, flags);
+    if (!renderer_) {
+      std::fprintf(stderr, "graphics: no %s renderer: %s\n", wantSoftware ? "software" : "hardware",
+                   SDL_GetError());
+      return false;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    int32_t m = std::min(info.max_texture_width, info.max_texture_height);
+    maxTexture_ = m > 0 ? m : std::numeric_limits<int32_t>::max();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    lost_ = false;
+    target_ = 0;
+    return true;
+  }
+
+  void DestroyDevice() override {
+    if (!renderer_) return;
+    for (auto& t : textures_) {
+      if (t.tex) SDL_DestroyTexture(t.tex);
+    }
+    textures_.clear();
+    freeIds_.clear();
+    if (title_) SDL_DestroyTexture(title_);
+    title_ = nullptr;
+    titleWidth_ = 0;
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+
+  bool IsSoftware() override { return software_; }
+  int32_t MaxTextureSize() override { return renderer_ ? maxTexture_ : 0; }
+
+  TextureId CreateTarget(int32_t w, int32_t h) override {
+    if (!renderer_) return 0;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) {
+      std::fprintf(stderr, "graphics: target %dx%d: %s\n", w, h, SDL_GetError());
+      return 0;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    TextureId id = Add(t, w, h);
+    TextureId before = target_;
+    SetTarget(id);
+    Clear({0, 0, 0, 0});
+    SetTarget(before);
+    return id;
+  }
+
+  TextureId CreateTextureFromImage(const std::vector<uint8_t>& bytes, bool flip, int32_t& w,
+                                   int32_t& h) override {
+    w = h = 0;
+    if (!renderer_ || bytes.empty()) return 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!decoded) {
+      std::fprintf(stderr, "graphics: picture does not decode: %s\n", SDL_GetError());
+      return 0;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!s) return 0;
+    if (flip) {
+      for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        std::reverse(row, row + s->w);
+      }
+    }
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (t) SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
+    int32_t sw = s->w, sh = s->h;
+    SDL_FreeSurface(s);
+    if (!t) {
+      std::fprintf(stderr, "graphics: texture %dx%d: %s\n", sw, sh, SDL_GetError());
+      return 0;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    w = sw;
+    h = sh;
+    return Add(t, sw, sh);
+  }
+
+  void DestroyTexture(TextureId id) override {
+    Tex* t = Find(id);
+    if (!t) return;
+    if (target_ == id) SetTarget(0);
+    SDL_DestroyTexture(t->tex);
+    *t = Tex{};
+    freeIds_.push_back(id);
+  }
+
+  void TextureSize(TextureId id, int32_t& w, int32_t& h) override {
+    Tex* t = Find(id);
+    w = t ? t->w : 0;
+    h = t ? t->h : 0;
+  }
+
+  void SetTarget(TextureId id) override {
+    if (!renderer_ || id == target_) return;
+    Tex* t = Find(id);
+    if (SDL_SetRenderTarget(renderer_, t ? t->tex : nullptr) == 0) target_ = t ? id : 0;
+  }
+
+  void Clear(const Color& c) override {
+    if (!renderer_) return;
+    SDL_Color k = ToSdl(c);
+    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    SDL_RenderClear(renderer_);
+  }
+
+  void DrawTexture(TextureId id, const FRect& src, const FRect& dst, float opacity, ScaleMode mode) override {
+    Tex* t = Find(id);
+    if (!t) return;
+    FRect s = src, d = dst;
+    if (!ClipSourceToTexture(s, d, t->w, t->h)) return;
+    Copy(*t, s, d, Channel(opacity), mode);
+  }
+
+  void FillRect(const FRect& r, const Color& c) override {
+    if (!renderer_) return;
+    SDL_Color k = ToSdl(c);
+    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    SDL_FRect f{Snap(r.x), Snap(r.y), Snap(r.x + r.w) - Snap(r.x), Snap(r.y + r.h) - Snap(r.y)};
+    if (f.w > 0 && f.h > 0) SDL_RenderFillRectF(renderer_, &f);
+  }
+
+  void FillRoundedRect(const FRect& r, float radius, const Color& c) override {
+    if (!renderer_ || r.w <= 0 || r.h <= 0) return;
+    float rad = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+    SDL_Color k = ToSdl(c);
+    constexpr int kSteps = 8;  // segments per quarter circle
+    vertices_.clear();
+    indices_.clear();
+    SDL_Vertex centre{{Snap(r.x + r.w / 2), Snap(r.y + r.h / 2)}, k, {0, 0}};
+    vertices_.push_back(centre);
+    // The outline, clockwise from the top-right corner's start.
+    const float cx[4] = {r.x + r.w - rad, r.x + r.w - rad, r.x + rad, r.x + rad};
+    const float cy[4] = {r.y + rad, r.y + r.h - rad, r.y + r.h - rad, r.y + rad};
+    for (int corner = 0; corner < 4; ++corner) {
+      for (int i = 0; i <= kSteps; ++i) {
+        double a = (-90.0 + 90.0 * corner + 90.0 * i / kSteps) * M_PI / 180.0;
+        float x = cx[corner] + rad * static_cast<float>(std::cos(a));
+        float y = cy[corner] + rad * static_cast<float>(std::sin(a));
+        vertices_.push_back({{Snap(x), Snap(y)}, k, {0, 0}});
+      }
+    }
+    int n = static_cast<int>(vertices_.size()) - 1;
+    for (int i = 0; i < n; ++i) {
+      indices_.push_back(0);
+      indices_.push_back(1 + i);
+      indices_.push_back(1 + (i + 1) % n);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+  }
+
+  void StrokeRect(const FRect& r, float width, const Color& c) override {
+    if (width <= 0) return;
+    float h = width / 2;
+    float l = r.x, t = r.y, rr = r.x + r.w, b = r.y + r.h;
+    // Top and bottom bands span the corners; the sides fit between them.
+    FillBand(l - h, t - h, rr + h, t + h, c);
+    FillBand(l - h, b - h, rr + h, b + h, c);
+    FillBand(l - h, Snap(t + h), l + h, Snap(b - h), c);
+    FillBand(rr - h, Snap(t + h), rr + h, Snap(b - h), c);
+  }
+
+  void DrawLine(float x1, float y1, float x2, float y2, float width, const Color& c) override {
+    if (!renderer_ || width <= 0) return;
+    float dx = x2 - x1, dy = y2 - y1;
+    float len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0) return;
+    float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    SDL_Color k = ToSdl(c);
+    SDL_Vertex v[4] = {{{Snap(x1 + nx), Snap(y1 + ny)}, k, {0, 0}},
+                       {{Snap(x2 + nx), Snap(y2 + ny)}, k, {0, 0}},
+                       {{Snap(x2 - nx), Snap(y2 - ny)}, k, {0, 0}},
+                       {{Snap(x1 - nx), Snap(y1 - ny)}, k, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  }
+
+  bool Present(TextureId backBuffer, const FRect& src, const Rect& dst, ScaleMode mode) override {
+    if (!renderer_) return false;
+    bool ok = !lost_;
+    SetTarget(0);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (SDL_RenderClear(renderer_) != 0) ok = false;
+    TitleStrip strip = GetTitleStrip();
+    if (strip.shown && strip.pixels && strip.width > 0 && strip.height > 0) {
+      if (!title_ || titleWidth_ != strip.width || titleHeight_ != strip.height ||
+          titleVersion_ != strip.version) {
+        if (title_ && (titleWidth_ != strip.width || titleHeight_ != strip.height)) {
+          SDL_DestroyTexture(title_);
+          title_ = nullptr;
+        }
+        if (!title_) {
+          title_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     strip.width, strip.height);
+        }
+        if (title_) SDL_UpdateTexture(title_, nullptr, strip.pixels, strip.width * 4);
+        titleWidth_ = strip.width;
+        titleHeight_ = strip.height;
+        titleVersion_ = strip.version;
+      }
+      SDL_Rect r{0, 0, strip.width, strip.height};
+      if (title_ && SDL_RenderCopy(renderer_, title_, nullptr, &r) != 0) ok = false;
+    }
+    if (Tex* t = Find(backBuffer)) {
+      FRect s = src;
+      FRect d{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+              static_cast<float>(dst.h)};
+      if (ClipSourceToTexture(s, d, t->w, t->h) && !Copy(*t, s, d, 255, mode)) ok = false;
+    }
+    SDL_RenderPresent(renderer_);
+    return ok && !lost_;
+  }
+
+  bool ReadPixels(TextureId id, std::vector<uint32_t>& pixels, int32_t& w, int32_t& h) override {
+    w = h = 0;
+    if (!renderer_) return false;
+    TextureId before = target_;
+    if (id != 0 && !Find(id)) return false;
+    SetTarget(id);
+    // The software renderer answers the size of the current target.
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+      SetTarget(before);
+      return false;
+    }
+    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SetTarget(before);
+    return ok;
+  }
+
+  bool ReadWindowPixels(std::vector<uint32_t>& pixels, int32_t& w, int32_t& h) override {
+    return ReadPixels(0, pixels, w, h);
+  }
+
+  void DrawStraight(TextureId target, const std::vector<StraightDraw>& draws) {
+    if (!renderer_) return;
+    SetTarget(target);
+    for (const StraightDraw& d : draws) {
+      SDL_Rect s{static_cast<int>(d.src.x), static_cast<int>(d.src.y), static_cast<int>(d.src.w),
+                 static_cast<int>(d.src.h)};
+      SDL_FRect r{d.dst.x, d.dst.y, d.dst.w, d.dst.h};
+      SDL_RenderCopyF(renderer_, textures_[static_cast<size_t>(d.texture - 1)].tex, &s, &r);
+    }
+  }
+  void Flush() {
+    if (renderer_) SDL_RenderFlush(renderer_);
+  }
+
+ private:
+  struct Tex {
+    SDL_Texture* tex = nullptr;
+    int32_t w = 0, h = 0;
+    uint8_t alpha = 255;
+    ScaleMode mode = ScaleMode::Nearest;
+  };
+
+  static int SDLCALL WatchDevice(void* self, SDL_Event* e) {
+    if (e->type == SDL_RENDER_DEVICE_RESET || e->type == SDL_RENDER_TARGETS_RESET) {
+      static_cast<SdlGraphicsImpl*>(self)->lost_ = true;
+    }
+    return 0;
+  }
+
+  TextureId Add(SDL_Texture* t, int32_t w, int32_t h) {
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    Tex rec{t, w, h, 255, ScaleMode::Nearest};
+    if (!freeIds_.empty()) {
+      TextureId id = freeIds_.back();
+      freeIds_.pop_back();
+      textures_[static_cast<size_t>(id - 1)] = rec;
+      return id;
+    }
+    textures_.push_back(rec);
+    return static_cast<TextureId>(textures_.size());
+  }
+
+  Tex* Find(TextureId id) {
+    if (id < 1 || static_cast<size_t>(id) > textures_.size()) return nullptr;
+    Tex* t = &textures_[static_cast<size_t>(id - 1)];
+    return t->tex ? t : nullptr;
+  }
+
+  bool Copy(Tex& t, const FRect& s, const FRect& d, uint8_t alpha, ScaleMode mode) {
+    if (t.alpha != alpha) {
+      SDL_SetTextureAlphaMod(t.tex, alpha);
+      t.alpha = alpha;
+    }
+    if (t.mode != mode) {
+      SDL_SetTextureScaleMode(t.tex, mode == ScaleMode::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      t.mode = mode;
+    }
+    SDL_Rect sr{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
+    SDL_FRect dr{d.x, d.y, d.w, d.h};
+    return SDL_RenderCopyF(renderer_, t.tex, &sr, &dr) == 0;
+  }
+
+  void FillBand(float l, float t, float r, float b, const Color& c) { FillRect({l, t, r - l, b - t}, c); }
+
+  SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;
+  int32_t maxTexture_ = 0;
+  std::vector<Tex> textures_;
+  std::vector<TextureId> freeIds_;
+  TextureId target_ = 0;
+  SDL_Texture* title_ = nullptr;
+  int32_t titleWidth_ = 0, titleHeight_ = 0;
+  uint64_t titleVersion_ = 0;
+  std::atomic<bool> lost_{false};
+  bool watching_ = false;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+SdlGraphicsImpl& Impl() {
+  static SdlGraphicsImpl graphics;
+  return graphics;
+}
+
+}  // namespace
+
+Graphics* SdlGraphics() {
+  return &Impl();
+}
+
 }  // namespace platform::sdl
+
+namespace platform {
+void DrawStraight(TextureId target, const std::vector<StraightDraw>& draws) {
+  sdl::Impl().DrawStraight(target, draws);
+}
+void FlushGraphics() {
+  sdl::Impl().Flush();
+}
+}  // namespace platform

@@ -1,10 +1,16 @@
-// Routines of this subsystem that screens and systems not built yet fill in;
-// until then their bodies are empty.
+// Routines of the story subsystem that later work fills in; until then they
+// do nothing.
 #pragma once
 
 #include <cstdint>
 
+#include "world/character.h"
+
 namespace npc {
+// Counts an item pickup for the requirement trackers (the quest trackers fill this in).
+void RecordPickup(int16_t itemId);
+// Moves the character to a location by a map change (the entry outcomes fill this in).
+void WarpToLocation(const Location& location);
 // NPCs on the map fill these in.
 void EnterMapNpcs();
 void UnloadMapNpcs();
@@ -18,6 +24,11 @@ void FreeTracker(int32_t n);
 // The story file fills this in: one chunk of a story being loaded.
 void LoadStoryChunk();
 }  // namespace npc
+
+namespace bookManager {
+// Opens a book for the book reader (the book reader fills this in).
+void OpenBook(int32_t book);
+}  // namespace bookManager
 
 namespace d2d {
 // The dialogue scenes fill this in: the offset of the scene pictures while

@@ -3,6 +3,7 @@
 
 #include "engine/core.h"
 #include "engine/stubs_maps.h"
+#include "items/item_manager.h"
 #include "world/current_character.h"
 #include "world/map.h"
 #include "world/pending.h"

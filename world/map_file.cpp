@@ -7,7 +7,7 @@
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
 #include "engine/text_lines.h"
-#include "items/stubs_maps.h"
+#include "items/inventory.h"
 #include "story/pending.h"
 #include "world/current_character.h"
 #include "world/map.h"

@@ -1,13 +1,8 @@
-// Temporary bodies of the save file and title screen routines the maps
-// branch calls before they land on main.
+// Temporary bodies of the title screen routines the maps branch calls
+// before they land on main.
 #include "world/stubs_maps.h"
 
 namespace login {
-std::array<Character, 8> characters{};
-int32_t currentCharacter = 0;
-SharedSave sharedSave;
-void SaveCharacters() {}
-
 codec::GrowArray<TitleClass> classes;
 void EnterTitleScreen() {}
 void LeaveTitleScreen() {}

@@ -1,13 +1,13 @@
-// Temporary declarations of the save file and title screen that the maps
-// branch calls before they land on main.
+// Temporary declarations of the title screen routines that the maps branch
+// calls before they land on main.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/codec.h"
 #include "world/character.h"
+#include "world/login.h"
 
 struct TitleClass {
   std::string name;
@@ -17,11 +17,6 @@ struct TitleClass {
 };
 
 namespace login {
-extern std::array<Character, 8> characters;
-extern int32_t currentCharacter;
-extern SharedSave sharedSave;
-void SaveCharacters();
-
 extern codec::GrowArray<TitleClass> classes;
 void EnterTitleScreen();
 void LeaveTitleScreen();

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/stubs_maps.h"
+#include "items/item_manager.h"
 #include "engine/text_lines.h"
 #include "world/pending.h"
 #include "world/world.h"

@@ -27,7 +27,14 @@ class DemoMapsTest : public ::testing::Test {
     login::currentCharacter = 1;
     world::LoadWorlds();
     world::SizeVisitedFlags();
-    core::engine = &engine;
+    platform::Services services;
+    services.window = platform::NullWindow();
+    services.graphics = &gfx;
+    platform::Install(services);
+    engine = std::make_unique<EngineD2D>();
+    core::engine = engine.get();
+    uint8_t type = 1;
+    engine->Init(type);
   }
   void TearDown() override { core::engine = nullptr; }
 
@@ -53,7 +60,8 @@ class DemoMapsTest : public ::testing::Test {
   }
 
   std::string data;
-  EngineD2D engine;
+  platform::RecordingGraphics gfx;
+  std::unique_ptr<EngineD2D> engine;
 };
 
 TEST_F(DemoMapsTest, EveryMapOfEveryWorldLoads) {

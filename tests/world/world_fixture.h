@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "engine/engine_d2d.h"
 #include "engine/random.h"
 #include "engine/stubs_maps.h"
+#include "platform/recording_graphics.h"
+#include "platform/test_window.h"
+#include "items/item_manager.h"
 #include "tests/support/temp_dir.h"
 #include "world/current_character.h"
 #include "world/map.h"
@@ -74,7 +78,7 @@ class WorldTest : public ::testing::Test {
     dir.Write("world/Cinder.txt", "Area=Ash,0,0,0,3\n");
     login::currentCharacter = 1;
     world::LoadWorlds();
-    core::engine = &engine;
+    InstallRecordingRenderer();
   }
   void TearDown() override {
     core::SetRandomSource(nullptr);
@@ -83,8 +87,22 @@ class WorldTest : public ::testing::Test {
 
   Character& Current() { return world::CurrentCharacter(); }
 
+  // A renderer on the recording graphics device (pictures keep the size of
+  // their PNG header), as core::engine.
+  void InstallRecordingRenderer() {
+    platform::Services s;
+    s.window = platform::NullWindow();
+    s.graphics = &gfx;
+    platform::Install(s);
+    engine = std::make_unique<EngineD2D>();
+    core::engine = engine.get();
+    uint8_t type = 1;
+    engine->Init(type);
+  }
+
   TempDir dir;
-  EngineD2D engine;
+  platform::RecordingGraphics gfx;
+  std::unique_ptr<EngineD2D> engine;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,261 @@
+// The renderer's device, targets, brushes, image slots and layers, and
+// presenting the back buffer into the window's drawing area.
+#include <cstdio>
+
+#include "engine/core.h"
+#include "engine/engine_d2d.h"
+#include "engine/engine_d2d_state.h"
+#include "engine/stubs_render.h"
+#include "items/item_manager.h"
+
+namespace d2d {
+float fadeAlpha = 1;
+bool fadeActive = false;
+}  // namespace d2d
+
+namespace {
+
+using platform::Color;
+
+// Brushes 3..11 as Init sets them (0..2 take the clear colour).
+constexpr Color kBrushColours[12] = {{},
+                                     {},
+                                     {},
+                                     {1, 0, 0, 0.7f},
+                                     {0, 1, 0, 0.7f},
+                                     {0, 0, 1, 1},
+                                     {0.9f, 0.9f, 0.9f, 1},
+                                     {0.5f, 0.8f, 1, 0.25f},
+                                     {0.9f, 0.9f, 0.9f, 0.5f},
+                                     {1, 1, 0, 1},
+                                     {1, 1, 1, 1},
+                                     {0, 0, 0, 1}};
+
+constexpr int32_t kFrameWidth = 800, kFrameHeight = 600;
+constexpr int32_t kSmallestHardwareTexture = 8192;
+
+// The dimming step of every cleared frame.
+void StepDimming() {
+  if (d2d::fadeAlpha < 1) d2d::fadeAlpha += core::step0_001;
+  d2d::fadeActive = false;
+}
+
+}  // namespace
+
+platform::TextureId EngineD2D::State::DecodeAsset(const std::string& name, bool flip, int32_t& w,
+                                                  int32_t& h) {
+  w = h = 0;
+  if (!gfx || !deviceReady) return 0;
+  std::vector<uint8_t> bytes = EngineLoader::LoadImageAsset(name);
+  if (bytes.empty()) return 0;  // the loader has shown its message
+  platform::TextureId t = gfx->CreateTextureFromImage(bytes, flip, w, h);
+  if (!t) std::fprintf(stderr, "picture does not decode: %s\n", name.c_str());
+  return t;
+}
+
+void EngineD2D::State::Release(platform::TextureId& t) {
+  if (t && gfx) gfx->DestroyTexture(t);
+  t = 0;
+}
+
+EngineD2D::EngineD2D() : state_(new State) {
+  state_->images.Allocate(0, 8);
+}
+
+EngineD2D::~EngineD2D() {
+  CleanUp();
+  delete state_;
+}
+
+void EngineD2D::LoadAssets() {
+  for (int32_t i = 1; i <= 8; ++i) {
+    const std::string* name = itemManager::uiTables.atlasNames.Get(i);
+    // An atlas without a name leaves its slot free for pictures loaded later.
+    if (!name || name->empty()) continue;
+    int32_t w = 0, h = 0;
+    LoadImage(*name, 0, i, w, h);
+  }
+}
+
+void EngineD2D::Init(uint8_t& rendertype) {
+  State& s = *state_;
+  platform::Services& services = platform::Get();
+  s.gfx = services.graphics;
+  s.deviceReady = false;
+  if (!s.gfx || !services.window) {
+    std::fprintf(stderr, "renderer: no graphics device\n");
+    return;
+  }
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (rendertype == 0) s.software = false;
+    if (rendertype == 1) s.software = true;
+    bool made = s.gfx->CreateDevice(*services.window, s.software);
+    // A hardware device that cannot hold large pictures, or none at all,
+    // gives way to the software one.
+    if (!s.software && (!made || s.gfx->MaxTextureSize() < kSmallestHardwareTexture)) {
+      core::hardwareUnsupported = true;
+      rendertype = 1;
+      s.gfx->DestroyDevice();
+      continue;
+    }
+    if (!made) {
+      std::fprintf(stderr, "renderer: no software device either; nothing will be drawn\n");
+      s.software = true;  // frames are still paced by the clock
+      return;
+    }
+    s.deviceReady = true;
+    break;
+  }
+  if (!s.deviceReady) return;
+  s.software = s.gfx->IsSoftware();
+  s.backBuffer = s.gfx->CreateTarget(kFrameWidth, kFrameHeight);
+  s.textLayer = s.gfx->CreateTarget(kFrameWidth, kFrameHeight);
+  for (int i = 0; i < 12; ++i) s.brushes[static_cast<size_t>(i)] = i < 3 ? s.clearColour : kBrushColours[i];
+}
+
+void EngineD2D::Restart(uint8_t& rendertype) {
+  State& s = *state_;
+  for (auto& slot : s.images) s.Release(slot.bitmap);
+  for (auto& layer : s.layers) s.Release(layer.bitmap);
+  s.Release(s.textLayer);
+  s.Release(s.backBuffer);
+  if (s.gfx) s.gfx->DestroyDevice();
+  s.deviceReady = false;
+  Init(rendertype);
+  Resize();
+  for (int32_t i = s.images.lower(); i <= s.images.upper(); ++i) {
+    State::ImageSlot& slot = s.images[i];
+    if (slot.name.empty()) continue;
+    int32_t w = 0, h = 0;
+    LoadImage(slot.name, slot.flip, i, w, h);
+  }
+  // Layers reload under the name they already hold.
+  for (auto& layer : s.layers) {
+    if (layer.name.empty()) continue;
+    int32_t w = 0, h = 0;
+    layer.bitmap = s.DecodeAsset(layer.name, false, w, h);
+  }
+}
+
+void EngineD2D::CleanUp() {
+  State& s = *state_;
+  for (auto& slot : s.images) {
+    s.Release(slot.bitmap);
+    slot.name.clear();
+  }
+  for (auto& layer : s.layers) {
+    s.Release(layer.bitmap);
+    layer.name.clear();
+  }
+  s.images.Free();
+  s.Release(s.textLayer);
+  s.Release(s.backBuffer);
+  if (s.gfx && s.deviceReady) s.gfx->DestroyDevice();
+  s.deviceReady = false;
+}
+
+void EngineD2D::Quality(int32_t mode) {
+  state_->interpolation = mode == 0 ? 0 : 1;
+  Resize();
+}
+
+void EngineD2D::Resize() {
+  state_->destRect = {0, 0, static_cast<float>(core::areaWidth), static_cast<float>(core::areaHeight)};
+}
+
+void EngineD2D::Cls() {
+  State& s = *state_;
+  if (s.deviceReady) {
+    s.DrawInto(s.backBuffer);
+    s.gfx->Clear(s.clearColour);
+  }
+  StepDimming();
+}
+
+void EngineD2D::Rendering() {
+  State& s = *state_;
+  // Without any device there is nothing to present and nothing to rebuild.
+  bool ok = true;
+  if (s.deviceReady) {
+    platform::Rect area{core::areaX + static_cast<int32_t>(s.destRect.x),
+                        core::areaY + static_cast<int32_t>(s.destRect.y), static_cast<int32_t>(s.destRect.w),
+                        static_cast<int32_t>(s.destRect.h)};
+    ok = s.gfx->Present(s.backBuffer, s.shakeRect, area,
+                        s.interpolation == 0 ? platform::ScaleMode::Nearest : platform::ScaleMode::Linear);
+  }
+  Cls();
+  if (s.software) core::WaitNextFrame();
+  if (!ok) core::loopCode = 99;
+}
+
+void EngineD2D::Terminate() {
+  // SDL has no begin and end of drawing; nothing can fail here.
+}
+
+void EngineD2D::Shake(int32_t offset) {
+  state_->shakeRect = {static_cast<float>(offset), static_cast<float>(offset), kFrameWidth, kFrameHeight};
+}
+
+int32_t EngineD2D::LoadImage(const std::string& Filename, int16_t Flip, int32_t Index, int32_t& width,
+                             int32_t& Height) {
+  State& s = *state_;
+  width = Height = 0;
+  if (Index < 0) return Index;
+  if (!s.images.allocated()) s.images.Allocate(0, 8);
+  if (Index == 0) {
+    Index = s.images.upper() + 1;
+    for (int32_t i = 7; i <= s.images.upper(); ++i) {
+      if (s.images[i].name.empty()) {
+        Index = i;
+        break;
+      }
+    }
+  }
+  s.images.EnsureIndex(Index, 0);
+  State::ImageSlot& slot = s.images[Index];
+  if (!slot.name.empty()) s.Release(slot.bitmap);
+  slot.name = Filename;
+  slot.flip = Flip;
+  slot.bitmap = s.DecodeAsset(Filename, Flip != 0, width, Height);
+  return Index;
+}
+
+void EngineD2D::LoadAndPause(const std::string& Filename) {
+  State& s = *state_;
+  if (!s.images.allocated()) s.images.Allocate(0, 8);
+  State::ImageSlot& slot = s.images[0];
+  if (slot.name == Filename) return;
+  s.Release(slot.bitmap);
+  slot.name = Filename;
+  slot.flip = 0;
+  int32_t w = 0, h = 0;
+  slot.bitmap = s.DecodeAsset(Filename, false, w, h);
+}
+
+void EngineD2D::LoadAndRender(const std::string& Filename, int32_t x, int32_t y, int32_t Left, int32_t Top,
+                              int32_t width, int32_t Height, float size) {
+  const State::ImageSlot* slot = state_->images.Get(0);
+  if (slot && slot->name == Filename) {
+    RenderSize(0, x, y, Left, Top, width, Height, 1, size, 0);
+  } else {
+    LoadAndPause(Filename);
+  }
+}
+
+void EngineD2D::LoadLayer(int32_t LayerPos, const std::string& Filename) {
+  State& s = *state_;
+  if (LayerPos < 1 || LayerPos > 9) return;
+  State::LayerSlot& layer = s.layers[static_cast<size_t>(LayerPos)];
+  if (layer.name == Filename) return;
+  s.Release(layer.bitmap);
+  layer.name = Filename;
+  int32_t w = 0, h = 0;
+  layer.bitmap = s.DecodeAsset(Filename, false, w, h);
+}
+
+void EngineD2D::Remove(int32_t Index) {
+  State::ImageSlot* slot = state_->images.Get(Index);
+  if (!slot) return;
+  state_->Release(slot->bitmap);
+  slot->name.clear();
+}

@@ -1,0 +1,51 @@
+// Module itemManager: the item database read at start-up, the table file's
+// records, and the routines that look up templates and create items.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/byte_text.h"
+#include "engine/codec.h"
+#include "engine/tables.h"
+#include "items/item.h"
+
+namespace itemManager {
+
+// The item templates 1..itemTemplateCount in file order; found by their id.
+extern codec::GrowArray<ItemTemplate> itemTemplates;
+extern int32_t itemTemplateCount;
+// The table file's records.
+extern UiTables uiTables;
+extern codec::GrowArray<BitmapFont> fonts;
+extern EditorUiTables editorTables;
+// Powers of ten for number drawing: divisors 1, 10 .. 10^9; thresholds 0, 10 .. 10^9.
+extern std::array<int32_t, 10> digitDivisors;
+extern std::array<int32_t, 10> digitThresholds;
+extern bool browserFilter;
+
+// Template index of an item id (0 when no template has it).
+int16_t FindTemplate(int16_t id);
+// The template with that id, or nullptr.
+const ItemTemplate* TemplateOf(int16_t id);
+int16_t GetItemIcon(int16_t id);
+std::string GetItemName(int16_t id);
+void CopyItemName(int16_t id, ByteText& destination);
+// The template's type when it stacks in quick slots or slot 25 (19, 20, 24), else 0.
+uint8_t GetStackableType(int16_t id);
+int32_t GetItemSortValue(int16_t id);
+int32_t CountItemInOwnTab(int16_t id);
+
+void SetSellPrice(Item& item);
+// One statistic roll: mode 0 rolls at random, any other mode takes the middle value.
+void RollStat(int16_t& stat, uint8_t range, float& qualitySum, int32_t& rolledCount, int32_t mode);
+// The middle value of a statistic range (what every destination but the inventory gets).
+int32_t MiddleRoll(int32_t range);
+void AssignSerial();
+// Builds item `id` in inventory::heldItem and stores it at `destination`:
+// 0 the inventory, 1..26 an equipment slot, -1 a shop-catalogue entry, -2 and
+// below kept in the buffer. Returns the item's icon, 0 for an unknown id.
+int16_t CreateItem(int16_t id, int32_t destination, int32_t base, int32_t quantity, int32_t bonus);
+
+}  // namespace itemManager

@@ -1,0 +1,15 @@
+// The variables of module itemManager.
+#include "items/item_manager.h"
+
+namespace itemManager {
+
+codec::GrowArray<ItemTemplate> itemTemplates;
+int32_t itemTemplateCount = 0;
+UiTables uiTables;
+codec::GrowArray<BitmapFont> fonts;
+EditorUiTables editorTables;
+std::array<int32_t, 10> digitDivisors{};
+std::array<int32_t, 10> digitThresholds{};
+bool browserFilter = false;
+
+}  // namespace itemManager

@@ -1,0 +1,70 @@
+// The graphics devices' shared rule: a source running past its texture is
+// cut, and the destination shrinks in proportion.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/test_window.h"
+#include "platform/texture_clip.h"
+
+using platform::FRect;
+
+TEST(TextureClip, SourcePastTheTextureShrinksTheDestination) {
+  struct Case {
+    FRect src, dst;
+    bool drawn;
+    FRect clippedSrc, clippedDst;
+  };
+  const Case cases[] = {
+      {{0, 0, 10, 10}, {5, 5, 10, 10}, true, {0, 0, 10, 10}, {5, 5, 10, 10}},
+      {{4, 4, 800, 600}, {0, 0, 800, 600}, true, {4, 4, 796, 596}, {0, 0, 796, 596}},
+      {{4, 4, 800, 600}, {0, 0, 1600, 1200}, true, {4, 4, 796, 596}, {0, 0, 1592, 1192}},
+      {{-5, 0, 10, 10}, {0, 0, 20, 20}, true, {0, 0, 5, 10}, {10, 0, 10, 20}},
+      {{795, 0, 10, 10}, {0, 0, 10, 10}, true, {795, 0, 5, 10}, {0, 0, 5, 10}},
+      {{800, 0, 10, 10}, {0, 0, 10, 10}, false, {}, {}},
+      {{0, 0, 0, 10}, {0, 0, 10, 10}, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    FRect s = c.src, d = c.dst;
+    bool drawn = platform::ClipSourceToTexture(s, d, 800, 600);
+    SCOPED_TRACE(::testing::Message() << c.src.x << "," << c.src.y << " " << c.src.w << "x" << c.src.h);
+    ASSERT_EQ(drawn, c.drawn);
+    if (!drawn) continue;
+    EXPECT_FLOAT_EQ(s.x, c.clippedSrc.x);
+    EXPECT_FLOAT_EQ(s.w, c.clippedSrc.w);
+    EXPECT_FLOAT_EQ(s.h, c.clippedSrc.h);
+    EXPECT_FLOAT_EQ(d.x, c.clippedDst.x);
+    EXPECT_FLOAT_EQ(d.y, c.clippedDst.y);
+    EXPECT_FLOAT_EQ(d.w, c.clippedDst.w);
+    EXPECT_FLOAT_EQ(d.h, c.clippedDst.h);
+  }
+}
+
+TEST(SdlGraphics, DecodesAndReadsBackTargets) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  platform::Graphics* g = platform::SdlServices().graphics;
+  platform::Window* w = platform::OpenTestWindow(64, 64);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(g->CreateDevice(*w, true));
+  EXPECT_TRUE(g->IsSoftware());
+  int32_t pw = 0, ph = 0;
+  platform::TextureId pic =
+      g->CreateTextureFromImage(platform::EncodePng(2, 1, {0xFFFF0000u, 0xFF00FF00u}), true, pw, ph);
+  ASSERT_NE(pic, 0);
+  EXPECT_EQ(pw, 2);
+  EXPECT_EQ(g->CreateTextureFromImage({1, 2, 3}, false, pw, ph), 0);  // not a picture
+  EXPECT_EQ(pw, 0);
+  platform::TextureId target = g->CreateTarget(8, 4);
+  g->SetTarget(target);
+  // The source runs one column past the picture: the destination halves.
+  g->DrawTexture(pic, {1, 0, 2, 1}, {0, 0, 4, 2}, 1, platform::ScaleMode::Nearest);
+  std::vector<uint32_t> px;
+  int32_t tw = 0, th = 0;
+  ASSERT_TRUE(g->ReadPixels(target, px, tw, th));
+  ASSERT_EQ(tw, 8);
+  EXPECT_EQ(px[0], 0xFFFF0000u);  // column 1 of the flipped picture
+  EXPECT_EQ(px[1], 0xFFFF0000u);
+  EXPECT_EQ(px[2], 0u);  // left transparent
+  EXPECT_EQ(px[8], 0xFFFF0000u);
+  g->DestroyDevice();
+}
