@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/round.h"
+#include "tests/support/png_file.h"
 #include "tests/world/world_fixture.h"
 
 namespace {
@@ -107,6 +108,50 @@ TEST_F(GatesTest, HiddenWhileTheCombatTimerRuns) {
   map::hoveredNpc = 3;
   map::DrawGates();
   EXPECT_EQ(map::hoveredGate, 0);
+}
+
+TEST_F(GatesTest, DrawnFromTheAnimationAtlasWithTheirOpacity) {
+  // The gate columns live in image 1.
+  dir.Write("atlas1.png", testing_support::SolidPng(1, 1));
+  int32_t w = 0, h = 0;
+  engine->LoadImage("atlas1", 0, 1, w, h);
+  const platform::TextureId atlas = gfx.lastCreated;
+  auto draws = [&] {
+    gfx.log.clear();
+    map::DrawGates();
+    return gfx.Draws(atlas);
+  };
+  map::AddSubGate(1, 100, 100, 0, 0, 0);
+  map::AddGate(1, 1, 0, 400, 100, 0, 0, 0, 1);  // clickable, not drawn
+  map::RefreshGateVisibility();
+  core::cameraX = 20;
+  core::cameraY = 10;
+  Hover(1);
+  auto d = draws();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].src.x, 0);
+  EXPECT_EQ(d[0].src.w, 128);
+  EXPECT_EQ(d[0].src.h, 122);
+  EXPECT_EQ(d[0].dst.x, 80);
+  EXPECT_EQ(d[0].dst.y, 90);
+  EXPECT_FLOAT_EQ(d[0].opacity, 1);
+  core::mouseX = 0;
+  d = draws();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_FLOAT_EQ(d[0].opacity, 0.3f);
+
+  // The undrawn gate still answers the mouse; the editor draws it.
+  Hover(2);
+  EXPECT_EQ(draws().size(), 1u);
+  EXPECT_EQ(map::hoveredGate, 2);
+  gfx.log.clear();
+  map::DrawGatesForEditor();
+  EXPECT_EQ(gfx.Draws(atlas).size(), 2u);
+
+  // After an attack nothing is drawn until the timer has run down.
+  map::combatTimer = 100;
+  for (int frame = 1; frame <= 400; ++frame) ASSERT_TRUE(draws().empty()) << frame;
+  EXPECT_EQ(draws().size(), 1u);
 }
 
 TEST_F(GatesTest, AnimationRunsThroughTheFramesAndTransAlternatesItsLook) {
