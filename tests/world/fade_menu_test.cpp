@@ -1,4 +1,6 @@
 // The fade state machine and the menu bar's press-then-release buttons.
+#include "story/pending.h"
+#include "tests/support/png_file.h"
 #include "tests/world/world_fixture.h"
 
 namespace {
@@ -182,6 +184,98 @@ TEST_F(MenuBarTest, TitleOptionsToggleOverTheTitle) {
   Press(50, 40);
   Release(50, 40);
   EXPECT_EQ(core::screen, Screen::Title);
+}
+
+}  // namespace
+
+namespace {
+
+class OverlayTest : public testing_support::WorldTest {
+ protected:
+  platform::TextureId Atlas(int32_t slot) {
+    dir.Write("atlas" + std::to_string(slot) + ".png", testing_support::SolidPng(1, 1));
+    int32_t w = 0, h = 0;
+    engine->LoadImage("atlas" + std::to_string(slot), 0, slot, w, h);
+    return gfx.lastCreated;
+  }
+};
+
+TEST_F(OverlayTest, MapTimerDigitsBannerNoticesAndShake) {
+  const platform::TextureId image2 = Atlas(2), image5 = Atlas(5), image7 = Atlas(7);
+  map::MapEvent = map::MapEventRecord{};
+  skills::InitCountdown(map::MapEvent.timer, 1);
+  skills::AddCountdownSeconds(map::MapEvent.timer, 754);  // 12:34
+  gfx.log.clear();
+  map::DrawMapOverlays();
+  std::vector<std::array<float, 4>> got;  // source x, source y, x, y
+  for (const auto& d : gfx.Draws(image2)) got.push_back({d.src.x, d.src.y, d.dst.x, d.dst.y});
+  EXPECT_EQ(got, (std::vector<std::array<float, 4>>{{428, 236, 322, 5},
+                                                    {337, 380, 337, 17},
+                                                    {354, 380, 358, 17},
+                                                    {371, 380, 404, 17},
+                                                    {388, 380, 425, 17}}));
+  map::MapEvent.timer.id = 2;
+  gfx.log.clear();
+  map::DrawMapOverlays();
+  got.clear();
+  for (const auto& d : gfx.Draws(image5)) got.push_back({d.src.x, d.src.y, d.dst.x, d.dst.y});
+  EXPECT_EQ(got, (std::vector<std::array<float, 4>>{
+                     {204, 112, 471, 11}, {216, 112, 481, 11}, {228, 112, 497, 11}, {240, 112, 507, 11}, {312, 112, 491, 11}}));
+
+  // The banner: its frame from image 7 and its icon from image 2.
+  map::MapEvent.timer.id = 0;
+  map::MapEvent.bannerShown = true;
+  map::MapEvent.bannerIcon = 2;
+  gfx.log.clear();
+  map::DrawMapOverlays();
+  ASSERT_EQ(gfx.Draws(image7).size(), 1u);
+  EXPECT_EQ(gfx.Draws(image7)[0].src.y, 2536);
+  ASSERT_EQ(gfx.Draws(image2).size(), 1u);
+  EXPECT_EQ(gfx.Draws(image2)[0].src.y, 250);
+
+  // A notice fades by k x 0.004 a frame.
+  map::MapEvent.bannerShown = false;
+  map::MapEvent.notices[1].timer = 1;
+  map::DrawMapOverlays();
+  EXPECT_FLOAT_EQ(map::MapEvent.notices[1].timer, 0.996f);
+
+  // A scene shake moves only the scene pictures and ends after 32 steps.
+  itemManager::uiTables.shakeOffsets.Allocate(0, 31);
+  for (int32_t i = 0; i <= 31; ++i) itemManager::uiTables.shakeOffsets[i] = static_cast<int16_t>(i % 4);
+  map::MapEvent.shakeMode = 2;
+  map::MapEvent.shakeStep = 0;
+  for (int step = 0; step < 31; ++step) map::AdvanceScreenShake();
+  EXPECT_EQ(d2d::shakeOffset, 30 % 4);
+  EXPECT_EQ(map::MapEvent.shakeMode, 2);
+  map::AdvanceScreenShake();
+  EXPECT_EQ(map::MapEvent.shakeMode, 0);
+  d2d::shakeOffset = 7;
+  map::AdvanceScreenShake();  // no shake runs
+  EXPECT_EQ(d2d::shakeOffset, 7);
+}
+
+TEST_F(OverlayTest, TheFadeCoversTheFrameAndHidesTheCursor) {
+  Atlas(2);
+  map::fadeState = 5;
+  map::fadeStep = 0.03f;
+  map::fadeLevel = 1.09f;
+  gfx.log.clear();
+  map::UpdateFadeAndMenuBar();
+  size_t fills = 0;
+  for (const auto& r : gfx.log) {
+    if (r.kind == platform::DrawRecord::Kind::FillRect) {
+      ++fills;
+      EXPECT_EQ(r.dst.w, 800);
+      EXPECT_EQ(r.dst.h, 600);
+      EXPECT_FLOAT_EQ(r.color.a, 1);  // above 1 draws as fully black
+    }
+  }
+  EXPECT_EQ(fills, 1u);
+  EXPECT_TRUE(gfx.Draws().empty());  // no cursor
+  map::fadeState = 0;
+  gfx.log.clear();
+  map::UpdateFadeAndMenuBar();
+  EXPECT_FALSE(gfx.Draws().empty());  // the cursor
 }
 
 }  // namespace
