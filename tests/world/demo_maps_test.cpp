@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/codec.h"
 #include "tests/world/world_fixture.h"
 
 namespace {
@@ -18,12 +19,12 @@ class DemoMapsTest : public ::testing::Test {
     testing_support::SetStepBase(1);
     core::dataFolder = data;
     core::devFolder = build + "/dev/";
-    auto& names = itemManager::uiTables.worldNames;
-    names.Allocate(0, 3);
-    names[0] = "Overview";
-    names[1] = "Meadowreach";
-    names[2] = "Tidewater";
-    names[3] = "Cinderpeak";
+    // The world names come from the built table file.
+    std::vector<uint8_t> table;
+    ASSERT_TRUE(codec::ReadFile(data + "ui/ui_editor.dat", table));
+    codec::Reader reader(table);
+    reader(itemManager::uiTables);
+    ASSERT_TRUE(reader.ok()) << reader.error();
     login::currentCharacter = 1;
     world::LoadWorlds();
     world::SizeVisitedFlags();

@@ -54,7 +54,7 @@ class WorldTest : public ::testing::Test {
     core::devFolder = dir.path() + "dev/";
     auto& names = itemManager::uiTables.worldNames;
     names.Allocate(0, 3);
-    names[0] = "Overview";
+    names[0] = "Realm";
     names[1] = "Alder";
     names[2] = "Brine";
     names[3] = "Cinder";

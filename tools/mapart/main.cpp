@@ -24,14 +24,13 @@ std::vector<char> ReadAll(const std::string& path) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: mapart DATA_FOLDER [NAME]\n");
+    std::fprintf(stderr, "usage: mapart DATA_FOLDER [STAMP_FILE]\n");
     return 2;
   }
   const std::string out = argv[1];
-  const std::string only = argc > 2 ? argv[2] : "";
+  const std::string stamp = argc > 2 ? argv[2] : "";
   int failures = 0;
   for (const mapart::PictureJob& job : mapart::AllPictures()) {
-    if (!only.empty() && job.name != only) continue;
     std::string rel = job.name;
     for (char& c : rel)
       if (c == '\\') c = '/';
@@ -52,6 +51,10 @@ int main(int argc, char** argv) {
         ++failures;
       }
     }
+  }
+  if (failures == 0 && !stamp.empty()) {
+    std::filesystem::create_directories(std::filesystem::path(stamp).parent_path());
+    std::ofstream(stamp) << "map pictures drawn\n";
   }
   return failures == 0 ? 0 : 1;
 }

@@ -354,24 +354,24 @@ Canvas Specimen(const std::string& label, int32_t w, int32_t fh, int32_t frames,
   });
 }
 
-std::string Curio(const std::string& k) { return "map\\Meadowreach\\Curio\\K" + k; }
+std::string Curio(const std::string& k) { return "map\\Greenvale\\Curio\\K" + k; }
 
 }  // namespace
 
 std::vector<PictureJob> AllPictures() {
   std::vector<PictureJob> jobs = {
       {"map\\Login\\Login", TitleBackdrop},
-      {"map\\Meadowreach\\Brookhollow", Brookhollow},
-      {"map\\Meadowreach\\Brookhollow Inn", BrookhollowInn},
-      {"map\\Meadowreach\\Greenfield", Greenfield},
-      {"map\\Meadowreach\\Greenfield Burrow", [] { return Burrow(false); }},
-      {"map\\Meadowreach\\Greenfield Burrow!dusk", [] { return Burrow(true); }},
-      {"map\\Meadowreach\\Greenfield Den", Den},
-      {"map\\Meadowreach\\Thornwild", Thornwild},
-      {"map\\Meadowreach\\Thornwild Shrine", Shrine},
-      {"map\\Meadowreach\\Curio Hall", CurioHall},
-      {"map\\Tidewater\\Saltport", Saltport},
-      {"map\\Tidewater\\Tide Trial", TideTrial},
+      {"map\\Greenvale\\Brookhollow", Brookhollow},
+      {"map\\Greenvale\\Brookhollow Inn", BrookhollowInn},
+      {"map\\Greenvale\\Greenfield", Greenfield},
+      {"map\\Greenvale\\Greenfield Burrow", [] { return Burrow(false); }},
+      {"map\\Greenvale\\Greenfield Burrow!dusk", [] { return Burrow(true); }},
+      {"map\\Greenvale\\Greenfield Den", Den},
+      {"map\\Greenvale\\Thornwild", Thornwild},
+      {"map\\Greenvale\\Thornwild Shrine", Shrine},
+      {"map\\Greenvale\\Curio Hall", CurioHall},
+      {"map\\Stonecoast\\Saltport", Saltport},
+      {"map\\Stonecoast\\Tide Trial", TideTrial},
       {"map\\Cinderpeak\\Ashen Steps", AshenSteps},
 
       {"map\\common\\Sky Day", [] { return Sky(kSkyTop, kSkyLow, false); }},
@@ -387,26 +387,26 @@ std::vector<PictureJob> AllPictures() {
       {"map\\common\\Fog", [] { return Fog(3); }},
       {"map\\common\\Fog Low", [] { return Fog(4); }},
 
-      {"map\\Meadowreach\\Flag", Flag},
-      {"map\\Meadowreach\\Smoke", Smoke},
-      {"map\\Meadowreach\\Cat", Cat},
-      {"map\\Meadowreach\\Scarecrow", Scarecrow},
-      {"map\\Meadowreach\\Rabbit", Rabbit},
-      {"map\\Meadowreach\\Grass Tuft", GrassTuft},
-      {"map\\Meadowreach\\Mushroom", Mushroom},
-      {"map\\Meadowreach\\Drip", Drip},
-      {"map\\Meadowreach\\Glow", Glow},
-      {"map\\Meadowreach\\Fireflies", Fireflies},
-      {"map\\Meadowreach\\Embers", Embers},
-      {"map\\Meadowreach\\Bat", Bat},
-      {"map\\Meadowreach\\Bell", Bell},
-      {"map\\Meadowreach\\Light Beam", LightBeam},
-      {"map\\Tidewater\\Waves", Waves},
-      {"map\\Tidewater\\Sea", Sea},
-      {"map\\Tidewater\\Gull", Gull},
-      {"map\\Tidewater\\Airship", Airship},
-      {"map\\Tidewater\\Seaweed Frame", SeaweedFrame},
-      {"map\\Tidewater\\Splash", Splash},
+      {"map\\Greenvale\\Flag", Flag},
+      {"map\\Greenvale\\Smoke", Smoke},
+      {"map\\Greenvale\\Cat", Cat},
+      {"map\\Greenvale\\Scarecrow", Scarecrow},
+      {"map\\Greenvale\\Rabbit", Rabbit},
+      {"map\\Greenvale\\Grass Tuft", GrassTuft},
+      {"map\\Greenvale\\Mushroom", Mushroom},
+      {"map\\Greenvale\\Drip", Drip},
+      {"map\\Greenvale\\Glow", Glow},
+      {"map\\Greenvale\\Fireflies", Fireflies},
+      {"map\\Greenvale\\Embers", Embers},
+      {"map\\Greenvale\\Bat", Bat},
+      {"map\\Greenvale\\Bell", Bell},
+      {"map\\Greenvale\\Light Beam", LightBeam},
+      {"map\\Stonecoast\\Waves", Waves},
+      {"map\\Stonecoast\\Sea", Sea},
+      {"map\\Stonecoast\\Gull", Gull},
+      {"map\\Stonecoast\\Airship", Airship},
+      {"map\\Stonecoast\\Seaweed Frame", SeaweedFrame},
+      {"map\\Stonecoast\\Splash", Splash},
       {"map\\Cinderpeak\\Volcano", Volcano},
       {"map\\Cinderpeak\\Stone Giant", StoneGiant},
       {"map\\Cinderpeak\\Rumble Rock", RumbleRock},
@@ -440,7 +440,7 @@ std::vector<PictureJob> AllPictures() {
     jobs.push_back({Curio(s.kind), [copy] { return Specimen(copy.kind, copy.w, copy.fh, copy.frames, copy.colour); }});
   }
   for (int32_t w = 0; w <= 3; ++w) {
-    static const char* kNames[] = {"Overview", "Meadowreach", "Tidewater", "Cinderpeak"};
+    static const char* kNames[] = {"Realm", "Greenvale", "Stonecoast", "Cinderpeak"};
     jobs.push_back({std::string("world\\") + kNames[w], [w] { return WorldPicture(w); }});
     jobs.push_back({std::string("world\\To ") + kNames[w], [w] { return WorldLink(w); }});
   }
