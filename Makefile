@@ -36,7 +36,9 @@ deps:
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 
+# An existing build folder takes new CMAKE_FLAGS as well.
 configure: deps $(BUILD)/build.ninja
+	@if [ -n "$(CMAKE_FLAGS)" ]; then cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null; fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -14,7 +14,7 @@
 #include "engine/core.h"
 #include "engine/d2d_text.h"
 #include "engine/engine_d2d.h"
-#include "engine/stubs_render.h"
+#include "engine/engine_loader.h"
 #include "items/item_manager.h"
 #include "platform/test_window.h"
 

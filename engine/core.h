@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "platform/platform.h"
 #include "world/character.h"
 
 class EngineD2D;
@@ -61,7 +62,7 @@ enum : int {
   CharacterWindow = 3,
   WorldMap = 4,
   Options = 5,
-  QuickSlot1 = 6,   // .. 10
+  QuickSlot1 = 6,     // .. 10
   SkillHotkey1 = 11,  // .. 30
   ScrollLeft = 31,
   ScrollRight = 32,
@@ -112,6 +113,9 @@ extern std::vector<int16_t> frameTimes;  // 1..refreshRate at [1..]
 extern int32_t clockStart;
 extern int32_t clockFrame;
 
+// The map in play, as its path ("map\\Login\\Login"); set by the map loader.
+extern std::string mapPath;
+
 // Screens and input.
 extern int32_t screen;
 extern int32_t mouseX, mouseY;
@@ -125,8 +129,6 @@ extern bool releasePasses;
 extern bool shopAction;
 extern int32_t previousScreen;
 extern int32_t mapBaseScreen;
-// The path of the current map ("map\\" + world + "\\" + area or sub-map).
-extern std::string mapPath;
 
 // Window layout and display modes.
 struct WindowRect {
@@ -155,9 +157,20 @@ struct StartOptions {
 };
 extern StartOptions startOptions;
 
+// Called once per frame, after the frame's drawing and before the message
+// pump; only the playtest harness sets it.
+extern void (*frameHook)();
+
 // Shell routines.
 void StartUp();
+// The step base and its seventeen multiples, and the half-second frame
+// count, for a refresh rate (start-up step 4).
+void SetStepConstants(int32_t refresh);
+// Runs until quit, then the shutdown; returns when the window is gone.
 void MainLoop();
+// Dispatches every waiting window event to the handlers.
+void PumpMessages();
+void HandleEvent(const platform::Event& e);
 void SetScreen(int32_t n);
 void OnInputDown(int16_t code);
 void OnInputUp(int16_t code);
@@ -167,7 +180,9 @@ void StartFrameClock();
 void StopFrameClock();
 void WaitNextFrame();
 void SetWindowMode(int32_t mode);
-void ApplyDisplayMode(const Resolution& r, int32_t how);
+// False when the display mode could not be changed (after a few retries);
+// the display is then back in the desktop's mode.
+bool ApplyDisplayMode(const Resolution& r, int32_t how);
 void ShowTaskbar(bool show);
 void AddResolution(int32_t width, int32_t height);
 void EnumResolutions();
@@ -176,3 +191,9 @@ void ValidateResolution();
 void CriticalMessage(const std::string& text);
 
 }  // namespace core
+
+namespace login {
+// Writes the save file and, when they changed, the story database, the spawn
+// and foothold table, the scene picture lists and the books (at exit).
+void SaveAll();
+}  // namespace login

@@ -28,6 +28,8 @@ std::vector<int16_t> frameTimes;
 int32_t clockStart = 0;
 int32_t clockFrame = 1;
 
+std::string mapPath;
+
 int32_t screen = 0;
 int32_t mouseX = 0, mouseY = 0;
 int32_t cursorState = 0;
@@ -40,7 +42,6 @@ bool releasePasses = false;
 bool shopAction = false;
 int32_t previousScreen = 0;
 int32_t mapBaseScreen = 0;
-std::string mapPath;
 
 int32_t areaX = 2, areaY = 13, areaWidth = 800, areaHeight = 600;
 float mouseScaleX = 1, mouseScaleY = 1;
@@ -54,5 +55,6 @@ std::vector<Resolution> resolutions;
 int32_t resolutionCount = 0;
 
 StartOptions startOptions;
+void (*frameHook)() = nullptr;
 
 }  // namespace core

@@ -7,7 +7,7 @@
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/round.h"
-#include "engine/stubs_render.h"
+#include "engine/engine_loader.h"
 #include "engine/tables.h"
 #include "items/item_manager.h"
 #include "world/login.h"

@@ -8,7 +8,7 @@
 
 #include "engine/codec.h"
 #include "engine/core.h"
-#include "engine/stubs_render.h"
+#include "engine/engine_loader.h"
 #include "items/item_manager.h"
 #include "platform/platform.h"
 

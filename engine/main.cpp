@@ -1,11 +1,12 @@
-// The game's entry point: start up, run the main loop until quit, wind down.
+// The game's entry point: the window, start-up, the main loop until quit and
+// the shutdown all run inside mainForm::Run.
 #include "engine/core.h"
+#include "engine/main_form.h"
 
 int main() {
 #ifdef VORLA_DEVELOPER_BUILD
+  // The content authors' program: start-up switches developer mode on.
   core::startOptions.developerMode = true;
 #endif
-  core::StartUp();
-  core::MainLoop();
-  return 0;
+  return mainForm::Run();
 }

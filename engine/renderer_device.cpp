@@ -5,7 +5,7 @@
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_d2d_state.h"
-#include "engine/stubs_render.h"
+#include "engine/engine_loader.h"
 #include "items/item_manager.h"
 
 namespace d2d {

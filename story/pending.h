@@ -1,5 +1,4 @@
-// Routines of the story subsystem that later work fills in; until then they
-// do nothing.
+// Routines of the story modules that the engine calls and later code fills in.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +20,58 @@ void ApplyProgressAction(int32_t action, int32_t flag);
 // Requirement trackers fill these in.
 int16_t AllocTracker();
 void FreeTracker(int32_t n);
-// The story file fills this in: one chunk of a story being loaded.
+// Filled in by the NPCs on the map.
+void UpdateMapNpcs();
+void UpdateMapNpcsPassive();
+void DrawIdleBubbles();
+void DrawEntryMenu();
+// Filled in by the entry conditions and quest states.
+void RefreshMapNpcs();
+void RefreshMapNpcsAndAutoStart(int32_t autoStart);
+void SizeQuestStates();
+void BuildQuestList(int32_t region);
+// Filled in by the entry outcomes.
+void ApplyEntrySwitches();
+// Filled in by the dialogue runtime.
+void DrawDialogue();
+void DrawDialogueHistory();
+void DialogueMouseDown();
+void DialogueMouseUp(int32_t code);
+void DialogueConfirmKeyDown();
+void DialogueHistoryConfirmKeyDown();
+// Filled in by the NPC table and the story file.
+extern bool storyDirty;
+void DrawStoryLoadProgress();
 void LoadStoryChunk();
+void SaveStory();
 }  // namespace npc
+
+namespace d2d {
+// Filled in by the dialogue scene player.
+extern bool hideDialogueBox;
+// Filled in by the reward popup.
+void GiveReward(int32_t kind, int32_t id, int32_t amount, int32_t reset, int32_t show, int32_t draw);
+// Filled in by the scene picture lists.
+void LoadSceneImageLists();
+void SaveSceneImageLists();
+}  // namespace d2d
+
+namespace questManager {
+// Filled in by the quest list window.
+void DrawQuestList();
+void QuestWindowMouseDown();
+void QuestWindowMouseUp();
+// Filled in by the bestiary window.
+void DrawBestiary();
+}  // namespace questManager
 
 namespace bookManager {
 // Opens a book for the book reader (the book reader fills this in).
 void OpenBook(int32_t book);
+// Filled in by the books and the book reader.
+void LoadBooks();
+void SaveBooks();
+void DrawBook();
 }  // namespace bookManager
 
 namespace d2d {

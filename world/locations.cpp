@@ -2,7 +2,8 @@
 #include <cctype>
 
 #include "engine/core.h"
-#include "engine/stubs_maps.h"
+#include "engine/engine_loader.h"
+#include "engine/main_form.h"
 #include "items/item_manager.h"
 #include "world/current_character.h"
 #include "world/map.h"

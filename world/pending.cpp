@@ -1,17 +1,72 @@
-// Empty bodies of the routines in world/pending.h.
+// Empty bodies of the world routines that later code fills in.
 #include "world/pending.h"
+
+namespace map {
+// Filled in by the player's vitals, death and revival code.
+void UseQuickSlotItem(int32_t) {}
+void DrawDeathScreen() {}
+}  // namespace map
+
+namespace world {
+bool canAffordTravel = true;
+// Filled in by the world-map screen.
+void DrawWorldMap() {}
+void RecalcTravelPrice() {}
+void WorldMapMouseDown(int32_t) {}
+}  // namespace world
+
+namespace login {
+// Filled in by the title screen.
+void DrawTitleScreen() {}
+void DrawTitleScreenPassive() {}
+void DrawLinkCaptions() {}
+void TitleMouseDown(int32_t) {}
+void TitleMouseUp(int32_t) {}
+}  // namespace login
+
+namespace mob {
+// Filled in by the mob database and spawn tables.
+void LoadMobAndFootholdData() {}
+void SaveFootholdData() {}
+void BuildBestiaryList(int32_t) {}
+// Filled in by the live mobs.
+void UpdateMobs() {}
+void UpdateMobsPassive() {}
+void DrawCombatOverlays() {}
+void DrawCombatOverlaysPassive() {}
+void DrawMobMarkers() {}
+}  // namespace mob
+
+namespace skills {
+std::array<int32_t, 156> effectValues{};
+// Filled in by the timed effects and the status bar.
+void DrawStatusBar() {}
+void TickEffects() {}
+void UseSkillSlot(int32_t) {}
+// Filled in by the rest scene.
+bool OpenRestScreen() {
+  return false;
+}
+void DrawRestScreen() {}
+void TickRestRecovery() {}
+}  // namespace skills
+
+namespace npc {
+// Filled in by the jump-quest map.
+void StartJump() {}
+void UpdateJumpQuest() {}
+// Filled in by the figure-puzzle map.
+void UpdateFigurePuzzle() {}
+}  // namespace npc
 
 namespace inventory {
 void RecalcCharacterStats(bool) {}
 void LearnSkillFromBook(const Item&) {}
+// Filled in by the derived statistics.
+float scrollSpeed = 0;
 }  // namespace inventory
 
-namespace skills {
-std::array<int32_t, 156> effectValues{};
-}  // namespace skills
-
 namespace world {
-bool canAffordTravel = true;
 uint8_t shownWorld = 0;
 void ShowWorldMap(int32_t) {}
 void ShowOverview() {}

@@ -1,5 +1,4 @@
-// Routines of the world subsystem that later work fills in; until then they
-// do nothing.
+// Routines of the world modules that the engine calls and later code fills in.
 #pragma once
 
 #include <array>
@@ -8,17 +7,11 @@
 #include "items/item.h"
 #include "world/character.h"
 
-namespace inventory {
-// Recomputes the current character's derived statistics (the stats rules fill this in).
-void RecalcCharacterStats(bool refill);
-// Learns the skill a skill book teaches (the skill rules fill this in).
-void LearnSkillFromBook(const Item& book);
-}  // namespace inventory
-
-namespace skills {
-// Timed-effect values by effect id, 0 = not active (the timed effects fill them).
-extern std::array<int32_t, 156> effectValues;
-}  // namespace skills
+namespace map {
+// Filled in by the player's vitals, death and revival code.
+void UseQuickSlotItem(int32_t n);
+void DrawDeathScreen();
+}  // namespace map
 
 namespace world {
 // Whether the character can pay for the travel shown on the world map (the
@@ -33,9 +26,33 @@ void ReleaseWorldMap();
 void ShowAreaIcon(int32_t area);
 // The death screen fills this in: refill and travel to GetReviveTarget().
 void Revive();
+// Filled in by the world-map screen.
+void DrawWorldMap();
+// The travel fee of the world shown on the world map.
+void RecalcTravelPrice();
+void WorldMapMouseDown(int32_t code);
 }  // namespace world
 
+namespace login {
+// Filled in by the title screen.
+void DrawTitleScreen();
+void DrawTitleScreenPassive();
+void DrawLinkCaptions();
+void TitleMouseDown(int32_t code);
+void TitleMouseUp(int32_t code);
+}  // namespace login
+
 namespace mob {
+// Filled in by the mob database and spawn tables.
+void LoadMobAndFootholdData();
+void SaveFootholdData();
+void BuildBestiaryList(int32_t region);
+// Filled in by the live mobs.
+void UpdateMobs();
+void UpdateMobsPassive();
+void DrawCombatOverlays();
+void DrawCombatOverlaysPassive();
+void DrawMobMarkers();
 // The live mobs fill these in.
 extern int32_t liveCount;
 void EnterMapMobs();
@@ -46,3 +63,33 @@ void StartAreaChallenge();
 // left (1), right (2) or basic (other) attack profile.
 void AttackMob(int32_t index, int32_t button);
 }  // namespace mob
+
+namespace skills {
+// Timed-effect values by effect id, 0 = not active (the timed effects fill them).
+extern std::array<int32_t, 156> effectValues;
+// Filled in by the timed effects and the status bar.
+void DrawStatusBar();
+void TickEffects();
+void UseSkillSlot(int32_t n);
+// Filled in by the rest scene.
+bool OpenRestScreen();
+void DrawRestScreen();
+void TickRestRecovery();
+}  // namespace skills
+
+namespace npc {
+// Filled in by the jump-quest map.
+void StartJump();
+void UpdateJumpQuest();
+// Filled in by the figure-puzzle map.
+void UpdateFigurePuzzle();
+}  // namespace npc
+
+namespace inventory {
+// Recomputes the current character's derived statistics (the stats rules fill this in).
+void RecalcCharacterStats(bool refill);
+// Learns the skill a skill book teaches (the skill rules fill this in).
+void LearnSkillFromBook(const Item& book);
+// The camera's scroll step per frame (the derived statistics fill it in).
+extern float scrollSpeed;
+}  // namespace inventory

@@ -2,7 +2,8 @@
 // files at start-up.
 #include <span>
 
-#include "engine/stubs_maps.h"
+#include "engine/engine_loader.h"
+#include "engine/main_form.h"
 #include "items/item_manager.h"
 #include "engine/text_lines.h"
 #include "world/pending.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core.h"
 #include "engine/directshow.h"
-#include "engine/stubs_render.h"
+#include "engine/engine_loader.h"
 #include "items/item_manager.h"
 #include "platform/audio_volume.h"
 #include "platform/silent_audio.h"

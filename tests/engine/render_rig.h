@@ -11,7 +11,7 @@
 
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
-#include "engine/stubs_render.h"
+#include "engine/engine_loader.h"
 #include "items/item_manager.h"
 #include "platform/recording_graphics.h"
 #include "platform/test_window.h"

@@ -275,11 +275,12 @@ TEST_F(MapFileTest, LoadReturnsToPlayAndEntersTheMap) {
     Current().location = c.at;
     dir.Write("map/Alder/Test.txt", "Music=calm\n");
     map::RequestMapChange("map\\Alder\\Test", 0, 0, c.backToPlay, 0.03f);
-    core::skipNextRelease = false;
+    map::menuBarMode = 0;
     map::LoadPendingMap();
     EXPECT_EQ(core::screen, c.screenAfter) << c.name;
     EXPECT_FLOAT_EQ(map::combatTimer, c.combatTimer) << c.name;
-    EXPECT_TRUE(core::skipNextRelease) << c.name;
+    // The screen change of the map entry sets the layout of an ordinary map.
+    EXPECT_EQ(map::menuBarMode, 4) << c.name;
   }
 }
 

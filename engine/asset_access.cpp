@@ -1,0 +1,225 @@
+// Asset access: case-insensitive path resolution inside the data and dev
+// folders, the lookup order of text assets and pictures, and unscrambling.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/codec.h"
+#include "engine/core.h"
+#include "engine/engine_loader.h"
+#include "engine/table_files.h"
+
+namespace EngineLoader {
+namespace {
+
+// The key of the scrambled forms, applied cyclically over the whole file.
+constexpr std::array<uint8_t, 4> kKey = {0x5A, 0xC3, 0x96, 0x3C};
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::string Slashes(std::string s) {
+  std::replace(s.begin(), s.end(), '\\', '/');
+  return s;
+}
+
+bool IsFile(const std::string& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Exists(const std::string& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+// Each folder's entries by their lower-case names. A listing is only a hint:
+// a hit is checked on disk and a miss rescans the folder once, so files
+// written since are found.
+std::unordered_map<std::string, std::unordered_map<std::string, std::string>> listings;
+
+void Scan(const std::string& folder) {
+  auto& entries = listings[folder];
+  entries.clear();
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = e.path().filename().string();
+    entries.emplace(Lower(name), name);
+  }
+}
+
+// The entry of `folder` (ending in "/") that is `name` without regard to
+// case; empty when there is none.
+std::string FindEntry(const std::string& folder, const std::string& name) {
+  if (Exists(folder + name)) return name;
+  std::string key = Lower(name);
+  for (int pass = 0; pass < 2; ++pass) {
+    auto f = listings.find(folder);
+    if (f == listings.end() || pass == 1) {
+      Scan(folder);
+      f = listings.find(folder);
+    }
+    auto hit = f->second.find(key);
+    if (hit != f->second.end() && Exists(folder + hit->second)) return hit->second;
+  }
+  return {};
+}
+
+// Splits a path inside the data or dev folder into that folder and the
+// components after it; false when the name is refused or lies elsewhere.
+bool Split(const std::string& path, std::string& root, std::vector<std::string>& parts) {
+  std::string p = Slashes(path);
+  root.clear();
+  for (const std::string* folder : {&core::dataFolder, &core::devFolder}) {
+    std::string f = Slashes(*folder);
+    if (!f.empty() && p.size() >= f.size() && p.compare(0, f.size(), f) == 0) {
+      root = f;
+      break;
+    }
+  }
+  if (root.empty()) return false;
+  std::string rest = p.substr(root.size());
+  if (!rest.empty() && rest[0] == '/') return false;
+  if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) return false;
+  parts.clear();
+  size_t start = 0;
+  while (start <= rest.size()) {
+    size_t end = rest.find('/', start);
+    if (end == std::string::npos) end = rest.size();
+    std::string part = rest.substr(start, end - start);
+    if (part == "..") return false;
+    if (!part.empty() && part != ".") parts.push_back(part);
+    start = end + 1;
+  }
+  return true;
+}
+
+bool InsideFolders(const std::string& path) {
+  std::string p = Slashes(path);
+  for (const std::string* folder : {&core::dataFolder, &core::devFolder}) {
+    std::string f = Slashes(*folder);
+    if (!f.empty() && p.size() >= f.size() && p.compare(0, f.size(), f) == 0) return true;
+  }
+  return false;
+}
+
+// Resolves the components one by one; with `keepMissingLast`, a last
+// component that does not exist is kept as given. Paths outside the data
+// and dev folders are taken as they are.
+std::string Resolve(const std::string& path, bool keepMissingLast) {
+  if (!InsideFolders(path)) return Slashes(path);
+  std::string cur;
+  std::vector<std::string> parts;
+  if (!Split(path, cur, parts)) return {};
+  for (size_t i = 0; i < parts.size(); ++i) {
+    std::string entry = FindEntry(cur, parts[i]);
+    if (entry.empty()) {
+      if (!keepMissingLast || i + 1 != parts.size()) return {};
+      entry = parts[i];
+    }
+    cur += entry;
+    if (i + 1 < parts.size()) cur += '/';
+  }
+  return cur;
+}
+
+void Message(const std::string& text) {
+  core::CriticalMessage(text);
+}
+
+// The first of the candidates that reads; `which` is its index.
+bool ReadFirst(const std::array<std::string, 3>& candidates, std::vector<uint8_t>& bytes, size_t& which) {
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    std::string p = ResolvePath(candidates[i]);
+    if (!p.empty() && codec::ReadFile(p, bytes)) {
+      which = i;
+      return true;
+    }
+  }
+  bytes.clear();
+  return false;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+  std::string p = Resolve(path, false);
+  return !p.empty() && IsFile(p) ? p : std::string();
+}
+
+std::string PathForWriting(const std::string& path) {
+  return Resolve(path, true);
+}
+
+void ForgetFolders() {
+  listings.clear();
+}
+
+bool FileExists(const std::string& path) {
+  std::string p = ResolvePath(path);
+  if (p.empty()) return false;
+  FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+bool AssetExists(const std::string& name) {
+  return FileExists(core::dataFolder + name) || FileExists(core::devFolder + name);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::string p = ResolvePath(path);
+  return !p.empty() && codec::ReadFile(p, bytes);
+}
+
+void Unscramble(std::vector<uint8_t>& bytes) {
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= kKey[i % kKey.size()];
+}
+
+int32_t LoadTextAsset(const std::string& name, std::vector<uint8_t>& bytes, bool quiet) {
+  size_t which = 0;
+  if (!ReadFirst({core::dataFolder + name + ".inf", core::dataFolder + name + ".txt",
+                  core::devFolder + name + ".txt"},
+                 bytes, which)) {
+    if (!quiet) Message("txt/inf file not found: " + name);
+    return 0;
+  }
+  if (which == 0) Unscramble(bytes);
+  return static_cast<int32_t>(bytes.size());
+}
+
+std::vector<uint8_t> LoadImageAsset(const std::string& name) {
+  std::vector<uint8_t> bytes;
+  size_t which = 0;
+  if (!ReadFirst({core::dataFolder + name + ".epg", core::dataFolder + name + ".png",
+                  core::devFolder + name + ".png"},
+                 bytes, which)) {
+    Message("epg/png file not found: " + name);
+    return {};
+  }
+  if (which == 0) {
+    Unscramble(bytes);
+    // The scrambled form does not keep the picture's header: bytes 0..4 and
+    // 12..15 come back from the table file's header table.
+    const std::vector<uint8_t>& header = itemManager::uiTables.imageHeader.items();
+    if (header.size() >= 9 && bytes.size() >= 16) {
+      std::copy(header.begin(), header.begin() + 5, bytes.begin());
+      std::copy(header.end() - 4, header.end(), bytes.begin() + 12);
+    }
+  }
+  return bytes;
+}
+
+}  // namespace EngineLoader

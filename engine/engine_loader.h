@@ -1,0 +1,43 @@
+// Module EngineLoader: the one place where the game finds its files. Asset
+// names use "\" and any case; each path component is matched without regard
+// to case, and names that would leave the data or dev folder are refused.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace EngineLoader {
+
+// True when the path names a file that opens for reading.
+bool FileExists(const std::string& path);
+// True when the data folder or else the dev folder holds the relative name
+// (with its extension).
+bool AssetExists(const std::string& name);
+// A text asset (name without extension): data ".inf" (scrambled), data
+// ".txt", dev ".txt". Returns the size, 0 when none exists (with the critical
+// message "txt/inf file not found: " + name unless quiet).
+int32_t LoadTextAsset(const std::string& name, std::vector<uint8_t>& bytes, bool quiet);
+// A picture file (name without extension): data ".epg" (scrambled), data
+// ".png", dev ".png". Empty when none exists (with the critical message
+// "epg/png file not found: " + name) or when the file is empty.
+std::vector<uint8_t> LoadImageAsset(const std::string& name);
+// Undoes the scrambling of the ".inf" and ".epg" forms in place; scrambling
+// is the same operation.
+void Unscramble(std::vector<uint8_t>& bytes);
+
+// The file a path names on disk, each component matched without regard to
+// case; empty when it does not exist or the name is refused. Paths inside
+// the data or dev folder may not leave it (no "..", no absolute part, no
+// drive prefix); other paths are taken as they are.
+std::string ResolvePath(const std::string& path);
+// The path to write a file to: existing folders and an existing file are
+// matched as ResolvePath does, a missing file keeps the name given. Empty
+// when the name is refused.
+std::string PathForWriting(const std::string& path);
+// Reads a whole file found by ResolvePath.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// Forgets the remembered folder listings.
+void ForgetFolders();
+
+}  // namespace EngineLoader

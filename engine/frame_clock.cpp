@@ -1,0 +1,47 @@
+// The frame clock that paces software drawing: a per-second table of frame
+// times in whole milliseconds that adds up to exactly one second.
+#include "engine/core.h"
+#include "engine/round.h"
+
+namespace core {
+namespace {
+
+uint32_t Now() {
+  platform::System* s = platform::Get().system;
+  return s ? s->Milliseconds() : 0;
+}
+
+}  // namespace
+
+void StartFrameClock() {
+  frameTimes.assign(static_cast<size_t>(refreshRate) + 1, 0);
+  float s = 0;
+  const float step = 1000.0f / static_cast<float>(refreshRate);
+  for (int32_t i = 1; i <= refreshRate; ++i) {
+    s += step;
+    frameTimes[static_cast<size_t>(i)] = RoundHalfEven16(s);
+  }
+  // The system timer already ticks in milliseconds here: no timer period
+  // needs setting.
+  clockStart = static_cast<int32_t>(Now());
+  clockFrame = 1;
+}
+
+// Ends the timer period that starting the clock would set (nothing to undo
+// on this system).
+void StopFrameClock() {}
+
+void WaitNextFrame() {
+  platform::System* s = platform::Get().system;
+  if (!s || clockFrame < 1 || clockFrame >= static_cast<int32_t>(frameTimes.size())) return;
+  const int32_t due = clockStart + frameTimes[static_cast<size_t>(clockFrame)];
+  do {
+    s->Sleep(1);
+  } while (static_cast<int32_t>(s->Milliseconds()) < due);
+  if (++clockFrame > refreshRate) {
+    clockFrame = 1;
+    clockStart += 1000;
+  }
+}
+
+}  // namespace core

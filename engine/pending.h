@@ -1,0 +1,13 @@
+// Routines of the engine that the shell calls and later code fills in.
+#pragma once
+
+#include <cstdint>
+
+namespace config {
+// Filled in by the options window.
+void OpenOptions();
+void DrawOptionsWindow();
+void DrawTitleOptions();
+void OptionsMouseDown(int32_t code);
+void OptionsMouseUp(int32_t code);
+}  // namespace config

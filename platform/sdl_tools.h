@@ -1,0 +1,22 @@
+// What the SDL implementation offers tools and tests beyond the service
+// interfaces: a close request as the window manager would send it, and PNG
+// files for screenshots.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Posts a close request for the game window to the event queue.
+void PostWindowClose();
+
+// True for an http or https link without spaces or control characters: the
+// only links the game opens.
+bool IsWebLink(const std::string& url);
+
+// Saves pixels (0xAARRGGBB, row by row) as a PNG file; false when it failed.
+bool SavePng(const std::string& path, const std::vector<uint32_t>& pixels, int32_t w, int32_t h);
+
+}  // namespace platform

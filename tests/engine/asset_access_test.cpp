@@ -1,0 +1,127 @@
+// Finding and loading assets in a temporary data and dev folder.
+#include <gtest/gtest.h>
+
+#include "engine/core.h"
+#include "engine/engine_loader.h"
+#include "engine/table_files.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+std::string Text(const Bytes& b) {
+  return std::string(b.begin(), b.end());
+}
+
+Bytes Scrambled(const std::string& plain) {
+  Bytes b(plain.begin(), plain.end());
+  EngineLoader::Unscramble(b);
+  return b;
+}
+
+class Assets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::dataFolder = dir.path() + "data/";
+    core::devFolder = dir.path() + "dev/";
+    EngineLoader::ForgetFolders();
+  }
+  testing_support::TempDir dir;
+  testing_support::FakePlatform fake;
+};
+
+TEST_F(Assets, TextLookupOrderAndScrambledForm) {
+  dir.Write("data/map/A.inf", Scrambled("from the inf"));
+  dir.Write("data/map/A.txt", "from the txt");
+  dir.Write("data/map/B.txt", "data txt");
+  dir.Write("dev/map/B.txt", "dev txt");
+  dir.Write("dev/map/C.txt", "only in dev");
+  dir.Write("dev/map/D.inf", Scrambled("scrambled in dev"));
+  dir.Write("data/map/E.txt", "");
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: not found
+  };
+  const Case cases[] = {
+      {"map\\A", "from the inf"},
+      {"map\\B", "data txt"},
+      {"map\\C", "only in dev"},
+      {"map\\D", nullptr},  // the dev folder holds plain forms only
+      {"map\\E", ""},
+  };
+  for (const Case& c : cases) {
+    fake.system.messages.clear();
+    Bytes bytes{1, 2, 3};
+    int32_t size = EngineLoader::LoadTextAsset(c.name, bytes, false);
+    if (c.text) {
+      EXPECT_EQ(Text(bytes), c.text) << c.name;
+      EXPECT_EQ(size, static_cast<int32_t>(std::strlen(c.text)));
+      EXPECT_TRUE(fake.system.messages.empty()) << c.name;
+    } else {
+      EXPECT_EQ(size, 0);
+      EXPECT_TRUE(bytes.empty());
+      EXPECT_EQ(fake.system.messages,
+                std::vector<std::string>{std::string("txt/inf file not found: ") + c.name});
+    }
+  }
+  // Quiet loads say nothing.
+  fake.system.messages.clear();
+  Bytes bytes;
+  EXPECT_EQ(EngineLoader::LoadTextAsset("map\\Nowhere", bytes, true), 0);
+  EXPECT_TRUE(fake.system.messages.empty());
+}
+
+TEST_F(Assets, PicturesAndTheirHeader) {
+  // The scrambled picture's header comes back from the table.
+  itemManager::uiTables.imageHeader.Assign(1, {0x89, 'P', 'N', 'G', 0x0D, 'I', 'H', 'D', 'R'});
+  std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + "rest of it";
+  Bytes epg = Scrambled(png);
+  for (size_t i : {0, 1, 2, 3, 4, 12, 13, 14, 15}) epg[i] = 0;
+  dir.Write("data/ui/Pic.epg", epg);
+  dir.Write("data/ui/Pic.png", "plain");
+  dir.Write("dev/ui/Other.png", "dev plain");
+  dir.Write("dev/ui/Skipped.epg", Scrambled(png));
+  dir.Write("data/ui/Empty.png", "");
+
+  EXPECT_EQ(Text(EngineLoader::LoadImageAsset("ui\\pic")), png);
+  EXPECT_EQ(Text(EngineLoader::LoadImageAsset("UI\\OTHER")), "dev plain");
+  EXPECT_TRUE(EngineLoader::LoadImageAsset("ui\\Empty").empty());
+  EXPECT_TRUE(fake.system.messages.empty());
+  EXPECT_TRUE(EngineLoader::LoadImageAsset("ui\\Skipped").empty());
+  EXPECT_EQ(fake.system.messages, std::vector<std::string>{"epg/png file not found: ui\\Skipped"});
+}
+
+TEST_F(Assets, CaseInsensitivePathsInsideTheFolders) {
+  dir.Write("data/Map/Login/LOGIN.txt", "title");
+  dir.Write("data/ui/ui_items.dat", "x");
+  dir.Write("secret.txt", "outside");
+  dir.Write("data/ui/sub/.keep", "");
+  Bytes bytes;
+  EXPECT_GT(EngineLoader::LoadTextAsset("map\\login\\Login", bytes, true), 0);
+  EXPECT_EQ(Text(bytes), "title");
+  EXPECT_TRUE(EngineLoader::FileExists(core::dataFolder + "UI\\UI_ITEMS.DAT"));
+  EXPECT_TRUE(EngineLoader::AssetExists("ui\\Ui_Items.dat"));
+  EXPECT_FALSE(EngineLoader::FileExists(core::dataFolder + "ui\\sub"));  // a folder is no file
+
+  // Names that would leave the folders are refused.
+  for (const char* name :
+       {"..\\secret", "ui\\..\\..\\secret", "\\etc\\passwd", "C:\\secret", "ui/../../secret"}) {
+    fake.system.messages.clear();
+    EXPECT_EQ(EngineLoader::LoadTextAsset(name, bytes, false), 0) << name;
+    EXPECT_EQ(fake.system.messages.size(), 1u) << name;
+    EXPECT_FALSE(EngineLoader::FileExists(core::dataFolder + name + ".txt")) << name;
+  }
+
+  // A file written after the folder was first listed is found, and a new
+  // file is written beside the existing ones, in the folder's own case.
+  EXPECT_FALSE(EngineLoader::FileExists(core::dataFolder + "map\\login\\later.txt"));
+  dir.Write("data/Map/Login/Later.txt", "new");
+  EXPECT_TRUE(EngineLoader::FileExists(core::dataFolder + "map\\login\\later.txt"));
+  EXPECT_EQ(EngineLoader::PathForWriting(core::dataFolder + "MAP\\login\\save.dat"),
+            core::dataFolder + "Map/Login/save.dat");
+  EXPECT_EQ(EngineLoader::PathForWriting(core::dataFolder + "..\\save.dat"), "");
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Parsing playtest scripts.
+#include "tools/playtest/script.h"
+
+#include <sstream>
+
+namespace playtest {
+namespace {
+
+bool Number(const std::string& s, int& out) {
+  if (s.empty()) return false;
+  size_t used = 0;
+  try {
+    out = std::stoi(s, &used);
+  } catch (...) {
+    return false;
+  }
+  return used == s.size();
+}
+
+bool Button(const std::string& s, int& out) {
+  if (s == "left")
+    out = 1;
+  else if (s == "right")
+    out = 2;
+  else if (s == "middle")
+    out = 4;
+  else if (!Number(s, out) || (out != 1 && out != 2 && out != 4))
+    return false;
+  return true;
+}
+
+// The rest of the line after the first `words` words.
+std::string Rest(const std::string& line, int words) {
+  size_t i = 0;
+  for (int w = 0; w < words; ++w) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    while (i < line.size() && line[i] != ' ') ++i;
+  }
+  if (i < line.size() && line[i] == ' ') ++i;
+  return line.substr(i);
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& source, std::vector<Command>& out, std::string& error) {
+  std::istringstream in(source);
+  std::string line;
+  int number = 0;
+  out.clear();
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty() || w[0][0] == '#') continue;
+    Command c;
+    c.line = number;
+    auto bad = [&](const char* what) {
+      error = "line " + std::to_string(number) + ": " + what + ": " + line;
+      return false;
+    };
+    const std::string& v = w[0];
+    if (v == "frames") {
+      c.verb = Verb::Frames;
+      if (w.size() != 2 || !Number(w[1], c.a) || c.a < 0) return bad("expected frames N");
+    } else if (v == "key") {
+      if (w.size() != 3 || (w[1] != "down" && w[1] != "up") || !Number(w[2], c.a) || c.a < 1 || c.a > 255) {
+        return bad("expected key down|up CODE");
+      }
+      c.verb = w[1] == "down" ? Verb::KeyDown : Verb::KeyUp;
+    } else if (v == "type") {
+      c.verb = Verb::Type;
+      c.text = Rest(line, 1);
+    } else if (v == "move") {
+      c.verb = Verb::Move;
+      if (w.size() != 3 || !Number(w[1], c.a) || !Number(w[2], c.b)) return bad("expected move X Y");
+    } else if (v == "press" || v == "release") {
+      c.verb = v == "press" ? Verb::Press : Verb::Release;
+      if (w.size() != 2 || !Button(w[1], c.a)) return bad("expected press|release 1|2|4");
+    } else if (v == "click") {
+      int x = 0, y = 0, button = 1;
+      if (w.size() < 3 || w.size() > 4 || !Number(w[1], x) || !Number(w[2], y) ||
+          (w.size() == 4 && !Button(w[3], button))) {
+        return bad("expected click X Y [BUTTON]");
+      }
+      out.push_back({number, Verb::Move, x, y, {}});
+      out.push_back({number, Verb::Frames, 1, 0, {}});
+      out.push_back({number, Verb::Press, button, 0, {}});
+      out.push_back({number, Verb::Frames, 1, 0, {}});
+      out.push_back({number, Verb::Release, button, 0, {}});
+      continue;
+    } else if (v == "shot") {
+      c.verb = Verb::Shot;
+      if (w.size() != 2) return bad("expected shot FILE.png");
+      c.text = w[1];
+    } else if (v == "expect") {
+      if (w.size() >= 2 && w[1] == "screen") {
+        c.verb = Verb::ExpectScreen;
+        if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect screen N");
+      } else if (w.size() >= 3 && w[1] == "map") {
+        c.verb = Verb::ExpectMap;
+        c.text = Rest(line, 2);
+      } else if (w.size() >= 3 && w[1] == "message") {
+        c.verb = Verb::ExpectMessage;
+        c.text = Rest(line, 2);
+      } else if (w.size() == 2 && w[1] == "no-messages") {
+        c.verb = Verb::ExpectNoMessages;
+      } else {
+        return bad("unknown expectation");
+      }
+    } else if (v == "quit") {
+      c.verb = Verb::Quit;
+    } else {
+      return bad("unknown command");
+    }
+    out.push_back(c);
+  }
+  return true;
+}
+
+}  // namespace playtest

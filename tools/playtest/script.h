@@ -1,0 +1,36 @@
+// Playtest scripts: one command a line, parsed before the game starts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+enum class Verb {
+  Frames,            // frames N
+  KeyDown,           // key down CODE
+  KeyUp,             // key up CODE
+  Type,              // type TEXT
+  Move,              // move X Y (game coordinates)
+  Press,             // press BUTTON
+  Release,           // release BUTTON
+  Shot,              // shot FILE.png
+  ExpectScreen,      // expect screen N
+  ExpectMap,         // expect map PATH
+  ExpectMessage,     // expect message TEXT
+  ExpectNoMessages,  // expect no-messages
+  Quit,
+};
+
+struct Command {
+  int line = 0;
+  Verb verb = Verb::Frames;
+  int a = 0, b = 0;  // numbers: frames, key code, button, x and y
+  std::string text;  // type, shot, expect map and expect message
+};
+
+// Parses a script; false with a message naming the line on a bad command.
+// "click X Y [BUTTON]" becomes a move, a frame, a press, a frame, a release.
+bool ParseScript(const std::string& source, std::vector<Command>& out, std::string& error);
+
+}  // namespace playtest
