@@ -372,7 +372,7 @@ std::vector<PictureJob> AllPictures() {
       {"map\\Greenvale\\Curio Hall", CurioHall},
       {"map\\Stonecoast\\Saltport", Saltport},
       {"map\\Stonecoast\\Tide Trial", TideTrial},
-      {"map\\Cinderpeak\\Ashen Steps", AshenSteps},
+      {"map\\Frostmere\\Ashen Steps", AshenSteps},
 
       {"map\\common\\Sky Day", [] { return Sky(kSkyTop, kSkyLow, false); }},
       {"map\\common\\Sky Dusk", [] { return Sky(kDuskTop, kDuskLow, true); }},
@@ -407,10 +407,10 @@ std::vector<PictureJob> AllPictures() {
       {"map\\Stonecoast\\Airship", Airship},
       {"map\\Stonecoast\\Seaweed Frame", SeaweedFrame},
       {"map\\Stonecoast\\Splash", Splash},
-      {"map\\Cinderpeak\\Volcano", Volcano},
-      {"map\\Cinderpeak\\Stone Giant", StoneGiant},
-      {"map\\Cinderpeak\\Rumble Rock", RumbleRock},
-      {"map\\Cinderpeak\\Lightning", Lightning},
+      {"map\\Frostmere\\Volcano", Volcano},
+      {"map\\Frostmere\\Stone Giant", StoneGiant},
+      {"map\\Frostmere\\Rumble Rock", RumbleRock},
+      {"map\\Frostmere\\Lightning", Lightning},
   };
 
   // The gallery's specimens, one per kind: (label, width, frame height,
@@ -440,7 +440,7 @@ std::vector<PictureJob> AllPictures() {
     jobs.push_back({Curio(s.kind), [copy] { return Specimen(copy.kind, copy.w, copy.fh, copy.frames, copy.colour); }});
   }
   for (int32_t w = 0; w <= 3; ++w) {
-    static const char* kNames[] = {"Realm", "Greenvale", "Stonecoast", "Cinderpeak"};
+    static const char* kNames[] = {"Realm", "Greenvale", "Stonecoast", "Frostmere"};
     jobs.push_back({std::string("world\\") + kNames[w], [w] { return WorldPicture(w); }});
     jobs.push_back({std::string("world\\To ") + kNames[w], [w] { return WorldLink(w); }});
   }
