@@ -252,7 +252,6 @@ Canvas SeaweedFrame() {
     float edge = 26 + 12 * std::sin(fx / 37) + 10 * std::sin(fy / 29);
     return fx < edge || fy < edge * 0.8f || fx > 800 - edge || fy > 600 - edge;
   }, kGrassDark, kInk, 3);
-  c.Label("12", 30, 560, 3, kWhite, kInk);
   return c;
 }
 
@@ -284,7 +283,6 @@ Canvas Volcano() {
     for (int32_t k = 0; k < 1 + height / 30; ++k)
       c.Shape({x0, y0, cw, ch}, Circle(cx + 20 * std::sin(static_cast<float>(k + state)), float(y0 + 160 - k * 30), 22.0f + k * 3),
               state >= 5 ? (k % 2 ? kLava : kLavaLight) : kStone, kInk, 2);
-    c.Label(std::to_string(state), x0 + 20, y0 + 20, 4, kWhite, kInk);
   };
   for (int32_t s = 0; s <= 4; ++s) cell(s, 0, s);
   for (int32_t s = 5; s <= 12; ++s) cell(s - 5, 1, s);
@@ -295,34 +293,60 @@ Canvas Volcano() {
 // body (750, 0, 200, 807), the arm (250 wide, six looks at y 807, 675 high),
 // the hand (six looks at y 1482, 132 high) and the right part (950, 0, 375,
 // 807).
+// A thick limb from a pivot, turned by `angle` (radians, 0 = straight down).
+Inside Limb(float px, float py, float angle, float width, float length) {
+  const float c = std::cos(angle), sn = std::sin(angle);
+  return [=](int32_t x, int32_t y) {
+    float dx = static_cast<float>(x) - px, dy = static_cast<float>(y) - py;
+    float along = dx * sn + dy * c, across = dx * c - dy * sn;
+    return along > -width / 2 && along < length && across > -width / 2 && across < width / 2;
+  };
+}
+
+// A stone giant beside a rune stone, in the five parts the set piece draws:
+// the left arm (six swings), the body, the right arm (six swings), the right
+// hand (six grips) and the rune stone. The parts meet where the figure
+// stands them: left arm | body at +125 | right arm and hand at +325 | stone
+// at +575.
 Canvas StoneGiant() {
   Canvas c(1500, 1614);
-  for (int32_t i = 0; i < 6; ++i) {  // the left part: a banner that ripples
-    int32_t x0 = i * 125;
-    c.Shape({x0, 0, 125, 807}, [=](int32_t x, int32_t y) {
-      float wave = 8 * std::sin(static_cast<float>(y) / 40 + static_cast<float>(i));
-      return static_cast<float>(x - x0) > 30 + wave && static_cast<float>(x - x0) < 110 + wave && y > 120 && y < 700;
-    }, kClothBlue, kInk, 3);
+  for (int32_t i = 0; i < 6; ++i) {  // the left arm hangs from the shoulder and swings
+    const float x0 = static_cast<float>(i * 125);
+    const float angle = (static_cast<float>(i) - 2.5f) * 0.035f;
+    c.Shape({i * 125, 0, 125, 807}, Limb(x0 + 100, 270, angle, 56, 330), kStone, kInk, 4);
+    const float fx = x0 + 100 + 330 * std::sin(angle), fy = 270 + 330 * std::cos(angle);
+    c.Shape({i * 125, 0, 125, 807}, Circle(fx, fy + 10, 34), kStoneDark, kInk, 4);
   }
-  c.Shape({750, 0, 200, 807}, Union({Rect(770, 200, 160, 600), Circle(850, 150, 80)}), kStone, kInk, 4);
-  c.Fill({815, 130, 20, 14}, kLavaLight);
-  c.Fill({865, 130, 20, 14}, kLavaLight);
-  for (int32_t i = 0; i < 6; ++i) {  // the arm swings
-    int32_t x0 = i * 250;
-    float angle = (static_cast<float>(i) - 2.5f) * 0.04f;
-    c.Shape({x0, 807, 250, 675}, [=](int32_t x, int32_t y) {
-      float dx = static_cast<float>(x - x0) - 90, dy = static_cast<float>(y - 807) - 20;
-      float u = dx * std::cos(angle) + dy * std::sin(angle), v = -dx * std::sin(angle) + dy * std::cos(angle);
-      return u > 0 && u < 70 && v > 0 && v < 620;
-    }, kStoneDark, kInk, 4);
+  // The body: head with glowing eyes, shoulders, chest with a rune, legs.
+  const Box body{750, 0, 200, 807};
+  c.Shape(body, Union({Polygon({{750, 240}, {950, 240}, {925, 580}, {775, 580}}), Rect(770, 215, 160, 40)}), kStone, kInk, 4);
+  c.Shape(body, Union({Rect(782, 575, 58, 232), Rect(860, 575, 58, 232)}), kStoneDark, kInk, 4);
+  c.Shape(body, Ellipse(850, 150, 62, 72), kStone, kInk, 4);
+  c.Fill({818, 135, 18, 12}, kLavaLight);
+  c.Fill({864, 135, 18, 12}, kLavaLight);
+  c.Shape(body, Rect(820, 180, 60, 10), kStoneDark, kClear);
+  c.Shape(body, Polygon({{850, 330}, {880, 390}, {850, 450}, {820, 390}}), kLava, kInk, 3);
+  c.Shape(body, Rect(775, 540, 150, 26), kRock, kInk, 3);
+  for (int32_t i = 0; i < 6; ++i) {  // the right arm reaches down toward the stone
+    const float x0 = static_cast<float>(i * 250);
+    const float angle = 0.42f + (static_cast<float>(i) - 2.5f) * 0.01f;
+    c.Shape({i * 250, 807, 250, 675}, Limb(x0 + 30, 807 + 270, angle, 60, 430), kStone, kInk, 4);
   }
-  for (int32_t i = 0; i < 6; ++i) {  // the hand opens and closes
-    int32_t x0 = i * 250;
-    c.Shape({x0, 1482, 250, 132}, Ellipse(float(x0 + 80), 1540, 40.0f + static_cast<float>(i % 3) * 8, 40), kStone, kInk, 3);
+  for (int32_t i = 0; i < 6; ++i) {  // the hand closes and opens
+    const float x0 = static_cast<float>(i * 250);
+    const float open = static_cast<float>(i < 3 ? i : 5 - i);
+    c.Shape({i * 250, 1482, 250, 132}, Union({Ellipse(x0 + 200, 1482 + 30, 36, 30),
+                                               Limb(x0 + 218, 1482 + 40, -0.3f - 0.25f * open, 16, 50),
+                                               Limb(x0 + 196, 1482 + 48, -0.1f * open, 16, 56)}),
+            kStoneDark, kInk, 3);
   }
-  c.Shape({950, 0, 375, 807}, Union({Rect(980, 260, 90, 540), Polygon({{960, 260}, {1300, 200}, {1300, 300}, {1060, 320}})}), kStoneDark,
-          kInk, 4);
-  c.Label("21", 780, 700, 6, kWhite, kInk);
+  // The rune stone, glowing where the giant touches it.
+  const Box stone{950, 0, 375, 807};
+  c.Shape(stone, Polygon({{990, 807}, {1040, 330}, {1120, 260}, {1210, 300}, {1260, 807}}), kRock, kInk, 4);
+  for (int32_t k = 0; k < 4; ++k)
+    c.Shape(stone, Polygon({{1120.0f, 380.0f + k * 100}, {1150.0f, 410.0f + k * 100}, {1120.0f, 440.0f + k * 100},
+                            {1090.0f, 410.0f + k * 100}}),
+            kLavaLight, kInk, 2);
   return c;
 }
 
