@@ -130,6 +130,9 @@ extern bool pendingBackToPlay;
 extern float fadeStep;
 
 extern int32_t hoveredGate, hoveredNpc, targetMob, reviveHovered;
+// Whether the current map was entered with a character in play (any map but
+// the title screen).
+extern bool characterInPlay;
 extern float combatTimer;
 
 void RequestMapChange(const std::string& path, int32_t cameraX, int32_t cameraY, bool backToPlay, float step);

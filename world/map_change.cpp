@@ -20,6 +20,8 @@ int32_t pendingCameraX = 0, pendingCameraY = 0;
 bool pendingBackToPlay = false;
 float fadeStep = 0;
 
+bool characterInPlay = false;
+
 int32_t hoveredGate = 0, hoveredNpc = 0, targetMob = 0, reviveHovered = 0;
 float combatTimer = 0;
 
@@ -60,6 +62,7 @@ void LoadPendingMap() {
   fadeState = 5;
   fadeLevel = 1.09f;
 
+  characterInPlay = core::screen != Screen::Title;
   if (core::screen == Screen::Title) {
     login::EnterTitleScreen();
     login::SetDefaultClass();

@@ -35,8 +35,10 @@ void ProcessOptions(const textlines::Line& line) {
   while (i < line.valueCount) {
     const std::string& flag = line.Text(i);
     if (flag == "Login") {
-      // The title set-up runs once the whole file is read.
+      // The title set-up runs once the whole file is read. Leaving a game
+      // for the title keeps the story's progress.
       core::screen = Screen::Title;
+      if (characterInPlay) npc::SaveStory();
     } else if (flag == "Hidden") {
       core::mapBaseScreen = Screen::RestrictedMap;
       world::ShowOverview();

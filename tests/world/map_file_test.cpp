@@ -284,11 +284,36 @@ TEST_F(MapFileTest, LoadReturnsToPlayAndEntersTheMap) {
   }
 }
 
+TEST_F(MapFileTest, EveryLoadWritesTheSaveWithTheNewLocation) {
+  world::SizeVisitedFlags();
+  Current().name = "Ada";
+  Current().location = {1, 3, 1};
+  Load("Music=calm\n");
+  std::array<Character, 8> slots;
+  SharedSave shared;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(codec::ReadFile(login::SavePath(), bytes));
+  ASSERT_TRUE(login::DecodeSave(bytes, slots, shared, nullptr));
+  EXPECT_EQ(slots[1].name, "Ada");
+  EXPECT_EQ(slots[1].location, (Location{1, 3, 1}));
+  // The next change writes again, with the location the gate led to.
+  Current().location = {1, 1, 0};
+  Load("Music=calm\n");
+  ASSERT_TRUE(codec::ReadFile(login::SavePath(), bytes));
+  ASSERT_TRUE(login::DecodeSave(bytes, slots, shared, nullptr));
+  EXPECT_EQ(slots[1].location, (Location{1, 1, 0}));
+}
+
 TEST_F(MapFileTest, TheTitleMapRunsTheTitleSetUpInsteadOfTheMapEntry) {
   world::SizeVisitedFlags();
+  Current().location = {1, 1, 0};
+  Load("Music=calm\n");
+  EXPECT_TRUE(map::characterInPlay);  // so the title map saves the story on the way out
+  map::combatTimer = 0;
   Current().location = {1, 2, 0};
   Load("Option=Login\nLogin=1,Ranger,0,1,1,0,1,0,1,0,1,8\n");
   EXPECT_EQ(core::screen, Screen::Title);
+  EXPECT_FALSE(map::characterInPlay);
   // No map entry: the hostile area was neither recorded nor timed.
   EXPECT_FLOAT_EQ(map::combatTimer, 0);
   EXPECT_EQ(Current().visited[1].areas[2], 0);
