@@ -313,39 +313,39 @@ Canvas StoneGiant() {
   for (int32_t i = 0; i < 6; ++i) {  // the left arm hangs from the shoulder and swings
     const float x0 = static_cast<float>(i * 125);
     const float angle = (static_cast<float>(i) - 2.5f) * 0.035f;
-    c.Shape({i * 125, 0, 125, 807}, Limb(x0 + 100, 270, angle, 56, 330), kStone, kInk, 4);
-    const float fx = x0 + 100 + 330 * std::sin(angle), fy = 270 + 330 * std::cos(angle);
-    c.Shape({i * 125, 0, 125, 807}, Circle(fx, fy + 10, 34), kStoneDark, kInk, 4);
+    c.Shape({i * 125, 0, 125, 807}, Limb(x0 + 97, 440, angle, 54, 240), kStone, kInk, 4);
+    const float fx = x0 + 97 + 240 * std::sin(angle), fy = 440 + 240 * std::cos(angle);
+    c.Shape({i * 125, 0, 125, 807}, Circle(fx - 4, fy + 8, 26), kStoneDark, kInk, 4);
   }
   // The body: head with glowing eyes, shoulders, chest with a rune, legs.
   const Box body{750, 0, 200, 807};
-  c.Shape(body, Union({Polygon({{750, 240}, {950, 240}, {925, 580}, {775, 580}}), Rect(770, 215, 160, 40)}), kStone, kInk, 4);
-  c.Shape(body, Union({Rect(782, 575, 58, 232), Rect(860, 575, 58, 232)}), kStoneDark, kInk, 4);
-  c.Shape(body, Ellipse(850, 150, 62, 72), kStone, kInk, 4);
-  c.Fill({818, 135, 18, 12}, kLavaLight);
-  c.Fill({864, 135, 18, 12}, kLavaLight);
-  c.Shape(body, Rect(820, 180, 60, 10), kStoneDark, kClear);
-  c.Shape(body, Polygon({{850, 330}, {880, 390}, {850, 450}, {820, 390}}), kLava, kInk, 3);
-  c.Shape(body, Rect(775, 540, 150, 26), kRock, kInk, 3);
+  c.Shape(body, Union({Polygon({{750, 420}, {950, 420}, {925, 625}, {775, 625}}), Rect(768, 400, 164, 36)}), kStone, kInk, 4);
+  c.Shape(body, Union({Rect(782, 618, 58, 189), Rect(860, 618, 58, 189)}), kStoneDark, kInk, 4);
+  c.Shape(body, Ellipse(850, 340, 54, 62), kStone, kInk, 4);
+  c.Fill({822, 326, 16, 11}, kLavaLight);
+  c.Fill({862, 326, 16, 11}, kLavaLight);
+  c.Shape(body, Rect(826, 366, 48, 8), kStoneDark, kClear);
+  c.Shape(body, Polygon({{850, 465}, {874, 510}, {850, 555}, {826, 510}}), kLava, kInk, 3);
+  c.Shape(body, Rect(775, 588, 150, 24), kRock, kInk, 3);
   for (int32_t i = 0; i < 6; ++i) {  // the right arm reaches down toward the stone
     const float x0 = static_cast<float>(i * 250);
     const float angle = 0.42f + (static_cast<float>(i) - 2.5f) * 0.01f;
-    c.Shape({i * 250, 807, 250, 675}, Limb(x0 + 30, 807 + 270, angle, 60, 430), kStone, kInk, 4);
+    c.Shape({i * 250, 807, 250, 675}, Limb(x0 + 28, 807 + 445, angle, 54, 250), kStone, kInk, 4);
   }
   for (int32_t i = 0; i < 6; ++i) {  // the hand closes and opens
     const float x0 = static_cast<float>(i * 250);
     const float open = static_cast<float>(i < 3 ? i : 5 - i);
-    c.Shape({i * 250, 1482, 250, 132}, Union({Ellipse(x0 + 200, 1482 + 30, 36, 30),
-                                               Limb(x0 + 218, 1482 + 40, -0.3f - 0.25f * open, 16, 50),
-                                               Limb(x0 + 196, 1482 + 48, -0.1f * open, 16, 56)}),
+    c.Shape({i * 250, 1482, 250, 132}, Union({Ellipse(x0 + 134, 1482 + 30, 32, 28),
+                                               Limb(x0 + 150, 1482 + 40, -0.3f - 0.25f * open, 15, 46),
+                                               Limb(x0 + 130, 1482 + 48, -0.1f * open, 15, 50)}),
             kStoneDark, kInk, 3);
   }
-  // The rune stone, glowing where the giant touches it.
+  // The rune stone beside the giant.
   const Box stone{950, 0, 375, 807};
-  c.Shape(stone, Polygon({{990, 807}, {1040, 330}, {1120, 260}, {1210, 300}, {1260, 807}}), kRock, kInk, 4);
-  for (int32_t k = 0; k < 4; ++k)
-    c.Shape(stone, Polygon({{1120.0f, 380.0f + k * 100}, {1150.0f, 410.0f + k * 100}, {1120.0f, 440.0f + k * 100},
-                            {1090.0f, 410.0f + k * 100}}),
+  c.Shape(stone, Polygon({{990, 807}, {1040, 430}, {1120, 370}, {1210, 410}, {1260, 807}}), kRock, kInk, 4);
+  for (int32_t k = 0; k < 3; ++k)
+    c.Shape(stone, Polygon({{1120.0f, 480.0f + k * 100}, {1150.0f, 510.0f + k * 100}, {1120.0f, 540.0f + k * 100},
+                            {1090.0f, 510.0f + k * 100}}),
             kLavaLight, kInk, 2);
   return c;
 }
