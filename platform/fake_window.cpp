@@ -4,13 +4,7 @@
 namespace platform {
 
 void FakeWindow::Push(EventKind kind, int32_t code, int32_t x, int32_t y, int32_t buttons) {
-  Event e;
-  e.kind = kind;
-  e.code = code;
-  e.x = x;
-  e.y = y;
-  e.buttons = buttons;
-  events.push_back(e);
+  events.push_back(Event{kind, code, x, y, buttons});
 }
 
 bool FakeWindow::Create(const std::string& c, int32_t width, int32_t height) {

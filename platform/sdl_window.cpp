@@ -312,12 +312,7 @@ class SdlWindowService final : public Window {
   }
 
   void Push(EventKind kind, int32_t code, int32_t x = 0, int32_t y = 0, int32_t buttons = 0) {
-    Event e;
-    e.kind = kind;
-    e.code = code;
-    e.x = x;
-    e.y = y;
-    e.buttons = buttons;
+    const Event e{kind, code, x, y, buttons};
     // One SDL event gives at most a few of ours, and the queue is emptied
     // before the next is read, so the ring never fills.
     if (queued_ == queue_.size()) return;

@@ -29,13 +29,7 @@ class ScriptedInput : public platform::Window {
   explicit ScriptedInput(platform::Window* inner) : inner_(inner) {}
 
   void Push(platform::EventKind kind, int32_t code, int32_t x = 0, int32_t y = 0) {
-    platform::Event e;
-    e.kind = kind;
-    e.code = code;
-    e.x = x;
-    e.y = y;
-    e.buttons = buttons;
-    queue_.push_back(e);
+    queue_.push_back(platform::Event{kind, code, x, y, buttons});
   }
   int32_t buttons = 0;
   bool rightDown[3] = {false, false, false};
