@@ -44,8 +44,8 @@ class NotingGraphics : public platform::Graphics {
   void TextureSize(platform::TextureId t, int32_t& w, int32_t& h) override { inner_->TextureSize(t, w, h); }
   void SetTarget(platform::TextureId t) override { inner_->SetTarget(t); }
   void Clear(const platform::Color& c) override { inner_->Clear(c); }
-  void DrawTexture(platform::TextureId t, const platform::FRect& src, const platform::FRect& dst, float opacity,
-                   platform::ScaleMode mode) override {
+  void DrawTexture(platform::TextureId t, const platform::FRect& src, const platform::FRect& dst,
+                   float opacity, platform::ScaleMode mode) override {
     if (noting) draws.push_back({t, src, dst});
     inner_->DrawTexture(t, src, dst, opacity, mode);
   }

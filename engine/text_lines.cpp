@@ -50,11 +50,17 @@ uint8_t Line::Byte(int32_t i) const {
   return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 
-int16_t Line::Integer(int32_t i) const { return RoundHalfEven16(Number(i)); }
+int16_t Line::Integer(int32_t i) const {
+  return RoundHalfEven16(Number(i));
+}
 
-int32_t Line::Long(int32_t i) const { return RoundHalfEven(Number(i)); }
+int32_t Line::Long(int32_t i) const {
+  return RoundHalfEven(Number(i));
+}
 
-float Line::Single(int32_t i) const { return static_cast<float>(Number(i)); }
+float Line::Single(int32_t i) const {
+  return static_cast<float>(Number(i));
+}
 
 std::string Line::JoinFrom(int32_t i) const {
   std::string s;
@@ -109,12 +115,14 @@ bool Splitter::Feed(uint8_t byte) {
     // being read; "=" flips between the two.
     if (byte == '=') {
       inKeyword_ = !inKeyword_;
-      if (!inKeyword_ && index_ < rules_.maxValues && index_ >= line_.valueCount) line_.valueCount = index_ + 1;
+      if (!inKeyword_ && index_ < rules_.maxValues && index_ >= line_.valueCount)
+        line_.valueCount = index_ + 1;
       return false;
     }
     if (byte == ',') {
       ++index_;
-      if (!inKeyword_ && index_ < rules_.maxValues && index_ >= line_.valueCount) line_.valueCount = index_ + 1;
+      if (!inKeyword_ && index_ < rules_.maxValues && index_ >= line_.valueCount)
+        line_.valueCount = index_ + 1;
       return false;
     }
   }

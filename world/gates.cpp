@@ -23,8 +23,8 @@ constexpr GateLook kGateLook{762, 5, 158, 146, 15, 128, 9, 146};
 // A "Trans" gate shows these two sprite columns in turn, one per cycle.
 constexpr int16_t kTransSpriteX1 = 504, kTransSpriteX2 = 633;
 
-void Append(const GateLook& look, const Location& target, int16_t x, int16_t y, int16_t cameraX, int16_t cameraY,
-            int16_t condition, float speed, bool drawn) {
+void Append(const GateLook& look, const Location& target, int16_t x, int16_t y, int16_t cameraX,
+            int16_t cameraY, int16_t condition, float speed, bool drawn) {
   Gate g;
   g.x = x;
   g.y = y;
@@ -50,8 +50,8 @@ void Append(const GateLook& look, const Location& target, int16_t x, int16_t y, 
 
 bool Hit(const Gate& g) {
   int32_t left = g.x - core::cameraX, top = g.y - core::cameraY;
-  return left + g.hitLeft < core::mouseX && core::mouseX < left + g.hitRight && top + g.hitTop < core::mouseY &&
-         core::mouseY < top + g.hitBottom;
+  return left + g.hitLeft < core::mouseX && core::mouseX < left + g.hitRight &&
+         top + g.hitTop < core::mouseY && core::mouseY < top + g.hitBottom;
 }
 
 void Animate(Gate& g) {
@@ -70,8 +70,8 @@ void Animate(Gate& g) {
 
 void Draw(const Gate& g, float opacity) {
   if (!core::engine) return;
-  core::engine->Render(1, g.x - core::cameraX, g.y - core::cameraY, g.spriteX, Truncate(g.frame) * g.spriteHeight,
-                       g.spriteWidth, g.spriteHeight, opacity);
+  core::engine->Render(1, g.x - core::cameraX, g.y - core::cameraY, g.spriteX,
+                       Truncate(g.frame) * g.spriteHeight, g.spriteWidth, g.spriteHeight, opacity);
 }
 
 }  // namespace

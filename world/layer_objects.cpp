@@ -21,13 +21,23 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float K() { return core::stepBase; }
-int32_t R(int32_t n) { return core::RandomInt(n); }
-int32_t Rounded(float v) { return RoundHalfEven(v); }
+float K() {
+  return core::stepBase;
+}
+int32_t R(int32_t n) {
+  return core::RandomInt(n);
+}
+int32_t Rounded(float v) {
+  return RoundHalfEven(v);
+}
 // A quotient whose divisor is 0 is 0: a frame count or frame height of 0
 // then draws nothing.
-float Quotient(float a, float b) { return b == 0 ? 0.0f : a / b; }
-float SinDeg(float degrees) { return std::sin(degrees * kPi / 180.0f); }
+float Quotient(float a, float b) {
+  return b == 0 ? 0.0f : a / b;
+}
+float SinDeg(float degrees) {
+  return std::sin(degrees * kPi / 180.0f);
+}
 
 void Render(const LayerObject& o, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
             float opacity = 1.0f) {
@@ -42,7 +52,8 @@ void RenderWhole(const LayerObject& o, int32_t x, int32_t y, float opacity = 1.0
 }
 
 // Frame n of the picture's strip of frames `frameHeight` high.
-void RenderFrame(const LayerObject& o, int32_t x, int32_t y, float n, float frameHeight, float opacity = 1.0f) {
+void RenderFrame(const LayerObject& o, int32_t x, int32_t y, float n, float frameHeight,
+                 float opacity = 1.0f) {
   int32_t fh = Rounded(frameHeight);
   if (fh <= 0) return;
   Render(o, x, y, 0, Truncate(n) * fh, o.width, fh, opacity);
@@ -59,7 +70,8 @@ bool Follow(float camera, float divisor, float& out) {
 // The parallax position (x - cameraX / a, y - cameraY / b).
 bool Parallax(const LayerObject& o, float& px, float& py) {
   float fx = 0, fy = 0;
-  if (!Follow(static_cast<float>(core::cameraX), o.a, fx) || !Follow(static_cast<float>(core::cameraY), o.b, fy))
+  if (!Follow(static_cast<float>(core::cameraX), o.a, fx) ||
+      !Follow(static_cast<float>(core::cameraY), o.b, fy))
     return false;
   px = o.x - fx;
   py = o.y - fy;
@@ -120,7 +132,9 @@ constexpr std::array<std::array<int32_t, 2>, 10> kJiggle{
 
 // Kind 20: the cell of each state and how long the next state holds.
 constexpr int32_t kSetPieceWidth = 798, kSetPieceHeight = 527;
-float SetPieceHold() { return static_cast<float>(100 + R(1000)); }
+float SetPieceHold() {
+  return static_cast<float>(100 + R(1000));
+}
 
 void InitKind(LayerObject& o, float lineA, float lineB, float rate, float f) {
   const float k = K();
@@ -295,7 +309,8 @@ void UpdateBobbing(LayerObject& o) {
     AdvanceFrames(o, static_cast<float>(o.count));
   } else if (mode == 7) {
     float fx = 0, fy = 0;
-    if (Follow(cx, o.opacity, fx) && Follow(cy, o.step, fy)) RenderWhole(o, Rounded(o.extraA - fx), Rounded(o.y - fy + s));
+    if (Follow(cx, o.opacity, fx) && Follow(cy, o.step, fy))
+      RenderWhole(o, Rounded(o.extraA - fx), Rounded(o.y - fy + s));
     o.extraA -= o.extraB;
     if (o.extraA < -static_cast<float>(o.width)) o.extraA = o.x;
     o.timer += core::step2;
@@ -360,8 +375,8 @@ int32_t MapSwitch(int32_t n) {
   return MapEvent.switches[static_cast<size_t>(n)];
 }
 
-void InitLayerObject(LayerObject& o, int32_t kind, float a, float b, int32_t x, int32_t y, float rate, float f,
-                     const std::string& file, int32_t sw, int32_t switchValue) {
+void InitLayerObject(LayerObject& o, int32_t kind, float a, float b, int32_t x, int32_t y, float rate,
+                     float f, const std::string& file, int32_t sw, int32_t switchValue) {
   o.y = static_cast<float>(y);
   o.x = static_cast<float>(x);
   o.a = a;
@@ -383,8 +398,8 @@ void InitLayerObject(LayerObject& o, int32_t kind, float a, float b, int32_t x, 
 }
 
 namespace {
-void Append(codec::GrowArray<LayerObject>& list, int32_t& count, const std::string& file, int32_t kind, float a,
-            float b, int32_t x, int32_t y, float rate, float f, int32_t sw, int32_t switchValue) {
+void Append(codec::GrowArray<LayerObject>& list, int32_t& count, const std::string& file, int32_t kind,
+            float a, float b, int32_t x, int32_t y, float rate, float f, int32_t sw, int32_t switchValue) {
   ++count;
   list.EnsureIndex(count, 0);
   list[count] = LayerObject{};
@@ -397,8 +412,8 @@ void AddBackObject(const std::string& file, int32_t kind, float a, float b, int3
   Append(backLayer, backCount, file, kind, a, b, x, y, rate, f, sw, switchValue);
 }
 
-void AddMiddleObject(const std::string& file, int32_t kind, float a, float b, int32_t x, int32_t y, float rate,
-                     float f, int32_t sw, int32_t switchValue) {
+void AddMiddleObject(const std::string& file, int32_t kind, float a, float b, int32_t x, int32_t y,
+                     float rate, float f, int32_t sw, int32_t switchValue) {
   Append(middleLayer, middleCount, file, kind, a, b, x, y, rate, f, sw, switchValue);
 }
 
@@ -457,7 +472,8 @@ void UpdateLayerObject(LayerObject& o) {
       AdvanceFrames(o, o.timer);
       break;
     case -2:
-      if (Follow(cy, o.b, fy)) RenderFrame(o, Rounded(o.a), Rounded(o.y - fy), o.phase, static_cast<float>(o.count));
+      if (Follow(cy, o.b, fy))
+        RenderFrame(o, Rounded(o.a), Rounded(o.y - fy), o.phase, static_cast<float>(o.count));
       AdvanceFrames(o, o.timer);
       o.a -= o.extraB;
       if (o.a < -w) o.a = o.x;
@@ -557,16 +573,25 @@ void UpdateLayerObject(LayerObject& o) {
       if (o.phase < -w) {
         o.phase = static_cast<float>(10000 + R(40000));
         switch (Rounded(o.x)) {
-          case 1: o.aux = 145; break;
-          case 2: o.aux = 327; break;
-          case 3: o.aux = 509; break;
-          case 4: o.aux = R(2) == 0 ? 145 : 327; break;
+          case 1:
+            o.aux = 145;
+            break;
+          case 2:
+            o.aux = 327;
+            break;
+          case 3:
+            o.aux = 509;
+            break;
+          case 4:
+            o.aux = R(2) == 0 ? 145 : 327;
+            break;
           case 5: {
             int32_t r = R(3);
             o.aux = r == 0 ? 145 : r == 1 ? 327 : 509;
             break;
           }
-          default: break;
+          default:
+            break;
         }
       }
       if (Follow(cy, o.b, fy)) {
@@ -599,7 +624,10 @@ void UpdateLayerObject(LayerObject& o) {
       break;
     case 11: {
       int32_t t = Truncate(o.timer);
-      float slow = t >= 270 && t <= 280 ? 0.9f : t >= 281 && t <= 290 ? 0.8f : t >= 291 && t <= 360 ? 0.7f : 1.0f;
+      float slow = t >= 270 && t <= 280   ? 0.9f
+                   : t >= 281 && t <= 290 ? 0.8f
+                   : t >= 291 && t <= 360 ? 0.7f
+                                          : 1.0f;
       o.extraB += k * o.extraA * slow;
       if (o.extraB > static_cast<float>(core::cameraMaxY + 600)) o.extraB = -o.b;
       RenderFrame(o, Rounded(o.x - cx + 10 * SinDeg(o.timer)), Rounded(o.extraB - cy), o.phase, o.b);
@@ -629,7 +657,8 @@ void UpdateLayerObject(LayerObject& o) {
       if (Parallax(o, px, py)) RenderWhole(o, Rounded(px), Rounded(py), o.opacity);
       break;
     case -14:
-      if (Parallax(o, px, py)) RenderRow(o, Rounded(px), Rounded(py), o.count, int64_t{core::cameraMaxX} + 801);
+      if (Parallax(o, px, py))
+        RenderRow(o, Rounded(px), Rounded(py), o.count, int64_t{core::cameraMaxX} + 801);
       break;
     case -15:
       if (o.extraB > 0) {

@@ -55,7 +55,9 @@ std::string GetLocationFolderPath() {
   return WorldName(l.world) + "\\" + MapName(l);
 }
 
-std::string GetLocationName(const Location& l) { return MapName(l); }
+std::string GetLocationName(const Location& l) {
+  return MapName(l);
+}
 
 bool ValidateLocation(const Location& l, std::string& text) {
   const World* w = worlds.Get(l.world);

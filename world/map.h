@@ -19,9 +19,9 @@ namespace map {
 // A floating progress note.
 struct Notice {
   std::string text;
-  int16_t x = 0;     // the note centred on x 400
-  float timer = 0;   // 1 when shown, counting down while above 0
-  int16_t key = 0;   // the tracker goal or event the note belongs to
+  int16_t x = 0;    // the note centred on x 400
+  float timer = 0;  // 1 when shown, counting down while above 0
+  int16_t key = 0;  // the tracker goal or event the note belongs to
 };
 
 // The event record of the current map. A cleared record is all zero; the
@@ -79,12 +79,12 @@ extern int32_t middleFirst;  // 1, or 0 once the main picture is loaded
 
 void AddBackObject(const std::string& file, int32_t kind, float a, float b, int32_t x, int32_t y, float rate,
                    float f, int32_t sw, int32_t switchValue);
-void AddMiddleObject(const std::string& file, int32_t kind, float a, float b, int32_t x, int32_t y, float rate,
-                     float f, int32_t sw, int32_t switchValue);
+void AddMiddleObject(const std::string& file, int32_t kind, float a, float b, int32_t x, int32_t y,
+                     float rate, float f, int32_t sw, int32_t switchValue);
 void AddFrontObject(const std::string& file, int32_t kind, float a, float b, int32_t x, int32_t y, float rate,
                     float f, int32_t sw, int32_t switchValue);
-void InitLayerObject(LayerObject& o, int32_t kind, float a, float b, int32_t x, int32_t y, float rate, float f,
-                     const std::string& file, int32_t sw, int32_t switchValue);
+void InitLayerObject(LayerObject& o, int32_t kind, float a, float b, int32_t x, int32_t y, float rate,
+                     float f, const std::string& file, int32_t sw, int32_t switchValue);
 void LoadMainPicture(const std::string& file);
 void UpdateLayerObject(LayerObject& o);
 void DrawBackMiddleLayers();

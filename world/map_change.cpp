@@ -5,8 +5,8 @@
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
 #include "engine/main_form.h"
-#include "items/item_manager.h"
 #include "items/inventory.h"
+#include "items/item_manager.h"
 #include "story/pending.h"
 #include "world/map.h"
 #include "world/pending.h"
@@ -25,7 +25,8 @@ bool characterInPlay = false;
 int32_t hoveredGate = 0, hoveredNpc = 0, targetMob = 0, reviveHovered = 0;
 float combatTimer = 0;
 
-void RequestMapChange(const std::string& path, int32_t cameraX, int32_t cameraY, bool backToPlay, float step) {
+void RequestMapChange(const std::string& path, int32_t cameraX, int32_t cameraY, bool backToPlay,
+                      float step) {
   pendingPath = path;
   pendingCameraX = cameraX;
   pendingCameraY = cameraY;
@@ -120,7 +121,9 @@ void ResetMapEvent(bool full) {
 
 namespace {
 // The path and camera of the hovered gate's target.
-const Gate* HoveredGate() { return hoveredGate > 0 && hoveredGate <= gateCount ? gates.Get(hoveredGate) : nullptr; }
+const Gate* HoveredGate() {
+  return hoveredGate > 0 && hoveredGate <= gateCount ? gates.Get(hoveredGate) : nullptr;
+}
 }  // namespace
 
 void MapMouseDown(int32_t code) {

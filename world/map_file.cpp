@@ -50,7 +50,9 @@ void ProcessOptions(const textlines::Line& line) {
         }
       }
     } else if (flag == "Puzzle" || flag == "JumpQuest" || flag == "Passive") {
-      int32_t s = flag == "Puzzle" ? Screen::PuzzleMap : flag == "JumpQuest" ? Screen::JumpQuestMap : Screen::PassiveMap;
+      int32_t s = flag == "Puzzle"      ? Screen::PuzzleMap
+                  : flag == "JumpQuest" ? Screen::JumpQuestMap
+                                        : Screen::PassiveMap;
       core::mapBaseScreen = s;
       core::screen = s;
       world::ShowOverview();
@@ -121,12 +123,13 @@ void ProcessMapLine(const textlines::Line& line) {
     ProcessOptions(line);
   } else if (k == "Back" || k == "Middle" || k == "Front") {
     auto add = k == "Back" ? AddBackObject : k == "Middle" ? AddMiddleObject : AddFrontObject;
-    add(line.Text(0), line.Long(1), line.Single(2), line.Single(3), line.Long(4), line.Long(5), line.Single(6),
-        line.Single(7), line.Long(8), line.Long(9));
+    add(line.Text(0), line.Long(1), line.Single(2), line.Single(3), line.Long(4), line.Long(5),
+        line.Single(6), line.Single(7), line.Long(8), line.Long(9));
   } else if (k == "Map") {
     LoadMainPicture(line.Text(0));
   } else if (k == "Sub") {
-    AddSubGate(line.Byte(0), line.Integer(1), line.Integer(2), line.Integer(3), line.Integer(4), line.Integer(5));
+    AddSubGate(line.Byte(0), line.Integer(1), line.Integer(2), line.Integer(3), line.Integer(4),
+               line.Integer(5));
   } else if (k == "Trans") {
     AddTransGate(line.Byte(0), line.Byte(1), line.Byte(2), line.Integer(3), line.Integer(4), line.Integer(5),
                  line.Integer(6), line.Integer(7));

@@ -39,7 +39,8 @@ constexpr MenuButton kInventory{2, kWideBack, {1328, 56, 19, 18}, {1307, 82, 44,
 constexpr MenuButton kWorldMap{4, kWideBack, {1370, 56, 19, 18}, {1307, 96, 44, 6}, 134, 134, 201, 135, 152};
 constexpr MenuButton kQuests{3, kWideBack, {1349, 56, 19, 18}, {1307, 89, 44, 6}, 201, 201, 268, 202, 219};
 constexpr MenuButton kBestiary{5, kWideBack, {1391, 56, 19, 18}, {1307, 103, 44, 6}, 268, 268, 335, 269, 287};
-constexpr MenuButton kTitleQuit{6, kQuitBack, {1412, 56, 21, 18}, {1307, 110, 16, 6}, 726, 726, 774, 727, 744};
+constexpr MenuButton kTitleQuit{6,   kQuitBack, {1412, 56, 21, 18}, {1307, 110, 16, 6}, 726, 726, 774,
+                                727, 744};
 constexpr MenuButton kTitleOptions{7, kWideBack, {1307, 56, 19, 18}, {1307, 75, 44, 6}, 30, 30, 97, 31, 49};
 
 // The bar's row (strictly between top and bottom) and the y of each piece.
@@ -56,20 +57,24 @@ struct Layout {
 };
 
 constexpr Layout kLayouts[7] = {
-    {&kMapRow, {}, 0},                                                                           // 0: none yet
-    {&kMapRow, {&kQuit, &kItemList, &kOptions, &kInventory}, 4},                                 // special maps
-    {&kMapRow, {&kQuit, &kItemList, &kOptions, &kInventory, &kWorldMap}, 5},                     // the same, developer
-    {&kMapRow, {&kQuit}, 1},                                                                     // full windows
-    {&kMapRow, {&kQuit, &kItemList, &kOptions, &kInventory, &kWorldMap, &kQuests, &kBestiary}, 7},  // ordinary maps
-    {&kTitleRow, {&kTitleQuit, &kTitleOptions}, 2},                                              // title
-    {&kMapRow, {}, 0},                                                                           // editors
+    {&kMapRow, {}, 0},                                                        // 0: none yet
+    {&kMapRow, {&kQuit, &kItemList, &kOptions, &kInventory}, 4},              // special maps
+    {&kMapRow, {&kQuit, &kItemList, &kOptions, &kInventory, &kWorldMap}, 5},  // the same, developer
+    {&kMapRow, {&kQuit}, 1},                                                  // full windows
+    {&kMapRow,
+     {&kQuit, &kItemList, &kOptions, &kInventory, &kWorldMap, &kQuests, &kBestiary},
+     7},                                             // ordinary maps
+    {&kTitleRow, {&kTitleQuit, &kTitleOptions}, 2},  // title
+    {&kMapRow, {}, 0},                               // editors
 };
 
 const Layout& CurrentLayout() {
   return menuBarMode >= 1 && menuBarMode <= 6 ? kLayouts[menuBarMode] : kLayouts[0];
 }
 
-void Toggle(int32_t open, int32_t closed) { core::SetScreen(core::screen == open ? closed : open); }
+void Toggle(int32_t open, int32_t closed) {
+  core::SetScreen(core::screen == open ? closed : open);
+}
 
 }  // namespace
 
@@ -91,10 +96,11 @@ void DrawMenuBar() {
     if (!core::engine) continue;
     const int32_t pressedShift = hovered && core::mouseHeld ? 20 : 0;
     const int32_t labelShift = hovered ? 56 : 0;
-    core::engine->Render(5, b.x, row.backgroundY, b.background.sx, b.background.sy + pressedShift, b.background.w,
-                         b.background.h, 1);
+    core::engine->Render(5, b.x, row.backgroundY, b.background.sx, b.background.sy + pressedShift,
+                         b.background.w, b.background.h, 1);
     core::engine->Render(5, b.iconX, row.iconY, b.icon.sx, b.icon.sy, b.icon.w, b.icon.h, 1);
-    core::engine->Render(5, b.labelX, row.labelY, b.label.sx + labelShift, b.label.sy, b.label.w, b.label.h, 1);
+    core::engine->Render(5, b.labelX, row.labelY, b.label.sx + labelShift, b.label.sy, b.label.w, b.label.h,
+                         1);
   }
 }
 
@@ -108,15 +114,32 @@ void MenuBarMouseUp(int32_t) {
   core::mouseHeld = false;
   if (hoveredMenuButton != 0) core::releasePasses = false;
   switch (hoveredMenuButton) {
-    case 6: core::SetScreen(Screen::Quit); break;
-    case 8: Toggle(Screen::ItemBrowser, Screen::Play); break;
-    case 1: Toggle(Screen::Options, Screen::Play); break;
-    case 7: Toggle(Screen::TitleOptions, Screen::Title); break;
-    case 2: Toggle(Screen::CharacterWindow, Screen::Play); break;
-    case 4: Toggle(Screen::WorldMap, Screen::Play); break;
-    case 3: Toggle(Screen::QuestList, Screen::Play); break;
-    case 5: Toggle(Screen::Bestiary, Screen::Play); break;
-    default: break;
+    case 6:
+      core::SetScreen(Screen::Quit);
+      break;
+    case 8:
+      Toggle(Screen::ItemBrowser, Screen::Play);
+      break;
+    case 1:
+      Toggle(Screen::Options, Screen::Play);
+      break;
+    case 7:
+      Toggle(Screen::TitleOptions, Screen::Title);
+      break;
+    case 2:
+      Toggle(Screen::CharacterWindow, Screen::Play);
+      break;
+    case 4:
+      Toggle(Screen::WorldMap, Screen::Play);
+      break;
+    case 3:
+      Toggle(Screen::QuestList, Screen::Play);
+      break;
+    case 5:
+      Toggle(Screen::Bestiary, Screen::Play);
+      break;
+    default:
+      break;
   }
 }
 

@@ -23,6 +23,6 @@ void LeaveTitleScreen();
 void SetDefaultClass();
 void PrepareCharacter();
 void AddClass(int32_t index, const std::string& name, uint8_t fixedLook, uint8_t world, uint8_t area,
-              uint8_t sub, uint8_t gender, uint8_t faceVariant, uint8_t face, uint8_t hairColour, uint8_t hair,
-              uint8_t body);
+              uint8_t sub, uint8_t gender, uint8_t faceVariant, uint8_t face, uint8_t hairColour,
+              uint8_t hair, uint8_t body);
 }  // namespace login

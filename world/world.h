@@ -13,14 +13,14 @@
 namespace world {
 
 struct Area {
-  std::string name;       // the area's map name and its world-map label
-  int16_t iconX = 0;      // the file's x + 80
-  int16_t iconY = 0;      // the file's y + 71
-  uint8_t iconSize = 0;   // 38 for kinds 0 and 1, else 32
-  uint8_t kind = 0;       // 0..3 safe, 4 and above hostile
+  std::string name;                        // the area's map name and its world-map label
+  int16_t iconX = 0;                       // the file's x + 80
+  int16_t iconY = 0;                       // the file's y + 71
+  uint8_t iconSize = 0;                    // 38 for kinds 0 and 1, else 32
+  uint8_t kind = 0;                        // 0..3 safe, 4 and above hostile
   codec::GrowArray<std::string> subNames;  // 1..subCount
   uint8_t subCount = 0;
-  int16_t region = 0;     // index into UiTables.regionNames
+  int16_t region = 0;  // index into UiTables.regionNames
   // The optional "J" / "C3" set of an "Area" line; kept, never read.
   uint8_t extraKind = 0;
   std::vector<uint8_t> extraValues;

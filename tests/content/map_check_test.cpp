@@ -1,11 +1,12 @@
 // The check of the worlds and maps: every map, picture and piece of music a
 // world or map names must exist.
+#include "tools/contentc/map_check.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "tests/support/temp_dir.h"
-#include "tools/contentc/map_check.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ class MapCheck : public ::testing::Test {
     // One world with an area and a sub-map, the title map, and every asset they name.
     dir.Write("data/world/Vale.txt", "Area=Town,1,2,0,1\nSub=Cellar\nLink=To Top,0,1,2,3,4,5,6\n");
     dir.Write("data/world/Top.txt", "Link=To Vale,1,1,2,3,4,5,6\n");
-    for (const char* p : {"world/Vale", "world/Top", "world/To Top", "world/To Vale", "map/Vale/Town", "map/Sky"})
+    for (const char* p :
+         {"world/Vale", "world/Top", "world/To Top", "world/To Vale", "map/Vale/Town", "map/Sky"})
       dir.Write(std::string("data/") + p + ".png", "png");
     dir.Write("data/bgm/calm.mp3", "mp3");
     dir.Write("data/map/Login/Login.txt", "Login=1,Ranger,0,1,1,0,1,0,1,0,1,8\n");
@@ -41,7 +43,9 @@ class MapCheck : public ::testing::Test {
   testing_support::TempDir dir;
 };
 
-TEST_F(MapCheck, CompleteContentPasses) { EXPECT_EQ(Problems(), std::vector<std::string>{}); }
+TEST_F(MapCheck, CompleteContentPasses) {
+  EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
 
 TEST_F(MapCheck, EveryMissingNameIsReported) {
   struct Case {
@@ -52,9 +56,11 @@ TEST_F(MapCheck, EveryMissingNameIsReported) {
     const char* expect;    // part of the problem
   };
   const Case cases[] = {
-      {"a sub-map with no file", nullptr, nullptr, "data/map/Vale/Cellar.txt", "map \"map\\Vale\\Cellar\" is missing"},
+      {"a sub-map with no file", nullptr, nullptr, "data/map/Vale/Cellar.txt",
+       "map \"map\\Vale\\Cellar\" is missing"},
       {"a layer picture", nullptr, nullptr, "data/map/Sky.png", "picture \"map\\Sky\" is missing"},
-      {"the main picture", nullptr, nullptr, "data/map/Vale/Town.png", "picture \"map\\Vale\\Town\" is missing"},
+      {"the main picture", nullptr, nullptr, "data/map/Vale/Town.png",
+       "picture \"map\\Vale\\Town\" is missing"},
       {"the music", nullptr, nullptr, "data/bgm/calm.mp3", "music \"calm\" is missing"},
       {"a world picture", nullptr, nullptr, "data/world/Vale.png", "picture \"world\\Vale\" is missing"},
       {"a link picture", nullptr, nullptr, "data/world/To Top.png", "picture \"world\\To Top\" is missing"},
@@ -62,13 +68,14 @@ TEST_F(MapCheck, EveryMissingNameIsReported) {
        "location (1, 2, 0) names no map"},
       {"a sub-map gate past the sub-maps", "data/map/Vale/Town.txt", "Sub=2,0,0,0,0,0\n", nullptr,
        "location (1, 1, 2) names no map"},
-      {"a class start in world 0", "data/map/Login/Login.txt", "Login=1,Ranger,0,0,1,0,1,0,1,0,1,8\n", nullptr,
-       "location (0, 1, 0) names no map"},
+      {"a class start in world 0", "data/map/Login/Login.txt", "Login=1,Ranger,0,0,1,0,1,0,1,0,1,8\n",
+       nullptr, "location (0, 1, 0) names no map"},
       {"a death return", "data/map/Vale/Town.txt", "Option=Hidden,Dead,1,3,0\n", nullptr,
        "location (1, 3, 0) names no map"},
       {"a challenge's success map", "data/map/Vale/Town.txt", "Option=Timer,5,60,1,1,0,1,1,9\n", nullptr,
        "location (1, 1, 9) names no map"},
-      {"a revive point", "data/map/Vale/Town.txt", "Killed=1,1,4,0\n", nullptr, "location (1, 4, 0) names no map"},
+      {"a revive point", "data/map/Vale/Town.txt", "Killed=1,1,4,0\n", nullptr,
+       "location (1, 4, 0) names no map"},
   };
   for (const Case& c : cases) {
     SetUp();

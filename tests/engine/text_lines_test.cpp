@@ -1,10 +1,10 @@
 // The keyword-line reader of the text assets.
+#include "engine/text_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/text_lines.h"
 
 namespace {
 
@@ -64,9 +64,9 @@ TEST(TextLines, LeadingNumbers) {
     double number;
   };
   const Case cases[] = {
-      {"12", 12},   {"-12.5x", -12.5}, {"+7", 7},   {"3.", 3},     {".5", 0.5},  {"-", 0},
-      {"", 0},      {"x12", 0},        {" 12", 0},  {"1e3", 1},    {"0.25,", 0.25}, {"007", 7},
-      {"12 34", 12}, {"-.75", -0.75},  {"1.2.3", 1.2},
+      {"12", 12},      {"-12.5x", -12.5}, {"+7", 7},     {"3.", 3},       {".5", 0.5},
+      {"-", 0},        {"", 0},           {"x12", 0},    {" 12", 0},      {"1e3", 1},
+      {"0.25,", 0.25}, {"007", 7},        {"12 34", 12}, {"-.75", -0.75}, {"1.2.3", 1.2},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(textlines::LeadingNumber(c.text), c.number) << c.text;
 }
@@ -75,19 +75,20 @@ TEST(TextLines, NumbersTakeTheirFieldWidth) {
   std::string text = "K=2.5,3.5,-12.5x,300,-4,70000,0.7,abc\n";
   std::vector<uint8_t> bytes(text.begin(), text.end());
   int lines = 0;
-  textlines::ForEachLine(std::span<const uint8_t>(bytes), textlines::kMapRules, [&](const textlines::Line& l) {
-    ++lines;
-    EXPECT_EQ(l.Long(0), 2);  // halves go to the even neighbour
-    EXPECT_EQ(l.Long(1), 4);
-    EXPECT_EQ(l.Long(2), -12);
-    EXPECT_EQ(l.Byte(3), 255);  // out of range saturates
-    EXPECT_EQ(l.Byte(4), 0);
-    EXPECT_EQ(l.Integer(5), 32767);
-    EXPECT_FLOAT_EQ(l.Single(6), 0.7f);
-    EXPECT_EQ(l.Long(7), 0);
-    EXPECT_EQ(l.Long(11), 0);  // a value the line does not have
-    EXPECT_EQ(l.JoinFrom(5), "70000,0.7,abc");
-  });
+  textlines::ForEachLine(std::span<const uint8_t>(bytes), textlines::kMapRules,
+                         [&](const textlines::Line& l) {
+                           ++lines;
+                           EXPECT_EQ(l.Long(0), 2);  // halves go to the even neighbour
+                           EXPECT_EQ(l.Long(1), 4);
+                           EXPECT_EQ(l.Long(2), -12);
+                           EXPECT_EQ(l.Byte(3), 255);  // out of range saturates
+                           EXPECT_EQ(l.Byte(4), 0);
+                           EXPECT_EQ(l.Integer(5), 32767);
+                           EXPECT_FLOAT_EQ(l.Single(6), 0.7f);
+                           EXPECT_EQ(l.Long(7), 0);
+                           EXPECT_EQ(l.Long(11), 0);  // a value the line does not have
+                           EXPECT_EQ(l.JoinFrom(5), "70000,0.7,abc");
+                         });
   EXPECT_EQ(lines, 1);
 }
 

@@ -15,7 +15,8 @@ class DemoMapsTest : public ::testing::Test {
     const char* env = std::getenv("VORLA_BUILD_DIR");
     const std::string build = env ? env : std::filesystem::current_path().string();
     data = build + "/data/";
-    ASSERT_TRUE(std::filesystem::exists(data + "map/Login/Login.txt")) << "the content is built into " << data;
+    ASSERT_TRUE(std::filesystem::exists(data + "map/Login/Login.txt"))
+        << "the content is built into " << data;
     testing_support::SetStepBase(1);
     core::dataFolder = data;
     core::devFolder = build + "/dev/";

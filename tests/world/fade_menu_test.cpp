@@ -28,8 +28,8 @@ class FadeTest : public testing_support::WorldTest {
 TEST_F(FadeTest, FrameCountsOfAMapChange) {
   struct Case {
     float step;
-    int framesToLoad;  // the frame in which the level passes 1
-    int framesToClear; // from there until the fade-in is over
+    int framesToLoad;   // the frame in which the level passes 1
+    int framesToClear;  // from there until the fade-in is over
   };
   // 0.03: above 1 after 34 frames; the fade-in starts at 1.09 in the same
   // frame and needs 37 steps to reach 0. 0.09: 12 frames, then 13 steps.
@@ -152,11 +152,10 @@ TEST_F(MenuBarTest, LayoutsShowTheirButtons) {
     int16_t hovered;
   };
   const Case cases[] = {
-      {4, 1, 10, 1},    {4, 0, 10, 0},   {4, 67, 10, 0},   {4, 68, 10, 2},   {4, 150, 10, 4},
-      {4, 250, 10, 3},  {4, 300, 10, 5}, {4, 700, 10, 8},  {4, 780, 10, 6},  {4, 30, 21, 0},
-      {4, 30, 0, 0},    {1, 30, 10, 1},  {1, 150, 10, 0},  {2, 150, 10, 4},  {2, 250, 10, 0},
-      {3, 30, 10, 0},   {3, 780, 10, 6}, {5, 50, 40, 7},   {5, 50, 10, 0},   {5, 750, 40, 6},
-      {5, 780, 40, 0},  {6, 780, 10, 0},
+      {4, 1, 10, 1},   {4, 0, 10, 0},   {4, 67, 10, 0},  {4, 68, 10, 2},  {4, 150, 10, 4}, {4, 250, 10, 3},
+      {4, 300, 10, 5}, {4, 700, 10, 8}, {4, 780, 10, 6}, {4, 30, 21, 0},  {4, 30, 0, 0},   {1, 30, 10, 1},
+      {1, 150, 10, 0}, {2, 150, 10, 4}, {2, 250, 10, 0}, {3, 30, 10, 0},  {3, 780, 10, 6}, {5, 50, 40, 7},
+      {5, 50, 10, 0},  {5, 750, 40, 6}, {5, 780, 40, 0}, {6, 780, 10, 0},
   };
   for (const Case& c : cases) {
     map::SetMenuBarMode(c.mode);
@@ -219,8 +218,11 @@ TEST_F(OverlayTest, MapTimerDigitsBannerNoticesAndShake) {
   map::DrawMapOverlays();
   got.clear();
   for (const auto& d : gfx.Draws(image5)) got.push_back({d.src.x, d.src.y, d.dst.x, d.dst.y});
-  EXPECT_EQ(got, (std::vector<std::array<float, 4>>{
-                     {204, 112, 471, 11}, {216, 112, 481, 11}, {228, 112, 497, 11}, {240, 112, 507, 11}, {312, 112, 491, 11}}));
+  EXPECT_EQ(got, (std::vector<std::array<float, 4>>{{204, 112, 471, 11},
+                                                    {216, 112, 481, 11},
+                                                    {228, 112, 497, 11},
+                                                    {240, 112, 507, 11},
+                                                    {312, 112, 491, 11}}));
 
   // The banner: its frame from image 7 and its icon from image 2.
   map::MapEvent.timer.id = 0;

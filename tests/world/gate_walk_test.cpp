@@ -72,7 +72,8 @@ int32_t GateTo(const Location& l) {
 }
 
 TEST(GateWalk, TheTownsGateLeadsThroughTheFadeToTheInn) {
-  if (!fs::exists(kBuild + "/data/map/Greenvale/Brookhollow.txt")) GTEST_SKIP() << "the demo data is not built";
+  if (!fs::exists(kBuild + "/data/map/Greenvale/Brookhollow.txt"))
+    GTEST_SKIP() << "the demo data is not built";
   testing_support::TempDir dir;
   fs::copy(kBuild + "/data", dir.path() + "data", fs::copy_options::recursive);
   fs::create_directories(dir.path() + "dev");
@@ -115,8 +116,7 @@ TEST(GateWalk, TheTownsGateLeadsThroughTheFadeToTheInn) {
          core::OnInputDown(1);
          core::OnInputUp(1);
        }},
-      {"the inn", [&] { return Settled(inn); },
-       [] { world::TravelToLocation(1, 4, 0); }},
+      {"the inn", [&] { return Settled(inn); }, [] { world::TravelToLocation(1, 4, 0); }},
       {"the gallery", [&] { return Settled(gallery); }, [] { core::cameraX = core::cameraMaxX / 3; }},
       {"a frame of the gallery's middle", [&] { return core::cameraX > 0; },
        [] {

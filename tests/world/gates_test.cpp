@@ -28,13 +28,13 @@ class GatesTest : public testing_support::WorldTest {
 TEST_F(GatesTest, VisibilityByConditionBeforeAndAfterARefresh) {
   struct Case {
     int16_t condition;
-    bool afterLoad;     // with every switch clear
-    bool afterSetting;  // map switch 2 and character switch 15 set, refreshed
-    bool afterClearing; // both cleared again, refreshed
+    bool afterLoad;      // with every switch clear
+    bool afterSetting;   // map switch 2 and character switch 15 set, refreshed
+    bool afterClearing;  // both cleared again, refreshed
   };
   const Case cases[] = {
-      {0, true, true, true},    {2, false, true, false},   {3, false, false, false},
-      {-15, false, true, false}, {-16, false, false, false}, {7, false, false, false},
+      {0, true, true, true},        {2, false, true, false},    {3, false, false, false},
+      {-15, false, true, false},    {-16, false, false, false}, {7, false, false, false},
       {-1000, false, false, false},
   };
   for (const Case& c : cases) map::AddSubGate(1, 0, 0, 0, 0, c.condition);
@@ -73,8 +73,11 @@ TEST_F(GatesTest, HitBoxIsStrictAndFollowsTheCamera) {
     int32_t mx, my;
     bool hovered;
   };
-  const Case cases[] = {{150 + 16, 80 + 10, true}, {150 + 15, 80 + 50, false}, {150 + 127, 80 + 145, true},
-                        {150 + 128, 80 + 50, false}, {150 + 50, 80 + 146, false}};
+  const Case cases[] = {{150 + 16, 80 + 10, true},
+                        {150 + 15, 80 + 50, false},
+                        {150 + 127, 80 + 145, true},
+                        {150 + 128, 80 + 50, false},
+                        {150 + 50, 80 + 146, false}};
   for (const Case& c : cases) {
     core::mouseX = c.mx;
     core::mouseY = c.my;

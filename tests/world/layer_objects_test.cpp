@@ -69,12 +69,14 @@ class LayerObjectsTest : public testing_support::WorldTest {
     map::DrawBackMiddleLayers();
     map::DrawFrontLayer();
     std::vector<Draw> out;
-    for (const auto& r : gfx.Draws(t)) out.push_back({r.src.x, r.src.y, r.src.w, r.src.h, r.dst.x, r.dst.y, r.opacity});
+    for (const auto& r : gfx.Draws(t))
+      out.push_back({r.src.x, r.src.y, r.src.w, r.src.h, r.dst.x, r.dst.y, r.opacity});
     return out;
   }
 };
 
 TEST_F(LayerObjectsTest, EveryKindDrawsItsRectangles) {
+  // clang-format off
   const std::vector<LayerCase> cases = {
       {"0: the main picture's window at the camera", "Map=pic\n", 1000, 700, 100, 50, {},
        {{1, {{100, 50, 800, 600, 0, 0}}}}},
@@ -233,6 +235,7 @@ TEST_F(LayerObjectsTest, EveryKindDrawsItsRectangles) {
       {"-8 mode 9: at the top-left corner", "Middle=pic,-8,9,0,100,100,0,0,0,0\n", 100, 80, 40, 20, {{360, 0}},
        {{1, {{0, 0, 100, 80, 0, 0}}}}},
   };
+  // clang-format on
   for (const LayerCase& c : cases) {
     SCOPED_TRACE(c.name);
     core::ScriptedRandom random(std::initializer_list<core::ScriptedRandom::Step>{});
@@ -244,7 +247,8 @@ TEST_F(LayerObjectsTest, EveryKindDrawsItsRectangles) {
     platform::TextureId t = Load(c.line, c.w, c.h);
     core::cameraX = c.cameraX;
     core::cameraY = c.cameraY;
-    const bool mirrored = c.line.find(",15,") != std::string::npos || c.line.find(",16,") != std::string::npos ||
+    const bool mirrored = c.line.find(",15,") != std::string::npos ||
+                          c.line.find(",16,") != std::string::npos ||
                           c.line.find(",17,") != std::string::npos;
     EXPECT_EQ(gfx.textures[t].flipped, mirrored);
     size_t next = 0;
@@ -294,10 +298,12 @@ TEST_F(LayerObjectsTest, ZeroSizesAndDivisorsDrawNothingAndNeverHang) {
   // Bands and rows of a picture that failed to load (size 0), or with a
   // spacing of 0, and frame strips with a frame height of 0.
   const char* lines[] = {
-      "Back=missing,1,0,1,0,0,0,0,0,0\n", "Back=missing,-1,0,1,0,0,0,0,0,0\n", "Back=missing,-5,1,1,0,0,0,0,0,0\n",
-      "Back=missing,7,1,1,0,0,0,0,0,0\n",  "Back=missing,-7,1,1,0,0,0,0,0,0\n", "Back=missing,-12,1,1,0,0,0,0,0,0\n",
-      "Back=missing,-14,1,1,0,0,0,0,0,0\n", "Back=pic,-14,1,1,0,0,0,0,0,0\n",  "Back=pic,7,1,1,0,0,-3,0,0,0\n",
-      "Back=pic,2,1,1,0,0,0,0,0,0\n",      "Back=pic,5,0,0,0,0,0,1,0,0\n",    "Back=pic,-10,0,0,0,0,0,0,0,0\n",
+      "Back=missing,1,0,1,0,0,0,0,0,0\n",   "Back=missing,-1,0,1,0,0,0,0,0,0\n",
+      "Back=missing,-5,1,1,0,0,0,0,0,0\n",  "Back=missing,7,1,1,0,0,0,0,0,0\n",
+      "Back=missing,-7,1,1,0,0,0,0,0,0\n",  "Back=missing,-12,1,1,0,0,0,0,0,0\n",
+      "Back=missing,-14,1,1,0,0,0,0,0,0\n", "Back=pic,-14,1,1,0,0,0,0,0,0\n",
+      "Back=pic,7,1,1,0,0,-3,0,0,0\n",      "Back=pic,2,1,1,0,0,0,0,0,0\n",
+      "Back=pic,5,0,0,0,0,0,1,0,0\n",       "Back=pic,-10,0,0,0,0,0,0,0,0\n",
       "Back=pic,1,0,0,0,0,0,0,0,0\n",
   };
   for (const char* line : lines) {

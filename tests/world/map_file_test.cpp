@@ -148,7 +148,8 @@ TEST_F(MapFileTest, StartIsUsedOnlyWithAZeroEntryCamera) {
   const Case cases[] = {
       {"start", "Map=map\\Alder\\Big\nStart=300,200\n", 0, 0, 300, 200},
       {"start clamped to the picture", "Map=map\\Alder\\Big\nStart=1000,-5\n", 0, 0, 400, 0},
-      {"start before the picture is clamped all the same", "Start=700,500\nMap=map\\Alder\\Big\n", 0, 0, 400, 300},
+      {"start before the picture is clamped all the same", "Start=700,500\nMap=map\\Alder\\Big\n", 0, 0, 400,
+       300},
       {"an entry camera wins", "Map=map\\Alder\\Big\nStart=300,200\n", 10, 0, 10, 0},
       {"an entry camera is clamped", "Map=map\\Alder\\Big\n", 900, 900, 400, 300},
       {"no picture keeps the camera at 0, 0", "Start=300,200\n", 0, 0, 0, 0},
@@ -202,16 +203,17 @@ TEST_F(MapFileTest, DisplayNameAndWindowTitle) {
 
 TEST_F(MapFileTest, LinesFillTheLayerListsGatesAndReturnPoints) {
   Current().location = {1, 2, 0};
-  Load("Map=map\\Alder\\Big\n"
-       "Back=map\\Alder\\Big,3,0,0,5,6,0,0,0,0\n"
-       "Middle=map\\Alder\\Big,4,0,0,7,8,0,0,0,0\n"
-       "Front=map\\Alder\\Big,19,0,1,9,10,0,0,0,0\n"
-       "Front=map\\Alder\\Big,15,1,1,0,0,0,0,0,0\n"
-       "Sub=3,100,200,10,20,0\n"
-       "Trans=2,1,0,300,200,0,0,2\n"
-       "Gate=3,1,0,500,200,0,0,0,1\n"
-       "Killed=4,1,3,0\n"
-       "Killed=4,2,1,0\n");
+  Load(
+      "Map=map\\Alder\\Big\n"
+      "Back=map\\Alder\\Big,3,0,0,5,6,0,0,0,0\n"
+      "Middle=map\\Alder\\Big,4,0,0,7,8,0,0,0,0\n"
+      "Front=map\\Alder\\Big,19,0,1,9,10,0,0,0,0\n"
+      "Front=map\\Alder\\Big,15,1,1,0,0,0,0,0,0\n"
+      "Sub=3,100,200,10,20,0\n"
+      "Trans=2,1,0,300,200,0,0,2\n"
+      "Gate=3,1,0,500,200,0,0,0,1\n"
+      "Killed=4,1,3,0\n"
+      "Killed=4,2,1,0\n");
   ASSERT_EQ(map::backCount, 1);
   ASSERT_EQ(map::middleCount, 1);
   ASSERT_EQ(map::frontCount, 2);

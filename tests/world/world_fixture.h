@@ -10,12 +10,12 @@
 
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
-#include "engine/random.h"
 #include "engine/engine_loader.h"
 #include "engine/main_form.h"
+#include "engine/random.h"
+#include "items/item_manager.h"
 #include "platform/recording_graphics.h"
 #include "platform/test_window.h"
-#include "items/item_manager.h"
 #include "tests/support/temp_dir.h"
 #include "world/current_character.h"
 #include "world/map.h"
@@ -45,7 +45,9 @@ inline void SetStepBase(float k) {
   core::step5 = k * 5;
 }
 
-inline std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+inline std::vector<uint8_t> Bytes(const std::string& s) {
+  return {s.begin(), s.end()};
+}
 
 class WorldTest : public ::testing::Test {
  protected:

@@ -75,18 +75,16 @@ TEST_F(WorldTest, ValidateLocation) {
     const char* after;
   };
   const Case cases[] = {
-      {{1, 1, 0}, "?", true, "TOWN"},
-      {{1, 2, 2}, "?", true, "FIELDS DEN"},
+      {{1, 1, 0}, "?", true, "TOWN"},  {{1, 2, 2}, "?", true, "FIELDS DEN"},
       {{1, 2, 2}, "Den", true, "Den"},  // a caption that is not "?" is kept
       {{0, 0, 0}, "x", false, "?"},     // world 0 is no playable world
-      {{4, 1, 0}, "x", false, "?"},
-      {{1, 10, 0}, "x", false, "?"},
-      {{1, 0, 0}, "x", false, "?"},
-      {{1, 2, 5}, "x", false, "?"},
+      {{4, 1, 0}, "x", false, "?"},    {{1, 10, 0}, "x", false, "?"},
+      {{1, 0, 0}, "x", false, "?"},    {{1, 2, 5}, "x", false, "?"},
   };
   for (const Case& c : cases) {
     std::string caption = c.caption;
-    EXPECT_EQ(world::ValidateLocation(c.l, caption), c.valid) << int(c.l.world) << int(c.l.area) << int(c.l.sub);
+    EXPECT_EQ(world::ValidateLocation(c.l, caption), c.valid)
+        << int(c.l.world) << int(c.l.area) << int(c.l.sub);
     EXPECT_EQ(caption, c.after);
   }
 }

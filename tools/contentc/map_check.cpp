@@ -33,7 +33,8 @@ class Checker {
 
   void NeedMusic(const std::string& where, const std::string& name) {
     if (name.empty()) return;
-    if (ResolveAsset(o_.dataDir, "bgm\\" + name, {".mp3"}) || ResolveAsset(o_.devDir, "bgm\\" + name, {".mp3"}))
+    if (ResolveAsset(o_.dataDir, "bgm\\" + name, {".mp3"}) ||
+        ResolveAsset(o_.devDir, "bgm\\" + name, {".mp3"}))
       return;
     report_.problems.push_back(where + ": music \"" + name + "\" is missing");
   }
@@ -41,8 +42,8 @@ class Checker {
   // A location that a map line leads to must name a map of the world table.
   void NeedLocation(const std::string& where, const Location& l) {
     const world::Area* a = world::FindArea(l);
-    std::string text = "(" + std::to_string(l.world) + ", " + std::to_string(l.area) + ", " +
-                       std::to_string(l.sub) + ")";
+    std::string text =
+        "(" + std::to_string(l.world) + ", " + std::to_string(l.area) + ", " + std::to_string(l.sub) + ")";
     if (l.world == 0 || !a || l.sub > a->subCount) {
       report_.problems.push_back(where + ": location " + text + " names no map");
       return;
@@ -65,15 +66,17 @@ class Checker {
   void CheckWorld(int32_t w, const std::string& name) {
     const std::string file = "world\\" + name;
     std::vector<uint8_t> bytes;
-    if (EngineLoader::LoadTextAsset(file, bytes, true) <= 0) return;  // its absence is reported with the tables
+    if (EngineLoader::LoadTextAsset(file, bytes, true) <= 0)
+      return;  // its absence is reported with the tables
     NeedPicture(file, file);
-    textlines::ForEachLine(std::span<const uint8_t>(bytes), textlines::kWorldMapRules, [&](const textlines::Line& l) {
-      if (l.keyword != "Link") return;
-      NeedPicture(file, "world\\" + l.Text(0));
-      int32_t target = l.Long(1);
-      if (target < 0 || !world::worlds.Get(target))
-        report_.problems.push_back(file + ": link \"" + l.Text(0) + "\" leads to no world");
-    });
+    textlines::ForEachLine(
+        std::span<const uint8_t>(bytes), textlines::kWorldMapRules, [&](const textlines::Line& l) {
+          if (l.keyword != "Link") return;
+          NeedPicture(file, "world\\" + l.Text(0));
+          int32_t target = l.Long(1);
+          if (target < 0 || !world::worlds.Get(target))
+            report_.problems.push_back(file + ": link \"" + l.Text(0) + "\" leads to no world");
+        });
     const world::World* wd = world::worlds.Get(w);
     if (w == 0 || !wd) return;
     for (uint8_t a = 1; a <= wd->areaCount; ++a) {
@@ -91,28 +94,29 @@ class Checker {
       return;
     }
     EngineLoader::LoadTextAsset(path, bytes, true);
-    textlines::ForEachLine(std::span<const uint8_t>(bytes), textlines::kMapRules, [&](const textlines::Line& l) {
-      const std::string& k = l.keyword;
-      if (k == "Map" || k == "Back" || k == "Middle" || k == "Front") {
-        NeedPicture(path, l.Text(0));
-      } else if (k == "Music") {
-        NeedMusic(path, l.Text(0));
-      } else if (k == "Sub") {
-        // A sub-map gate leads into the area the map belongs to.
-        if (at.world == 0)
-          report_.problems.push_back(path + ": a sub-map gate on a map that no world names");
-        else
-          NeedLocation(path, {at.world, at.area, l.Byte(0)});
-      } else if (k == "Trans" || k == "Gate") {
-        NeedLocation(path, {l.Byte(0), l.Byte(1), l.Byte(2)});
-      } else if (k == "Killed") {
-        NeedLocation(path, {l.Byte(1), l.Byte(2), l.Byte(3)});
-      } else if (k == "Login") {
-        NeedLocation(path, {l.Byte(3), l.Byte(4), l.Byte(5)});
-      } else if (k == "Option") {
-        CheckOptionLocations(path, l);
-      }
-    });
+    textlines::ForEachLine(
+        std::span<const uint8_t>(bytes), textlines::kMapRules, [&](const textlines::Line& l) {
+          const std::string& k = l.keyword;
+          if (k == "Map" || k == "Back" || k == "Middle" || k == "Front") {
+            NeedPicture(path, l.Text(0));
+          } else if (k == "Music") {
+            NeedMusic(path, l.Text(0));
+          } else if (k == "Sub") {
+            // A sub-map gate leads into the area the map belongs to.
+            if (at.world == 0)
+              report_.problems.push_back(path + ": a sub-map gate on a map that no world names");
+            else
+              NeedLocation(path, {at.world, at.area, l.Byte(0)});
+          } else if (k == "Trans" || k == "Gate") {
+            NeedLocation(path, {l.Byte(0), l.Byte(1), l.Byte(2)});
+          } else if (k == "Killed") {
+            NeedLocation(path, {l.Byte(1), l.Byte(2), l.Byte(3)});
+          } else if (k == "Login") {
+            NeedLocation(path, {l.Byte(3), l.Byte(4), l.Byte(5)});
+          } else if (k == "Option") {
+            CheckOptionLocations(path, l);
+          }
+        });
   }
 
   // The locations that the options "Dead" and "Timer" name.

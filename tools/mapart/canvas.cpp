@@ -39,7 +39,8 @@ void Canvas::Bands(const Box& b, const std::vector<Colour>& colours, int32_t ban
     float t = bands == 1 ? 0 : static_cast<float>(i) / static_cast<float>(bands - 1);
     float pos = t * static_cast<float>(colours.size() - 1);
     size_t k = std::min(static_cast<size_t>(pos), colours.size() - 1);
-    Colour c = k + 1 < colours.size() ? Mix(colours[k], colours[k + 1], pos - static_cast<float>(k)) : colours[k];
+    Colour c =
+        k + 1 < colours.size() ? Mix(colours[k], colours[k + 1], pos - static_cast<float>(k)) : colours[k];
     int32_t y0 = b.y + b.h * i / bands, y1 = b.y + b.h * (i + 1) / bands;
     Fill({b.x, y0, b.w, y1 - y0}, c);
   }
@@ -80,7 +81,9 @@ void Canvas::Paste(const Canvas& other, int32_t x, int32_t y) {
 }
 
 void Canvas::Mirror() {
-  for (int32_t y = 0; y < h_; ++y) std::reverse(px_.begin() + static_cast<ptrdiff_t>(y) * w_, px_.begin() + static_cast<ptrdiff_t>(y + 1) * w_);
+  for (int32_t y = 0; y < h_; ++y)
+    std::reverse(px_.begin() + static_cast<ptrdiff_t>(y) * w_,
+                 px_.begin() + static_cast<ptrdiff_t>(y + 1) * w_);
 }
 
 namespace {
@@ -113,7 +116,8 @@ int32_t Canvas::LabelWidth(const std::string& text, int32_t scale) {
   return static_cast<int32_t>(text.size()) * 4 * scale;
 }
 
-void Canvas::Label(const std::string& text, int32_t x, int32_t y, int32_t scale, Colour fill, Colour outline) {
+void Canvas::Label(const std::string& text, int32_t x, int32_t y, int32_t scale, Colour fill,
+                   Colour outline) {
   // The outline first: every dot grown by one dot, then the dots.
   for (int pass = 0; pass < 2; ++pass) {
     for (size_t i = 0; i < text.size(); ++i) {
@@ -138,8 +142,9 @@ bool Canvas::Save(const std::string& path) const {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
   for (int32_t y = 0; y < h_; ++y) {
-    std::copy(px_.begin() + static_cast<ptrdiff_t>(y) * w_, px_.begin() + static_cast<ptrdiff_t>(y + 1) * w_,
-              reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch));
+    std::copy(
+        px_.begin() + static_cast<ptrdiff_t>(y) * w_, px_.begin() + static_cast<ptrdiff_t>(y + 1) * w_,
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch));
   }
   bool ok = IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
@@ -157,7 +162,9 @@ Inside Ellipse(float cx, float cy, float rx, float ry) {
   };
 }
 
-Inside Circle(float cx, float cy, float r) { return Ellipse(cx, cy, r, r); }
+Inside Circle(float cx, float cy, float r) {
+  return Ellipse(cx, cy, r, r);
+}
 
 Inside Polygon(std::vector<std::pair<float, float>> points) {
   return [points = std::move(points)](int32_t px, int32_t py) {
@@ -180,7 +187,8 @@ Inside Union(std::vector<Inside> parts) {
   };
 }
 
-Inside BelowWave(float base, float amplitude, float wavelength, float phase, float amplitude2, float wavelength2) {
+Inside BelowWave(float base, float amplitude, float wavelength, float phase, float amplitude2,
+                 float wavelength2) {
   return [=](int32_t px, int32_t py) {
     float x = static_cast<float>(px);
     float line = base + amplitude * std::sin(x / wavelength * 6.2831853f + phase) +

@@ -11,7 +11,9 @@ namespace mapart {
 
 // 0xAARRGGBB; alpha is always 0 or 255.
 using Colour = uint32_t;
-constexpr Colour Rgb(uint32_t r, uint32_t g, uint32_t b) { return 0xff000000u | (r << 16) | (g << 8) | b; }
+constexpr Colour Rgb(uint32_t r, uint32_t g, uint32_t b) {
+  return 0xff000000u | (r << 16) | (g << 8) | b;
+}
 constexpr Colour kClear = 0;
 
 // Mixes two colours (t 0..1), for bands of a sky or a tint.

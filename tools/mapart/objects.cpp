@@ -28,7 +28,8 @@ Canvas Sky(Colour top, Colour low, bool stars) {
 Canvas CloudBand(int32_t w, int32_t h, int32_t clouds, int32_t size, uint32_t seed) {
   Canvas c(w, h);
   Rng rng(seed);
-  for (int32_t i = 0; i < clouds; ++i) Cloud(c, 30 + i * w / clouds + rng.Int(30), h / 2 + rng.Int(h / 4), size, rng);
+  for (int32_t i = 0; i < clouds; ++i)
+    Cloud(c, 30 + i * w / clouds + rng.Int(30), h / 2 + rng.Int(h / 4), size, rng);
   return c;
 }
 
@@ -40,7 +41,8 @@ Canvas FarHills() {
 }
 
 // `frames` frames of w x fh stacked downwards, each drawn by `frame`.
-Canvas Strip(int32_t w, int32_t fh, int32_t frames, const std::function<void(Canvas&, int32_t, int32_t)>& frame) {
+Canvas Strip(int32_t w, int32_t fh, int32_t frames,
+             const std::function<void(Canvas&, int32_t, int32_t)>& frame) {
   Canvas c(w, fh * frames);
   for (int32_t f = 0; f < frames; ++f) frame(c, f, f * fh);
   return c;
@@ -49,11 +51,14 @@ Canvas Strip(int32_t w, int32_t fh, int32_t frames, const std::function<void(Can
 Canvas Leaf() {
   return Strip(16, 16, 3, [](Canvas& c, int32_t f, int32_t y) {
     float tilt = (static_cast<float>(f) - 1) * 0.5f;
-    c.Shape({0, y, 16, 16}, [=](int32_t px, int32_t py) {
-      float dx = static_cast<float>(px) - 8, dy = static_cast<float>(py - y) - 8;
-      float u = dx * std::cos(tilt) + dy * std::sin(tilt), v = -dx * std::sin(tilt) + dy * std::cos(tilt);
-      return (u * u) / 49 + (v * v) / 12 <= 1;
-    }, f == 1 ? kLeafAutumn : kFlowerYellow, kInk, 1);
+    c.Shape(
+        {0, y, 16, 16},
+        [=](int32_t px, int32_t py) {
+          float dx = static_cast<float>(px) - 8, dy = static_cast<float>(py - y) - 8;
+          float u = dx * std::cos(tilt) + dy * std::sin(tilt), v = -dx * std::sin(tilt) + dy * std::cos(tilt);
+          return (u * u) / 49 + (v * v) / 12 <= 1;
+        },
+        f == 1 ? kLeafAutumn : kFlowerYellow, kInk, 1);
   });
 }
 
@@ -61,8 +66,11 @@ Canvas Birds() {
   Canvas c(70, 30);
   for (int32_t i = 0; i < 3; ++i) {
     int32_t x = 6 + i * 22, y = 8 + (i % 2) * 10;
-    c.Shape({x - 2, y - 2, 20, 10}, Polygon({{float(x), float(y)}, {float(x + 8), float(y + 5)}, {float(x + 16), float(y)},
-                                              {float(x + 8), float(y + 8)}}),
+    c.Shape({x - 2, y - 2, 20, 10},
+            Polygon({{float(x), float(y)},
+                     {float(x + 8), float(y + 5)},
+                     {float(x + 16), float(y)},
+                     {float(x + 8), float(y + 8)}}),
             kInk, kClear);
   }
   return c;
@@ -70,8 +78,9 @@ Canvas Birds() {
 
 Canvas RockWall() {
   Canvas c(64, 64, kRockDark);
-  c.Shape({0, 0, 64, 64}, Union({Rect(2, 2, 28, 26), Rect(34, 2, 28, 26), Rect(-14, 34, 28, 26), Rect(18, 34, 28, 26),
-                                 Rect(50, 34, 28, 26)}),
+  c.Shape({0, 0, 64, 64},
+          Union({Rect(2, 2, 28, 26), Rect(34, 2, 28, 26), Rect(-14, 34, 28, 26), Rect(18, 34, 28, 26),
+                 Rect(50, 34, 28, 26)}),
           kRock, kInk, 2);
   return c;
 }
@@ -80,17 +89,22 @@ Canvas Fog(uint32_t seed) {
   Canvas c(600, 90);
   Rng rng(seed);
   for (int32_t i = 0; i < 5; ++i)
-    c.Shape({0, 0, 600, 90}, Ellipse(60.0f + 120.0f * i + rng.Int(30), 50.0f + rng.Int(20), 80, 22), kFog, kClear);
+    c.Shape({0, 0, 600, 90}, Ellipse(60.0f + 120.0f * i + rng.Int(30), 50.0f + rng.Int(20), 80, 22), kFog,
+            kClear);
   return c;
 }
 
 Canvas Flag() {
   return Strip(40, 30, 4, [](Canvas& c, int32_t f, int32_t y) {
     c.Fill({2, y, 3, 30}, kWoodDark);
-    c.Shape({4, y, 36, 24}, [=](int32_t px, int32_t py) {
-      float wave = 3 * std::sin(static_cast<float>(px) / 8 + static_cast<float>(f) * kTau / 4);
-      return px >= 5 && px < 38 && static_cast<float>(py - y) >= 3 + wave && static_cast<float>(py - y) < 20 + wave;
-    }, kCloth, kInk, 1);
+    c.Shape(
+        {4, y, 36, 24},
+        [=](int32_t px, int32_t py) {
+          float wave = 3 * std::sin(static_cast<float>(px) / 8 + static_cast<float>(f) * kTau / 4);
+          return px >= 5 && px < 38 && static_cast<float>(py - y) >= 3 + wave &&
+                 static_cast<float>(py - y) < 20 + wave;
+        },
+        kCloth, kInk, 1);
   });
 }
 
@@ -99,16 +113,18 @@ Canvas Smoke() {
     for (int32_t k = 0; k < 3; ++k) {
       float r = 4.0f + static_cast<float>((f + k) % 6);
       float cy = static_cast<float>(y) + 34 - static_cast<float>(k) * 12 - static_cast<float>(f);
-      c.Shape({0, y, 30, 40}, Circle(15 + 4 * std::sin(static_cast<float>(f + k)), cy, r), kCloudShade, kStone, 1);
+      c.Shape({0, y, 30, 40}, Circle(15 + 4 * std::sin(static_cast<float>(f + k)), cy, r), kCloudShade,
+              kStone, 1);
     }
   });
 }
 
 Canvas Cat() {
   return Strip(40, 30, 2, [](Canvas& c, int32_t f, int32_t y) {
-    c.Shape({0, y, 40, 30}, Union({Ellipse(20, float(y) + 20, 14, 9), Circle(30, float(y) + 11, 7),
-                                   Polygon({{25, float(y) + 6}, {26, float(y)}, {29, float(y) + 5}}),
-                                   Polygon({{31, float(y) + 5}, {34, float(y)}, {35, float(y) + 6}})}),
+    c.Shape({0, y, 40, 30},
+            Union({Ellipse(20, float(y) + 20, 14, 9), Circle(30, float(y) + 11, 7),
+                   Polygon({{25, float(y) + 6}, {26, float(y)}, {29, float(y) + 5}}),
+                   Polygon({{31, float(y) + 5}, {34, float(y)}, {35, float(y) + 6}})}),
             kStoneDark, kInk, 1);
     if (f == 0) {
       c.Fill({28, y + 10, 2, 2}, kFlowerYellow);
@@ -124,11 +140,17 @@ Canvas Scarecrow() {
   return Strip(60, 90, 4, [](Canvas& c, int32_t f, int32_t y) {
     float lean = (static_cast<float>(f) - 1.5f) * 4;
     c.Fill({29, y + 30, 3, 60}, kWoodDark);
-    c.Shape({0, y, 60, 90}, Polygon({{6 + lean, float(y) + 36}, {54 + lean, float(y) + 36}, {54 + lean, float(y) + 42}, {6 + lean, float(y) + 42}}),
+    c.Shape({0, y, 60, 90},
+            Polygon({{6 + lean, float(y) + 36},
+                     {54 + lean, float(y) + 36},
+                     {54 + lean, float(y) + 42},
+                     {6 + lean, float(y) + 42}}),
             kWood, kInk, 1);
     c.Shape({0, y, 60, 90}, Rect(20 + static_cast<int32_t>(lean), y + 34, 20, 30), kClothBlue, kInk, 1);
     c.Shape({0, y, 60, 90}, Circle(30 + lean, float(y) + 24, 10), kSand, kInk, 1);
-    c.Shape({0, y, 60, 90}, Polygon({{14 + lean, float(y) + 18}, {30 + lean, float(y) + 2}, {46 + lean, float(y) + 18}}), kWood, kInk, 1);
+    c.Shape({0, y, 60, 90},
+            Polygon({{14 + lean, float(y) + 18}, {30 + lean, float(y) + 2}, {46 + lean, float(y) + 18}}),
+            kWood, kInk, 1);
   });
 }
 
@@ -136,7 +158,9 @@ Canvas Rabbit() {
   return Strip(40, 30, 3, [](Canvas& c, int32_t f, int32_t y) {
     int32_t hop = f == 1 ? 5 : 0;
     float by = static_cast<float>(y + 20 - hop);
-    c.Shape({0, y, 40, 30}, Union({Ellipse(22, by, 11, 7), Circle(11, by - 5, 5), Ellipse(9, by - 13, 2, 6), Ellipse(13, by - 13, 2, 6)}),
+    c.Shape({0, y, 40, 30},
+            Union({Ellipse(22, by, 11, 7), Circle(11, by - 5, 5), Ellipse(9, by - 13, 2, 6),
+                   Ellipse(13, by - 13, 2, 6)}),
             kWhite, kInk, 1);
     c.Fill({8, static_cast<int32_t>(by) - 6, 2, 2}, kInk);
   });
@@ -144,7 +168,9 @@ Canvas Rabbit() {
 
 Canvas GrassTuft() {
   Canvas c(60, 40);
-  c.Shape({0, 0, 60, 40}, Polygon({{4, 40}, {12, 8}, {18, 30}, {26, 2}, {32, 30}, {40, 10}, {46, 32}, {54, 14}, {58, 40}}), kGrassDark, kInk, 1);
+  c.Shape({0, 0, 60, 40},
+          Polygon({{4, 40}, {12, 8}, {18, 30}, {26, 2}, {32, 30}, {40, 10}, {46, 32}, {54, 14}, {58, 40}}),
+          kGrassDark, kInk, 1);
   return c;
 }
 
@@ -173,7 +199,8 @@ Canvas Fireflies() {
   return Strip(60, 40, 5, [](Canvas& c, int32_t f, int32_t y) {
     for (int32_t k = 0; k < 4; ++k) {
       float a = static_cast<float>(f + k * 2) * 0.9f;
-      c.Shape({0, y, 60, 40}, Circle(30 + 20 * std::cos(a), float(y) + 20 + 12 * std::sin(a * 1.3f), 2.5f), kFlowerYellow, kClear);
+      c.Shape({0, y, 60, 40}, Circle(30 + 20 * std::cos(a), float(y) + 20 + 12 * std::sin(a * 1.3f), 2.5f),
+              kFlowerYellow, kClear);
     }
   });
 }
@@ -181,14 +208,18 @@ Canvas Fireflies() {
 Canvas Embers() {
   return Strip(30, 30, 4, [](Canvas& c, int32_t f, int32_t y) {
     for (int32_t k = 0; k <= f; ++k)
-      c.Shape({0, y, 30, 30}, Circle(8 + 6 * k, float(y) + 24 - 5 * k, 3), k % 2 ? kLava : kLavaLight, kClear);
+      c.Shape({0, y, 30, 30}, Circle(8 + 6 * k, float(y) + 24 - 5 * k, 3), k % 2 ? kLava : kLavaLight,
+              kClear);
   });
 }
 
 Canvas Bat() {
   Canvas c(50, 30);
-  c.Shape({0, 0, 50, 30}, Polygon({{2, 8}, {14, 14}, {20, 6}, {25, 12}, {30, 6}, {36, 14}, {48, 8}, {38, 24}, {25, 20}, {12, 24}}),
-          kRockDark, kInk, 1);
+  c.Shape(
+      {0, 0, 50, 30},
+      Polygon(
+          {{2, 8}, {14, 14}, {20, 6}, {25, 12}, {30, 6}, {36, 14}, {48, 8}, {38, 24}, {25, 20}, {12, 24}}),
+      kRockDark, kInk, 1);
   return c;
 }
 
@@ -196,7 +227,11 @@ Canvas Bell() {
   return Strip(60, 60, 4, [](Canvas& c, int32_t f, int32_t y) {
     float swing = (f == 1 ? -6.0f : f == 3 ? 6.0f : 0.0f);
     c.Fill({29, y, 2, 10}, kWoodDark);
-    c.Shape({0, y, 60, 60}, Polygon({{18 + swing, float(y) + 12}, {42 + swing, float(y) + 12}, {50 + swing, float(y) + 48}, {10 + swing, float(y) + 48}}),
+    c.Shape({0, y, 60, 60},
+            Polygon({{18 + swing, float(y) + 12},
+                     {42 + swing, float(y) + 12},
+                     {50 + swing, float(y) + 48},
+                     {10 + swing, float(y) + 48}}),
             kBrass, kInk, 2);
     c.Shape({0, y, 60, 60}, Circle(30 + swing * 1.5f, float(y) + 50, 5), kGold, kInk, 1);
   });
@@ -204,7 +239,8 @@ Canvas Bell() {
 
 Canvas LightBeam() {
   Canvas c(120, 300);
-  c.Shape({0, 0, 120, 300}, Polygon({{50, 0}, {70, 0}, {120, 300}, {0, 300}}), Mix(kWindow, kWhite, 0.5f), kClear);
+  c.Shape({0, 0, 120, 300}, Polygon({{50, 0}, {70, 0}, {120, 300}, {0, 300}}), Mix(kWindow, kWhite, 0.5f),
+          kClear);
   return c;
 }
 
@@ -223,7 +259,9 @@ Canvas Sea() {
 
 Canvas Gull() {
   Canvas c(40, 24);
-  c.Shape({0, 0, 40, 24}, Polygon({{2, 6}, {12, 12}, {20, 8}, {28, 12}, {38, 6}, {28, 18}, {20, 14}, {12, 18}}), kWhite, kInk, 1);
+  c.Shape({0, 0, 40, 24},
+          Polygon({{2, 6}, {12, 12}, {20, 8}, {28, 12}, {38, 6}, {28, 18}, {20, 14}, {12, 18}}), kWhite, kInk,
+          1);
   return c;
 }
 
@@ -238,7 +276,8 @@ Canvas Airship() {
     const Colour colours[] = {kWood, kClothBlue, kGold};
     for (int32_t x = 160; x < 1200; x += 220) c.Fill({x, y0, 4, 120}, kInk);  // the ropes
     c.Shape({0, y0, 1250, 182}, Rect(300, y0 + 110, 700, 60), colours[band], kInk, 3);
-    for (int32_t x = 340; x < 980; x += 80) c.Shape({0, y0, 1250, 182}, Circle(float(x), float(y0 + 140), 12), kWindow, kInk, 2);
+    for (int32_t x = 340; x < 980; x += 80)
+      c.Shape({0, y0, 1250, 182}, Circle(float(x), float(y0 + 140), 12), kWindow, kInk, 2);
   }
   c.Shape({0, 691, 1250, 76}, Polygon({{300, 691}, {1000, 691}, {940, 760}, {360, 760}}), kWoodDark, kInk, 3);
   return c;
@@ -247,11 +286,14 @@ Canvas Airship() {
 Canvas SeaweedFrame() {
   Canvas c(800, 600);
   Rng rng(7);
-  c.Shape({0, 0, 800, 600}, [&](int32_t x, int32_t y) {
-    float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    float edge = 26 + 12 * std::sin(fx / 37) + 10 * std::sin(fy / 29);
-    return fx < edge || fy < edge * 0.8f || fx > 800 - edge || fy > 600 - edge;
-  }, kGrassDark, kInk, 3);
+  c.Shape(
+      {0, 0, 800, 600},
+      [&](int32_t x, int32_t y) {
+        float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        float edge = 26 + 12 * std::sin(fx / 37) + 10 * std::sin(fy / 29);
+        return fx < edge || fy < edge * 0.8f || fx > 800 - edge || fy > 600 - edge;
+      },
+      kGrassDark, kInk, 3);
   return c;
 }
 
@@ -273,16 +315,25 @@ Canvas Volcano() {
   auto cell = [&](int32_t col, int32_t row, int32_t state) {
     int32_t x0 = col * cw, y0 = row * ch;
     float cx = static_cast<float>(x0 + cw / 2);
-    c.Shape({x0, y0, cw, ch}, Polygon({{float(x0 + 40), float(y0 + ch)}, {cx - 90, float(y0 + 170)}, {cx + 90, float(y0 + 170)},
-                                       {float(x0 + cw - 40), float(y0 + ch)}}),
+    c.Shape({x0, y0, cw, ch},
+            Polygon({{float(x0 + 40), float(y0 + ch)},
+                     {cx - 90, float(y0 + 170)},
+                     {cx + 90, float(y0 + 170)},
+                     {float(x0 + cw - 40), float(y0 + ch)}}),
             kRock, kInk, 4);
-    c.Shape({x0, y0, cw, ch}, Polygon({{cx - 90, float(y0 + 170)}, {cx - 40, float(y0 + 200)}, {cx + 40, float(y0 + 200)}, {cx + 90, float(y0 + 170)}}),
+    c.Shape({x0, y0, cw, ch},
+            Polygon({{cx - 90, float(y0 + 170)},
+                     {cx - 40, float(y0 + 200)},
+                     {cx + 40, float(y0 + 200)},
+                     {cx + 90, float(y0 + 170)}}),
             state == 0 ? kRockDark : kLava, kInk, 3);
     // Smoke and fire rise with the state.
     int32_t height = state <= 4 ? state * 30 : 120 + (state - 5) * 12;
     for (int32_t k = 0; k < 1 + height / 30; ++k)
-      c.Shape({x0, y0, cw, ch}, Circle(cx + 20 * std::sin(static_cast<float>(k + state)), float(y0 + 160 - k * 30), 22.0f + k * 3),
-              state >= 5 ? (k % 2 ? kLava : kLavaLight) : kStone, kInk, 2);
+      c.Shape(
+          {x0, y0, cw, ch},
+          Circle(cx + 20 * std::sin(static_cast<float>(k + state)), float(y0 + 160 - k * 30), 22.0f + k * 3),
+          state >= 5 ? (k % 2 ? kLava : kLavaLight) : kStone, kInk, 2);
   };
   for (int32_t s = 0; s <= 4; ++s) cell(s, 0, s);
   for (int32_t s = 5; s <= 12; ++s) cell(s - 5, 1, s);
@@ -319,7 +370,8 @@ Canvas StoneGiant() {
   }
   // The body: head with glowing eyes, shoulders, chest with a rune, legs.
   const Box body{750, 0, 200, 807};
-  c.Shape(body, Union({Polygon({{750, 420}, {950, 420}, {925, 625}, {775, 625}}), Rect(768, 400, 164, 36)}), kStone, kInk, 4);
+  c.Shape(body, Union({Polygon({{750, 420}, {950, 420}, {925, 625}, {775, 625}}), Rect(768, 400, 164, 36)}),
+          kStone, kInk, 4);
   c.Shape(body, Union({Rect(782, 618, 58, 189), Rect(860, 618, 58, 189)}), kStoneDark, kInk, 4);
   c.Shape(body, Ellipse(850, 340, 54, 62), kStone, kInk, 4);
   c.Fill({822, 326, 16, 11}, kLavaLight);
@@ -335,17 +387,21 @@ Canvas StoneGiant() {
   for (int32_t i = 0; i < 6; ++i) {  // the hand closes and opens
     const float x0 = static_cast<float>(i * 250);
     const float open = static_cast<float>(i < 3 ? i : 5 - i);
-    c.Shape({i * 250, 1482, 250, 132}, Union({Ellipse(x0 + 134, 1482 + 30, 32, 28),
-                                               Limb(x0 + 150, 1482 + 40, -0.3f - 0.25f * open, 15, 46),
-                                               Limb(x0 + 130, 1482 + 48, -0.1f * open, 15, 50)}),
-            kStoneDark, kInk, 3);
+    c.Shape(
+        {i * 250, 1482, 250, 132},
+        Union({Ellipse(x0 + 134, 1482 + 30, 32, 28), Limb(x0 + 150, 1482 + 40, -0.3f - 0.25f * open, 15, 46),
+               Limb(x0 + 130, 1482 + 48, -0.1f * open, 15, 50)}),
+        kStoneDark, kInk, 3);
   }
   // The rune stone beside the giant.
   const Box stone{950, 0, 375, 807};
   c.Shape(stone, Polygon({{990, 807}, {1040, 430}, {1120, 370}, {1210, 410}, {1260, 807}}), kRock, kInk, 4);
   for (int32_t k = 0; k < 3; ++k)
-    c.Shape(stone, Polygon({{1120.0f, 480.0f + k * 100}, {1150.0f, 510.0f + k * 100}, {1120.0f, 540.0f + k * 100},
-                            {1090.0f, 510.0f + k * 100}}),
+    c.Shape(stone,
+            Polygon({{1120.0f, 480.0f + k * 100},
+                     {1150.0f, 510.0f + k * 100},
+                     {1120.0f, 540.0f + k * 100},
+                     {1090.0f, 510.0f + k * 100}}),
             kLavaLight, kInk, 2);
   return c;
 }
@@ -358,7 +414,9 @@ Canvas RumbleRock() {
 
 Canvas Lightning() {
   Canvas c(200, 400);
-  c.Shape({0, 0, 200, 400}, Polygon({{110, 0}, {60, 170}, {100, 170}, {40, 400}, {150, 140}, {110, 140}, {160, 0}}), kWhite, kWindow, 4);
+  c.Shape({0, 0, 200, 400},
+          Polygon({{110, 0}, {60, 170}, {100, 170}, {40, 400}, {150, 140}, {110, 140}, {160, 0}}), kWhite,
+          kWindow, 4);
   return c;
 }
 
@@ -370,7 +428,9 @@ Canvas Specimen(const std::string& label, int32_t w, int32_t fh, int32_t frames,
     c.Shape({0, y, w, fh}, Rect(1, y + 1, w - 2, fh - 2), colour, kInk, 2);
     c.Label(label, 5, y + 5, 2, kWhite, kInk);
     const int32_t ax = w - 22, ay = y + fh - 14;
-    c.Shape({0, y, w, fh}, Polygon({{float(ax), float(ay - 5)}, {float(ax + 12), float(ay)}, {float(ax), float(ay + 5)}}), kWhite, kInk, 1);
+    c.Shape({0, y, w, fh},
+            Polygon({{float(ax), float(ay - 5)}, {float(ax + 12), float(ay)}, {float(ax), float(ay + 5)}}),
+            kWhite, kInk, 1);
     if (frames > 1) {
       int32_t dx = 6 + (w - 20) * f / std::max(1, frames - 1);
       c.Shape({0, y, w, fh}, Circle(float(dx), float(y + fh - 8), 4), kGold, kInk, 1);
@@ -378,7 +438,9 @@ Canvas Specimen(const std::string& label, int32_t w, int32_t fh, int32_t frames,
   });
 }
 
-std::string Curio(const std::string& k) { return "map\\Greenvale\\Curio\\K" + k; }
+std::string Curio(const std::string& k) {
+  return "map\\Greenvale\\Curio\\K" + k;
+}
 
 }  // namespace
 
@@ -445,23 +507,24 @@ std::vector<PictureJob> AllPictures() {
     Colour colour;
   };
   const Spec specs[] = {
-      {"1", 200, 36, 1, kRoofBlue},     {"-1", 200, 36, 1, kRoofGreen},  {"2", 90, 60, 4, kRoofRed},
-      {"-2", 70, 40, 4, kClothBlue},    {"3", 90, 60, 1, kWood},         {"-3", 90, 60, 1, kStoneDark},
-      {"4", 90, 60, 1, kGrassDark},     {"-4", 90, 60, 1, kBrass},       {"5", 90, 60, 4, kCloth},
-      {"-5", 80, 80, 1, kHallPanel},    {"6", 90, 40, 1, kWater},        {"-6", 90, 40, 1, kWaterDeep},
-      {"7", 70, 36, 1, kFlowerRed},     {"-7", 44, 60, 1, kFlowerBlue},  {"8", 90, 60, 2, kSoil},
-      {"-8", 90, 60, 6, kMushroom},     {"9", 90, 60, 4, kRoofGreen},    {"-9", 90, 60, 1, kRock},
-      {"-10", 90, 60, 4, kLava},        {"11", 30, 30, 3, kLeafAutumn},  {"-11", 90, 60, 4, kWaterLight},
-      {"-12", 200, 36, 1, kWaterDeep},  {"13", 90, 60, 1, kNightLow},    {"-13", 90, 60, 4, kGold},
-      {"14", 90, 60, 1, kClothBlue},    {"-14", 60, 30, 1, kWoodDark},   {"15", 90, 60, 1, kRoofRed},
+      {"1", 200, 36, 1, kRoofBlue},      {"-1", 200, 36, 1, kRoofGreen}, {"2", 90, 60, 4, kRoofRed},
+      {"-2", 70, 40, 4, kClothBlue},     {"3", 90, 60, 1, kWood},        {"-3", 90, 60, 1, kStoneDark},
+      {"4", 90, 60, 1, kGrassDark},      {"-4", 90, 60, 1, kBrass},      {"5", 90, 60, 4, kCloth},
+      {"-5", 80, 80, 1, kHallPanel},     {"6", 90, 40, 1, kWater},       {"-6", 90, 40, 1, kWaterDeep},
+      {"7", 70, 36, 1, kFlowerRed},      {"-7", 44, 60, 1, kFlowerBlue}, {"8", 90, 60, 2, kSoil},
+      {"-8", 90, 60, 6, kMushroom},      {"9", 90, 60, 4, kRoofGreen},   {"-9", 90, 60, 1, kRock},
+      {"-10", 90, 60, 4, kLava},         {"11", 30, 30, 3, kLeafAutumn}, {"-11", 90, 60, 4, kWaterLight},
+      {"-12", 200, 36, 1, kWaterDeep},   {"13", 90, 60, 1, kNightLow},   {"-13", 90, 60, 4, kGold},
+      {"14", 90, 60, 1, kClothBlue},     {"-14", 60, 30, 1, kWoodDark},  {"15", 90, 60, 1, kRoofRed},
       {"-15", 90, 60, 5, kFlowerYellow}, {"16", 90, 60, 4, kRoofBlue},   {"-16", 90, 60, 1, kGlow},
-      {"17", 90, 60, 4, kGrass},        {"-17", 90, 60, 4, kStone},      {"18", 90, 60, 1, kDuskLow},
-      {"-18", 90, 60, 4, kLavaLight},   {"19", 90, 60, 1, kSand},        {"-19", 90, 60, 1, kWindow},
+      {"17", 90, 60, 4, kGrass},         {"-17", 90, 60, 4, kStone},     {"18", 90, 60, 1, kDuskLow},
+      {"-18", 90, 60, 4, kLavaLight},    {"19", 90, 60, 1, kSand},       {"-19", 90, 60, 1, kWindow},
       {"-20", 90, 40, 1, kFog},
   };
   for (const Spec& s : specs) {
     Spec copy = s;
-    jobs.push_back({Curio(s.kind), [copy] { return Specimen(copy.kind, copy.w, copy.fh, copy.frames, copy.colour); }});
+    jobs.push_back(
+        {Curio(s.kind), [copy] { return Specimen(copy.kind, copy.w, copy.fh, copy.frames, copy.colour); }});
   }
   for (int32_t w = 0; w <= 3; ++w) {
     static const char* kNames[] = {"Realm", "Greenvale", "Stonecoast", "Frostmere"};

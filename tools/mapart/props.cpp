@@ -23,7 +23,8 @@ void Cloud(Canvas& c, int32_t x, int32_t y, int32_t size, Rng& rng) {
   c.Shape(b, Union(puffs), kCloud, kCloudShade, 3);
 }
 
-void Hills(Canvas& c, const Box& box, float base, float amplitude, float wavelength, float phase, Colour colour) {
+void Hills(Canvas& c, const Box& box, float base, float amplitude, float wavelength, float phase,
+           Colour colour) {
   auto wave = BelowWave(static_cast<float>(box.y) + base, amplitude, wavelength, phase, amplitude * 0.35f,
                         wavelength * 0.37f);
   c.Shape(box, wave, colour, Shade(colour, 0.72f), 2);
@@ -31,19 +32,24 @@ void Hills(Canvas& c, const Box& box, float base, float amplitude, float wavelen
 
 void Ground(Canvas& c, int32_t x0, int32_t x1, int32_t y, Colour grass, Colour soil, Rng& rng) {
   const int32_t h = c.height();
-  c.Shape({x0, y - 12, x1 - x0, h - y + 12}, BelowWave(static_cast<float>(y), 4, 160, 0.7f, 2, 53), grass, kInk, 2);
+  c.Shape({x0, y - 12, x1 - x0, h - y + 12}, BelowWave(static_cast<float>(y), 4, 160, 0.7f, 2, 53), grass,
+          kInk, 2);
   // A soil band under the turf and tufts on top.
   c.Shape({x0, y + 80, x1 - x0, h - y - 80}, BelowWave(static_cast<float>(y + 90), 3, 210, 1.3f), soil,
           Shade(soil, 0.7f), 2);
   for (int32_t x = x0 + rng.Int(60); x < x1; x += 50 + rng.Int(90)) {
     int32_t sy = y + 110 + rng.Int(std::max(1, h - y - 120));
-    c.Shape({x - 10, sy - 6, 20, 12}, Ellipse(float(x), float(sy), 7 + rng.Int(4), 4), Shade(soil, 1.2f), Shade(soil, 0.7f), 1);
+    c.Shape({x - 10, sy - 6, 20, 12}, Ellipse(float(x), float(sy), 7 + rng.Int(4), 4), Shade(soil, 1.2f),
+            Shade(soil, 0.7f), 1);
   }
   for (int32_t x = x0 + rng.Int(40); x < x1; x += 30 + rng.Int(60)) {
     int32_t ty = y + 14 + rng.Int(20);
-    c.Shape({x - 8, ty - 10, 16, 12}, Polygon({{float(x - 6), float(ty)}, {float(x - 2), float(ty - 9)},
-                                               {float(x), float(ty - 2)}, {float(x + 3), float(ty - 10)},
-                                               {float(x + 6), float(ty)}}),
+    c.Shape({x - 8, ty - 10, 16, 12},
+            Polygon({{float(x - 6), float(ty)},
+                     {float(x - 2), float(ty - 9)},
+                     {float(x), float(ty - 2)},
+                     {float(x + 3), float(ty - 10)},
+                     {float(x + 6), float(ty)}}),
             Shade(grass, 0.8f), kClear);
   }
 }
@@ -54,7 +60,9 @@ void House(Canvas& c, int32_t x, int32_t groundY, int32_t w, int32_t h, Colour r
   c.Fill({x + 3, groundY - 10, w - 6, 8}, kWallShade);
   const float rh = static_cast<float>(h) * 0.7f;
   c.Shape({x - 14, top - static_cast<int32_t>(rh), w + 28, static_cast<int32_t>(rh) + 4},
-          Polygon({{float(x - 12), float(top + 2)}, {float(x + w / 2), float(top) - rh}, {float(x + w + 12), float(top + 2)}}),
+          Polygon({{float(x - 12), float(top + 2)},
+                   {float(x + w / 2), float(top) - rh},
+                   {float(x + w + 12), float(top + 2)}}),
           roof, kInk);
   // Door and windows.
   const int32_t dw = w / 5, dh = h / 2;
@@ -74,15 +82,17 @@ void Tree(Canvas& c, int32_t x, int32_t groundY, int32_t size, Colour leaf) {
   const int32_t tw = size / 5;
   c.Shape({x - tw / 2, groundY - size, tw, size}, Rect(x - tw / 2, groundY - size, tw, size), kWood, kInk);
   const float cy = static_cast<float>(groundY - size);
-  Inside crown = Union({Circle(float(x), cy - size * 0.15f, size * 0.45f), Circle(float(x) - size * 0.35f, cy + size * 0.1f, size * 0.32f),
+  Inside crown = Union({Circle(float(x), cy - size * 0.15f, size * 0.45f),
+                        Circle(float(x) - size * 0.35f, cy + size * 0.1f, size * 0.32f),
                         Circle(float(x) + size * 0.35f, cy + size * 0.1f, size * 0.34f)});
   c.Shape({x - size, groundY - size * 2, size * 2, size * 2}, crown, leaf, kInk);
-  c.Shape({x - size, groundY - size * 2, size * 2, size * 2}, Circle(float(x) - size * 0.12f, cy - size * 0.3f, size * 0.16f),
-          Shade(leaf, 1.25f), kClear);
+  c.Shape({x - size, groundY - size * 2, size * 2, size * 2},
+          Circle(float(x) - size * 0.12f, cy - size * 0.3f, size * 0.16f), Shade(leaf, 1.25f), kClear);
 }
 
 void Pine(Canvas& c, int32_t x, int32_t groundY, int32_t size, Colour leaf) {
-  c.Shape({x - 5, groundY - size / 4, 10, size / 4}, Rect(x - 5, groundY - size / 4, 10, size / 4), kWoodDark, kInk);
+  c.Shape({x - 5, groundY - size / 4, 10, size / 4}, Rect(x - 5, groundY - size / 4, 10, size / 4), kWoodDark,
+          kInk);
   for (int32_t i = 0; i < 3; ++i) {
     float top = static_cast<float>(groundY - size + i * size / 4), bottom = top + size * 0.45f;
     float half = size * (0.22f + 0.08f * i);
@@ -95,24 +105,30 @@ void Fence(Canvas& c, int32_t x0, int32_t x1, int32_t groundY) {
   c.Shape({x0, groundY - 34, x1 - x0, 8}, Rect(x0, groundY - 34, x1 - x0, 7), kWood, kInk);
   c.Shape({x0, groundY - 18, x1 - x0, 8}, Rect(x0, groundY - 18, x1 - x0, 7), kWood, kInk);
   for (int32_t x = x0; x < x1 - 4; x += 26)
-    c.Shape({x, groundY - 44, 10, 44}, Polygon({{float(x), float(groundY)}, {float(x), float(groundY - 38)},
-                                                {float(x + 5), float(groundY - 44)}, {float(x + 10), float(groundY - 38)},
-                                                {float(x + 10), float(groundY)}}),
+    c.Shape({x, groundY - 44, 10, 44},
+            Polygon({{float(x), float(groundY)},
+                     {float(x), float(groundY - 38)},
+                     {float(x + 5), float(groundY - 44)},
+                     {float(x + 10), float(groundY - 38)},
+                     {float(x + 10), float(groundY)}}),
             kWood, kInk);
 }
 
 void Lamp(Canvas& c, int32_t x, int32_t groundY) {
   c.Shape({x - 3, groundY - 90, 6, 90}, Rect(x - 3, groundY - 90, 6, 90), kStoneDark, kInk);
   c.Shape({x - 12, groundY - 112, 24, 26}, Rect(x - 10, groundY - 110, 20, 22), kWindow, kInk);
-  c.Shape({x - 14, groundY - 120, 28, 12}, Polygon({{float(x - 14), float(groundY - 110)}, {float(x), float(groundY - 120)},
-                                                   {float(x + 14), float(groundY - 110)}}),
+  c.Shape({x - 14, groundY - 120, 28, 12},
+          Polygon({{float(x - 14), float(groundY - 110)},
+                   {float(x), float(groundY - 120)},
+                   {float(x + 14), float(groundY - 110)}}),
           kStoneDark, kInk);
 }
 
 void Rock(Canvas& c, int32_t x, int32_t groundY, int32_t size, Colour colour) {
   c.Shape({x - size, groundY - size, size * 2, size + 2},
           Union({Ellipse(float(x), float(groundY), float(size), float(size) * 0.7f),
-                 Ellipse(float(x + size / 3), float(groundY - size / 3), float(size) * 0.5f, float(size) * 0.5f)}),
+                 Ellipse(float(x + size / 3), float(groundY - size / 3), float(size) * 0.5f,
+                         float(size) * 0.5f)}),
           colour, kInk);
 }
 
@@ -137,9 +153,12 @@ void Well(Canvas& c, int32_t x, int32_t groundY) {
   c.Shape({x - 40, groundY - 40, 80, 40}, Rect(x - 36, groundY - 38, 72, 38), kStone, kInk);
   c.Fill({x - 34, groundY - 30, 68, 3}, kStoneDark);
   c.Fill({x - 34, groundY - 16, 68, 3}, kStoneDark);
-  for (int32_t px : {x - 32, x + 26}) c.Shape({px, groundY - 100, 6, 62}, Rect(px, groundY - 100, 6, 62), kWood, kInk);
-  c.Shape({x - 48, groundY - 124, 96, 30}, Polygon({{float(x - 46), float(groundY - 96)}, {float(x), float(groundY - 122)},
-                                                   {float(x + 46), float(groundY - 96)}}),
+  for (int32_t px : {x - 32, x + 26})
+    c.Shape({px, groundY - 100, 6, 62}, Rect(px, groundY - 100, 6, 62), kWood, kInk);
+  c.Shape({x - 48, groundY - 124, 96, 30},
+          Polygon({{float(x - 46), float(groundY - 96)},
+                   {float(x), float(groundY - 122)},
+                   {float(x + 46), float(groundY - 96)}}),
           kRoofRed, kInk);
 }
 
@@ -151,12 +170,18 @@ void Pillar(Canvas& c, int32_t x, int32_t groundY, int32_t w, int32_t h) {
 }
 
 void Boat(Canvas& c, int32_t x, int32_t waterY, int32_t w, Colour sail) {
-  c.Shape({x, waterY - w / 4, w, w / 4 + 4}, Polygon({{float(x), float(waterY - w / 5)}, {float(x + w), float(waterY - w / 5)},
-                                                       {float(x + w * 4 / 5), float(waterY + 2)}, {float(x + w / 6), float(waterY + 2)}}),
+  c.Shape({x, waterY - w / 4, w, w / 4 + 4},
+          Polygon({{float(x), float(waterY - w / 5)},
+                   {float(x + w), float(waterY - w / 5)},
+                   {float(x + w * 4 / 5), float(waterY + 2)},
+                   {float(x + w / 6), float(waterY + 2)}}),
           kWood, kInk);
-  c.Shape({x + w / 2 - 3, waterY - w, 6, w * 4 / 5}, Rect(x + w / 2 - 3, waterY - w, 6, w * 4 / 5), kWoodDark, kInk);
-  c.Shape({x, waterY - w, w, w}, Polygon({{float(x + w / 2 + 5), float(waterY - w + 6)}, {float(x + w / 2 + 5), float(waterY - w / 4 - 6)},
-                                          {float(x + w - 6), float(waterY - w / 4 - 6)}}),
+  c.Shape({x + w / 2 - 3, waterY - w, 6, w * 4 / 5}, Rect(x + w / 2 - 3, waterY - w, 6, w * 4 / 5), kWoodDark,
+          kInk);
+  c.Shape({x, waterY - w, w, w},
+          Polygon({{float(x + w / 2 + 5), float(waterY - w + 6)},
+                   {float(x + w / 2 + 5), float(waterY - w / 4 - 6)},
+                   {float(x + w - 6), float(waterY - w / 4 - 6)}}),
           sail, kInk);
 }
 
@@ -178,10 +203,12 @@ void Arch(Canvas& c, int32_t x, int32_t groundY, int32_t w, int32_t h, Colour st
   const float springY = static_cast<float>(groundY - h) + r;
   Inside outer = Union({Rect(x, static_cast<int32_t>(springY), w, groundY - static_cast<int32_t>(springY)),
                         Circle(cx, springY, r)});
-  Inside opening = Union({Rect(x + 22, static_cast<int32_t>(springY), w - 44, groundY - static_cast<int32_t>(springY)),
-                          Circle(cx, springY, r - 22)});
-  c.Shape({x - 2, groundY - h - 2, w + 4, h + 4}, [&](int32_t px, int32_t py) { return outer(px, py) && !opening(px, py); },
-          stone, kInk);
+  Inside opening =
+      Union({Rect(x + 22, static_cast<int32_t>(springY), w - 44, groundY - static_cast<int32_t>(springY)),
+             Circle(cx, springY, r - 22)});
+  c.Shape(
+      {x - 2, groundY - h - 2, w + 4, h + 4},
+      [&](int32_t px, int32_t py) { return outer(px, py) && !opening(px, py); }, stone, kInk);
 }
 
 void Stars(Canvas& c, const Box& box, int32_t count, Rng& rng) {

@@ -8,7 +8,8 @@ namespace mapart {
 
 void Cloud(Canvas& c, int32_t x, int32_t y, int32_t size, Rng& rng);
 // Hills filling the box below a wavy line at `base` (relative to the box).
-void Hills(Canvas& c, const Box& box, float base, float amplitude, float wavelength, float phase, Colour colour);
+void Hills(Canvas& c, const Box& box, float base, float amplitude, float wavelength, float phase,
+           Colour colour);
 // Grass from y down to the bottom, with a wavy top edge and tufts.
 void Ground(Canvas& c, int32_t x0, int32_t x1, int32_t y, Colour grass, Colour soil, Rng& rng);
 void House(Canvas& c, int32_t x, int32_t groundY, int32_t w, int32_t h, Colour roof, Rng& rng);

@@ -14,11 +14,16 @@ namespace {
 
 // A picture whose sky is left clear (the map's background colour and its
 // Back objects show through it), with grass from groundY down.
-Canvas Land(int32_t w, int32_t h) { return Canvas(w, h); }
+Canvas Land(int32_t w, int32_t h) {
+  return Canvas(w, h);
+}
 
 void PathStrip(Canvas& c, int32_t x0, int32_t x1, int32_t y) {
-  c.Shape({x0, y, x1 - x0, 26}, Polygon({{float(x0), float(y + 24)}, {float(x0 + 20), float(y + 4)}, {float(x1 - 20), float(y + 4)},
-                                         {float(x1), float(y + 24)}}),
+  c.Shape({x0, y, x1 - x0, 26},
+          Polygon({{float(x0), float(y + 24)},
+                   {float(x0 + 20), float(y + 4)},
+                   {float(x1 - 20), float(y + 4)},
+                   {float(x1), float(y + 24)}}),
           kPath, Shade(kPath, 0.75f));
 }
 
@@ -26,24 +31,31 @@ void PathStrip(Canvas& c, int32_t x0, int32_t x1, int32_t y) {
 void CaveFrame(Canvas& c, Colour rock, uint32_t seed) {
   const int32_t w = c.width(), h = c.height();
   Rng rng(seed);
-  c.Shape({0, 0, w, h}, [&](int32_t x, int32_t y) {
-    float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    float roof = 70 + 26 * std::sin(fx / 90.0f) + 14 * std::sin(fx / 31.0f + 1.1f);
-    float left = 40 + 16 * std::sin(fy / 40.0f), right = static_cast<float>(w) - 40 - 14 * std::sin(fy / 37.0f + 2);
-    return fy < roof || fx < left || fx > right;
-  }, rock, kInk, 3);
+  c.Shape(
+      {0, 0, w, h},
+      [&](int32_t x, int32_t y) {
+        float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        float roof = 70 + 26 * std::sin(fx / 90.0f) + 14 * std::sin(fx / 31.0f + 1.1f);
+        float left = 40 + 16 * std::sin(fy / 40.0f),
+              right = static_cast<float>(w) - 40 - 14 * std::sin(fy / 37.0f + 2);
+        return fy < roof || fx < left || fx > right;
+      },
+      rock, kInk, 3);
   // Stalactites.
   for (int32_t x = 80 + rng.Int(40); x < w - 80; x += 70 + rng.Int(90)) {
     int32_t len = 30 + rng.Int(50);
-    c.Shape({x - 14, 40, 28, 130}, Polygon({{float(x - 12), 60}, {float(x), float(80 + len)}, {float(x + 12), 60}}), rock, kInk);
+    c.Shape({x - 14, 40, 28, 130},
+            Polygon({{float(x - 12), 60}, {float(x), float(80 + len)}, {float(x + 12), 60}}), rock, kInk);
   }
 }
 
 void Floor(Canvas& c, int32_t y, Colour top, Colour body, uint32_t seed) {
   Rng rng(seed);
-  c.Shape({0, y - 10, c.width(), c.height() - y + 10}, BelowWave(static_cast<float>(y), 5, 140, 0.3f, 3, 47), body, kInk, 3);
+  c.Shape({0, y - 10, c.width(), c.height() - y + 10}, BelowWave(static_cast<float>(y), 5, 140, 0.3f, 3, 47),
+          body, kInk, 3);
   c.Fill({0, y + 6, c.width(), 6}, top);
-  for (int32_t x = rng.Int(50); x < c.width(); x += 60 + rng.Int(90)) Rock(c, x, y + 40 + rng.Int(60), 10 + rng.Int(12), Shade(body, 1.2f));
+  for (int32_t x = rng.Int(50); x < c.width(); x += 60 + rng.Int(90))
+    Rock(c, x, y + 40 + rng.Int(60), 10 + rng.Int(12), Shade(body, 1.2f));
 }
 
 }  // namespace
@@ -56,7 +68,8 @@ Canvas TitleBackdrop() {
   Rng rng(11);
   Stars(c, {0, 0, 800, 1100}, 260, rng);
   c.Shape({560, 120, 140, 140}, Circle(630, 190, 56), kWhite, kCloudShade, 3);
-  for (int32_t i = 0; i < 7; ++i) Cloud(c, 40 + rng.Int(700), 900 + i * 150 + rng.Int(60), 30 + rng.Int(20), rng);
+  for (int32_t i = 0; i < 7; ++i)
+    Cloud(c, 40 + rng.Int(700), 900 + i * 150 + rng.Int(60), 30 + rng.Int(20), rng);
   Hills(c, {0, 1850, 800, 550}, 140, 40, 700, 0.5f, kHillFar);
   Hills(c, {0, 1950, 800, 450}, 170, 30, 420, 2.0f, kHillMid);
   Ground(c, 0, 800, 2260, kGrass, kSoil, rng);
@@ -118,7 +131,8 @@ Canvas Greenfield() {
   Rng rng(32);
   Hills(c, {0, 480, 1800, 200}, 80, 24, 600, 2.2f, kHillMid);
   Ground(c, 0, 1800, 640, kGrass, kSoil, rng);
-  for (int32_t x = 200; x < 1700; x += 230 + rng.Int(120)) Tree(c, x, 644, 60 + rng.Int(40), rng.Int(2) ? kLeaf : kLeafLight);
+  for (int32_t x = 200; x < 1700; x += 230 + rng.Int(120))
+    Tree(c, x, 644, 60 + rng.Int(40), rng.Int(2) ? kLeaf : kLeafLight);
   Fence(c, 60, 380, 690);
   Flowers(c, 0, 1800, 690, rng);
   Rock(c, 760, 700, 26, kStone);
@@ -136,7 +150,8 @@ Canvas Burrow(bool dusk) {
   CaveFrame(c, rock, dusk ? 42 : 41);
   Floor(c, 500, dusk ? kDuskLow : kSoil, dusk ? Shade(kSoilDark, 0.8f) : kSoilDark, 43);
   Rng rng(44);
-  for (int32_t i = 0; i < 5; ++i) Rock(c, 100 + i * 140 + rng.Int(40), 512, 14 + rng.Int(10), Shade(rock, 1.3f));
+  for (int32_t i = 0; i < 5; ++i)
+    Rock(c, 100 + i * 140 + rng.Int(40), 512, 14 + rng.Int(10), Shade(rock, 1.3f));
   return c;
 }
 
@@ -154,7 +169,8 @@ Canvas Den() {
 Canvas Thornwild() {
   Canvas c = Land(1600, 700);
   Rng rng(62);
-  for (int32_t x = 30; x < 1600; x += 90 + rng.Int(70)) Pine(c, x, 566 + rng.Int(8), 150 + rng.Int(90), Shade(kGrassDark, 0.8f));
+  for (int32_t x = 30; x < 1600; x += 90 + rng.Int(70))
+    Pine(c, x, 566 + rng.Int(8), 150 + rng.Int(90), Shade(kGrassDark, 0.8f));
   Ground(c, 0, 1600, 560, kGrassDark, kSoilDark, rng);
   // Thorn bushes.
   for (int32_t x = 60; x < 1600; x += 150 + rng.Int(100)) {
@@ -218,11 +234,16 @@ Canvas AshenSteps() {
   Rng rng(102);
   Ground(c, 0, 1600, 560, kAsh, kRockDark, rng);
   // Steps cut into the slope and glowing cracks.
-  for (int32_t i = 0; i < 8; ++i) c.Shape({200 + i * 90, 560 - i * 14, 90, 30}, Rect(200 + i * 90, 560 - i * 14, 90, 16 + i * 14), kStoneDark, kInk);
+  for (int32_t i = 0; i < 8; ++i)
+    c.Shape({200 + i * 90, 560 - i * 14, 90, 30}, Rect(200 + i * 90, 560 - i * 14, 90, 16 + i * 14),
+            kStoneDark, kInk);
   for (int32_t x = 60; x < 1600; x += 120 + rng.Int(80)) {
     int32_t y = 600 + rng.Int(60);
-    c.Shape({x - 30, y - 4, 60, 8}, Polygon({{float(x - 30), float(y)}, {float(x - 8), float(y - 3)}, {float(x + 30), float(y + 1)},
-                                             {float(x + 6), float(y + 3)}}),
+    c.Shape({x - 30, y - 4, 60, 8},
+            Polygon({{float(x - 30), float(y)},
+                     {float(x - 8), float(y - 3)},
+                     {float(x + 30), float(y + 1)},
+                     {float(x + 6), float(y + 3)}}),
             kLava, kClear);
   }
   for (int32_t x = 40; x < 1600; x += 200 + rng.Int(80)) Rock(c, x, 566, 18 + rng.Int(14), kRock);
@@ -253,11 +274,15 @@ Canvas WorldPicture(int32_t worldIndex) {
     float cy = islands == 1 ? 200.0f : 200.0f + (i == 1 ? -60.0f : 40.0f);
     float rx = islands == 1 ? 250.0f : 90.0f, ry = islands == 1 ? 150.0f : 70.0f;
     Colour l = worldIndex == 0 ? (i == 0 ? kGrass : i == 1 ? kSand : kAsh) : land;
-    c.Shape({0, 0, 640, 400}, [&](int32_t x, int32_t y) {
-      float dx = (static_cast<float>(x) - cx) / rx, dy = (static_cast<float>(y) - cy) / ry;
-      float wobble = 0.12f * std::sin(static_cast<float>(x) / 23.0f) + 0.1f * std::sin(static_cast<float>(y) / 17.0f);
-      return dx * dx + dy * dy <= 1.0f + wobble;
-    }, l, kInk, 3);
+    c.Shape(
+        {0, 0, 640, 400},
+        [&](int32_t x, int32_t y) {
+          float dx = (static_cast<float>(x) - cx) / rx, dy = (static_cast<float>(y) - cy) / ry;
+          float wobble = 0.12f * std::sin(static_cast<float>(x) / 23.0f) +
+                         0.1f * std::sin(static_cast<float>(y) / 17.0f);
+          return dx * dx + dy * dy <= 1.0f + wobble;
+        },
+        l, kInk, 3);
   }
   for (int32_t i = 0; i < 6; ++i) Pine(c, 150 + rng.Int(340), 170 + rng.Int(120), 24, kGrassDark);
   return c;
@@ -266,8 +291,12 @@ Canvas WorldPicture(int32_t worldIndex) {
 Canvas WorldLink(int32_t targetWorld) {
   // A signpost with an arrow, shown while the mouse is over its rectangle.
   Canvas c(90, 70);
-  const Colour colour = targetWorld == 1 ? kGrass : targetWorld == 2 ? kWater : targetWorld == 3 ? kLava : kGold;
-  c.Shape({0, 0, 90, 70}, Polygon({{4, 14}, {60, 14}, {60, 2}, {86, 34}, {60, 66}, {60, 54}, {4, 54}}), colour, kInk, 3);
+  const Colour colour = targetWorld == 1   ? kGrass
+                        : targetWorld == 2 ? kWater
+                        : targetWorld == 3 ? kLava
+                                           : kGold;
+  c.Shape({0, 0, 90, 70}, Polygon({{4, 14}, {60, 14}, {60, 2}, {86, 34}, {60, 66}, {60, 54}, {4, 54}}),
+          colour, kInk, 3);
   c.Label(std::to_string(targetWorld), 22, 24, 4, kWhite, kInk);
   return c;
 }
