@@ -1,0 +1,29 @@
+// Look-up of palette colours by name.
+#include "tools/art/palette.h"
+
+#include <stdexcept>
+
+namespace art {
+
+bool LookUpColour(const std::string& name, Rgba& out) {
+  for (const NamedColour& c : kPalette) {
+    if (name == c.name) {
+      out = c.colour;
+      return true;
+    }
+  }
+  return false;
+}
+
+Rgba Colour(const std::string& name) {
+  Rgba c;
+  if (!LookUpColour(name, c)) throw std::runtime_error("unknown colour \"" + name + "\"");
+  return c;
+}
+
+Rgba Mix(Rgba a, Rgba b, int t) {
+  auto mix = [t](int x, int y) { return uint8_t(x + (y - x) * t / 255); };
+  return Rgba{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), 255};
+}
+
+}  // namespace art

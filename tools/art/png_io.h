@@ -1,0 +1,15 @@
+// Writing and reading PNG pictures through SDL surfaces and SDL_image.
+#pragma once
+
+#include <string>
+
+#include "tools/art/canvas.h"
+
+namespace art {
+
+// Writes the canvas as a 32-bit PNG (straight alpha); throws on failure.
+void SavePng(const Canvas& canvas, const std::string& path);
+// Reads a PNG into a canvas; false when the file is missing or unreadable.
+bool LoadPng(const std::string& path, Canvas& out);
+
+}  // namespace art
