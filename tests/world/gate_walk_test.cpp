@@ -45,8 +45,12 @@ struct Walk {
   static inline Walk* current = nullptr;
 };
 
+// The map is loaded and its fade-in over for a few frames (the frame that
+// ends a fade still shows no menu bar).
 bool Settled(const std::string& path) {
-  return core::mapPath == path && map::fadeState == 0;
+  static int calm = 0;
+  calm = core::mapPath == path && map::fadeState == 0 ? calm + 1 : 0;
+  return calm > 2;
 }
 
 void Shot(const std::string& name) {
