@@ -150,6 +150,8 @@ TEST(GateWalk, TheTownsGateLeadsThroughTheFadeToTheInn) {
 
   EXPECT_EQ(status, 0);
   EXPECT_EQ(walk.next, walk.steps.size());
+  // Every map, picture and piece of music on the way was found.
+  EXPECT_EQ(system.messages, std::vector<std::string>{});
   // Four map changes (title, town, inn, gallery), each a fade out, a load and a fade in.
   std::vector<int16_t> fades;
   for (int16_t s : walk.fadeStates) {
