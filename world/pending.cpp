@@ -11,6 +11,7 @@ namespace world {
 bool canAffordTravel = true;
 // Filled in by the world-map screen.
 void DrawWorldMap() {}
+void RecalcTravelPrice() {}
 void WorldMapMouseDown(int32_t) {}
 }  // namespace world
 
@@ -64,3 +65,20 @@ void LearnSkillFromBook(const Item&) {}
 // Filled in by the derived statistics.
 float scrollSpeed = 0;
 }  // namespace inventory
+
+namespace world {
+uint8_t shownWorld = 0;
+void ShowWorldMap(int32_t) {}
+void ShowOverview() {}
+void ReleaseWorldMap() {}
+void ShowAreaIcon(int32_t) {}
+void Revive() {}
+}  // namespace world
+
+namespace mob {
+int32_t liveCount = 0;
+void EnterMapMobs() {}
+void UnloadMapMobs() {}
+void StartAreaChallenge() {}
+void AttackMob(int32_t, int32_t) {}
+}  // namespace mob
