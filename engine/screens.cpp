@@ -12,7 +12,8 @@
 #include "world/pending.h"
 #include "world/title.h"
 #include "world/login.h"
-#include "world/stubs_engine.h"
+#include "world/map.h"
+#include "world/world.h"
 
 namespace core {
 namespace {

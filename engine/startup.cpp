@@ -10,7 +10,8 @@
 #include "story/pending.h"
 #include "world/pending.h"
 #include "world/login.h"
-#include "world/stubs_engine.h"
+#include "world/map.h"
+#include "world/world.h"
 
 namespace core {
 

@@ -6,6 +6,13 @@
 namespace npc {
 void RecordPickup(int16_t) {}
 void WarpToLocation(const Location&) {}
+void EnterMapNpcs() {}
+void UnloadMapNpcs() {}
+void TalkToNpc(int32_t) {}
+void StartEntryByQuestId(int32_t, int32_t) {}
+void ApplyProgressAction(int32_t, int32_t) {}
+int16_t AllocTracker() { return 0; }
+void FreeTracker(int32_t) {}
 // Filled in by the NPCs on the map.
 void UpdateMapNpcs() {}
 void UpdateMapNpcsPassive() {}
@@ -64,3 +71,7 @@ void LoadBooks() {}
 void SaveBooks() {}
 void DrawBook() {}
 }  // namespace bookManager
+
+namespace d2d {
+int32_t shakeOffset = 0;
+}  // namespace d2d

@@ -10,6 +10,16 @@ namespace npc {
 void RecordPickup(int16_t itemId);
 // Moves the character to a location by a map change (the entry outcomes fill this in).
 void WarpToLocation(const Location& location);
+// NPCs on the map fill these in.
+void EnterMapNpcs();
+void UnloadMapNpcs();
+// The dialogue runtime fills these in.
+void TalkToNpc(int32_t noFade);
+void StartEntryByQuestId(int32_t questId, int32_t noFade);
+void ApplyProgressAction(int32_t action, int32_t flag);
+// Requirement trackers fill these in.
+int16_t AllocTracker();
+void FreeTracker(int32_t n);
 // Filled in by the NPCs on the map.
 void UpdateMapNpcs();
 void UpdateMapNpcsPassive();
@@ -71,3 +81,9 @@ void LoadBooks();
 void SaveBooks();
 void DrawBook();
 }  // namespace bookManager
+
+namespace d2d {
+// The dialogue scenes fill this in: the offset of the scene pictures while
+// a scene-only shake runs.
+extern int32_t shakeOffset;
+}  // namespace d2d

@@ -6,7 +6,6 @@
 #include "engine/random.h"
 #include "items/item_manager.h"
 #include "world/login.h"
-#include "world/stubs_title.h"
 #include "world/title.h"
 
 namespace login {

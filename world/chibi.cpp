@@ -7,7 +7,6 @@
 #include "engine/engine_loader.h"
 #include "engine/random.h"
 #include "engine/round.h"
-#include "world/stubs_title.h"
 
 namespace chibiManager {
 

@@ -11,8 +11,8 @@ namespace world {
 bool canAffordTravel = true;
 // Filled in by the world-map screen.
 void DrawWorldMap() {}
+void RecalcTravelPrice() {}
 void WorldMapMouseDown(int32_t) {}
-void ShowWorldMap(int32_t) {}
 }  // namespace world
 
 namespace mob {
@@ -59,3 +59,20 @@ void LearnSkillFromBook(const Item&) {}
 float scrollSpeed = 0;
 void RecalcAllCollectionSets() {}
 }  // namespace inventory
+
+namespace world {
+uint8_t shownWorld = 0;
+void ShowWorldMap(int32_t) {}
+void ShowOverview() {}
+void ReleaseWorldMap() {}
+void ShowAreaIcon(int32_t) {}
+void Revive() {}
+}  // namespace world
+
+namespace mob {
+int32_t liveCount = 0;
+void EnterMapMobs() {}
+void UnloadMapMobs() {}
+void StartAreaChallenge() {}
+void AttackMob(int32_t, int32_t) {}
+}  // namespace mob

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "items/item.h"
+#include "world/character.h"
 
 namespace map {
 // Filled in by the player's vitals, death and revival code.
@@ -16,11 +17,20 @@ namespace world {
 // Whether the character can pay for the travel shown on the world map (the
 // world-map screen sets it).
 extern bool canAffordTravel;
+// The world-map screen fills these in.
+extern uint8_t shownWorld;  // the world the world map shows (0 = overview)
+void ShowWorldMap(int32_t worldIndex);
+void ShowOverview();
+void ReleaseWorldMap();
+// Lights the icon of an area of the shown world (it is known now).
+void ShowAreaIcon(int32_t area);
+// The death screen fills this in: refill and travel to GetReviveTarget().
+void Revive();
 // Filled in by the world-map screen.
 void DrawWorldMap();
+// The travel fee of the world shown on the world map.
+void RecalcTravelPrice();
 void WorldMapMouseDown(int32_t code);
-// Makes a world the one the world map shows (the world-map screen fills this in).
-void ShowWorldMap(int32_t worldIndex);
 }  // namespace world
 
 namespace mob {
@@ -36,6 +46,15 @@ void DrawCombatOverlaysPassive();
 void DrawMobMarkers();
 // The number of mob templates (the mob database fills this in).
 extern int32_t templateCount;
+// The live mobs fill these in.
+extern int32_t liveCount;
+void EnterMapMobs();
+void UnloadMapMobs();
+// The first-visit survival of an area not yet known.
+void StartAreaChallenge();
+// Combat fills this in: the character attacks live mob `index` with the
+// left (1), right (2) or basic (other) attack profile.
+void AttackMob(int32_t index, int32_t button);
 }  // namespace mob
 
 namespace skills {

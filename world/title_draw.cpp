@@ -13,7 +13,6 @@
 #include "items/item_manager.h"
 #include "world/chibi.h"
 #include "world/login.h"
-#include "world/stubs_title.h"
 #include "world/title.h"
 #include "world/title_draw_util.h"
 

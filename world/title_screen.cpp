@@ -8,7 +8,7 @@
 #include "story/pending.h"
 #include "world/chibi.h"
 #include "world/login.h"
-#include "world/stubs_title.h"
+#include "world/map.h"
 #include "world/title.h"
 
 namespace login {

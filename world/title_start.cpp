@@ -4,7 +4,8 @@
 #include "story/pending.h"
 #include "world/login.h"
 #include "world/pending.h"
-#include "world/stubs_title.h"
+#include "world/map.h"
+#include "world/world.h"
 #include "world/title.h"
 
 namespace login {

@@ -14,7 +14,8 @@
 #include "tests/support/temp_dir.h"
 #include "world/login.h"
 #include "world/pending.h"
-#include "world/stubs_engine.h"
+#include "world/map.h"
+#include "world/world.h"
 
 namespace {
 
@@ -76,8 +77,17 @@ class Shell : public ::testing::Test {
     map::pendingPath.clear();
     fake.audio.runs.clear();
     audio->musicState = 0;
-    stubs::mapCalls.clear();
-    stubs::menuBarTakesRelease = false;
+    // A gate and a mob lie under the mouse, so the map's press handlers
+    // leave a trace: a gate entered, a mob attacked, or only the hover cleared.
+    map::gates.Allocate(1, 1);
+    map::gates[1] = map::Gate{};
+    map::gateCount = 1;
+    map::hoveredGate = 1;
+    map::targetMob = 1;
+    map::reviveHovered = 1;
+    map::combatTimer = 0;
+    map::fadeState = 0;
+    map::hoveredMenuButton = map::pressedMenuButton = 0;
     npc::storyDirty = false;
     fake.window.rightShift = fake.window.rightCtrl = false;
   }
@@ -86,6 +96,16 @@ class Shell : public ::testing::Test {
   testing_support::FakePlatform fake;
   std::unique_ptr<directshow> audio;
 };
+
+// What the map's press handlers did: "gate" (a map change back to play),
+// "editor gate" (a map change that keeps the screen), "attack" (a mob
+// attacked), "press" (the hover cleared and nothing else), "" (not reached).
+std::string MapCall() {
+  if (map::fadeState == 4 && map::pendingPath != "map\\Login\\Login") return map::pendingBackToPlay ? "gate" : "editor gate";
+  if (map::combatTimer == 100) return "attack";
+  if (map::hoveredGate == 0) return "press";
+  return "";
+}
 
 struct ScreenCase {
   int32_t from, base;
@@ -214,10 +234,10 @@ struct PressCase {
 TEST_F(Shell, PressesGoWhereTheScreenSends) {
   const PressCase cases[] = {
       // Play: the mouse, keys bound to the mouse buttons, window keys.
-      {0, false, 1, 0, "MapMouseDown 1"},
-      {0, false, 88, 0, "MapMouseDown 1"},
-      {0, false, 67, 0, "MapMouseDown 2"},
-      {0, false, 90, 0, "MapMouseDown 4"},
+      {0, false, 1, 0, "gate"},
+      {0, false, 88, 0, "gate"},
+      {0, false, 67, 0, "attack"},
+      {0, false, 90, 0, "attack"},
       {0, false, 73, 1},
       {0, false, 77, 2},
       {0, false, 81, 3},
@@ -264,19 +284,19 @@ TEST_F(Shell, PressesGoWhereTheScreenSends) {
       {18, false, 255, 19},
       {23, true, 19, 18},
       {20, true, 19, 0},
-      {20, true, 1, 20, "EnterHoveredGate 1"},
+      {20, true, 1, 20, "editor gate"},
       {20, true, 27, 20, "", true},
       {21, true, 144, 0},
       {22, true, 145, 0},
       {24, true, 255, 0},
-      {8, false, 1, 8, "MapMouseDown 3"},
+      {8, false, 1, 8, "press"},
   };
   for (const PressCase& c : cases) {
     Reset(c.screen, 0, c.developer);
     core::OnInputDown(c.code);
     std::string where = "code " + std::to_string(c.code) + " on screen " + std::to_string(c.screen);
     EXPECT_EQ(core::screen, c.expectScreen) << where;
-    EXPECT_EQ(stubs::mapCalls.empty() ? std::string() : stubs::mapCalls.back(), c.mapCall) << where;
+    EXPECT_EQ(MapCall(), c.mapCall) << where;
     EXPECT_EQ(map::pendingPath == "map\\Login\\Login", c.asksForTitle) << where;
   }
 }
@@ -301,7 +321,7 @@ TEST_F(Shell, OptionsWindowSeesKeysUntranslated) {
   // K opens the options and also stands for the left button.
   login::characters[1].keyMap.keys[1] = 75;
   core::OnInputDown(75);
-  EXPECT_EQ(stubs::mapCalls, std::vector<std::string>{"MapMouseDown 1"});
+  EXPECT_EQ(MapCall(), "gate");
   Reset(Screen::Options, 0, false);
   core::OnInputDown(75);
   EXPECT_EQ(core::screen, Screen::Play);
@@ -332,7 +352,7 @@ TEST_F(Shell, ScrollKeysTextFieldsAndToggles) {
   Reset(Screen::Play, 0, false);
   core::textFieldId = 3;
   core::OnInputDown(88);
-  EXPECT_TRUE(stubs::mapCalls.empty());
+  EXPECT_EQ(MapCall(), "");
 
   // The editors' multi-line text takes the navigation keys as pseudo keys.
   const std::pair<int16_t, int16_t> pseudo[] = {{33, 26}, {36, 24}, {37, 30}, {40, 29}, {46, 7}};
@@ -371,11 +391,12 @@ TEST_F(Shell, ReleasesPassOrNot) {
   core::OnInputUp(1);
   EXPECT_EQ(core::screen, Screen::Play);
   EXPECT_TRUE(core::releasePasses);
-  // A menu-bar button takes the release from the window.
+  // A menu-bar button takes the release from the window: the item list
+  // opens and the popup's own release does not run.
   Reset(Screen::RewardPopup, 0, false);
-  stubs::menuBarTakesRelease = true;
+  map::hoveredMenuButton = map::pressedMenuButton = 8;
   core::OnInputUp(1);
-  EXPECT_EQ(core::screen, Screen::RewardPopup);
+  EXPECT_EQ(core::screen, Screen::ItemBrowser);
   EXPECT_FALSE(core::releasePasses);
   // A key release never passes; the book closes back to where it opened.
   Reset(Screen::Book, 0, false);

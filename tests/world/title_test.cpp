@@ -15,7 +15,7 @@
 #include "platform/platform.h"
 #include "tests/world/title_rig.h"
 #include "world/login.h"
-#include "world/stubs_title.h"
+#include "world/map.h"
 #include "world/title_draw_util.h"
 
 namespace {

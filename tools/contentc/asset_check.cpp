@@ -8,6 +8,7 @@
 #include "engine/codec.h"
 #include "engine/tables.h"
 #include "items/item.h"
+#include "tools/contentc/map_check.h"
 
 // Once the game's table loader is part of the tree, the check also decodes
 // both files with it, so that the check and the game cannot disagree.
@@ -168,6 +169,14 @@ CheckReport CheckContent(const CheckOptions& o) {
   for (const std::string& w : t.ui.worldNames) {
     if (!w.empty()) need("world file", w, "world\\" + w, "world\\" + w, {".inf", ".txt"}, false);
   }
+  std::vector<std::string> worldNames;
+  if (t.ui.worldNames.allocated()) {
+    for (int32_t i = 0; i <= t.ui.worldNames.upper(); ++i) {
+      const std::string* w = t.ui.worldNames.Get(i);
+      worldNames.push_back(w ? *w : std::string());
+    }
+  }
+  CheckWorldsAndMaps(o, worldNames, report);
   return report;
 }
 

@@ -1,0 +1,37 @@
+// The main pictures of the demo maps, the world-map pictures and the
+// pictures of their layer objects.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+namespace mapart {
+
+Canvas TitleBackdrop();
+Canvas Brookhollow();
+Canvas BrookhollowInn();
+Canvas Greenfield();
+Canvas Burrow(bool dusk);
+Canvas Den();
+Canvas Thornwild();
+Canvas Shrine();
+Canvas Saltport();
+Canvas TideTrial();
+Canvas AshenSteps();
+Canvas CurioHall();
+Canvas WorldPicture(int32_t worldIndex);
+Canvas WorldLink(int32_t targetWorld);
+
+// One picture to write: its asset name ("\"-separated, no extension) and
+// how it is drawn.
+struct PictureJob {
+  std::string name;
+  std::function<Canvas()> draw;
+};
+// Every picture of the maps, their objects and the world maps.
+std::vector<PictureJob> AllPictures();
+
+}  // namespace mapart

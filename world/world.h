@@ -1,0 +1,104 @@
+// Module world: the table of worlds and areas read from the world files,
+// locations and their map paths, visited flags, regions, travel costs and
+// the return points that map lines name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/codec.h"
+#include "world/character.h"
+
+namespace world {
+
+struct Area {
+  std::string name;                        // the area's map name and its world-map label
+  int16_t iconX = 0;                       // the file's x + 80
+  int16_t iconY = 0;                       // the file's y + 71
+  uint8_t iconSize = 0;                    // 38 for kinds 0 and 1, else 32
+  uint8_t kind = 0;                        // 0..3 safe, 4 and above hostile
+  codec::GrowArray<std::string> subNames;  // 1..subCount
+  uint8_t subCount = 0;
+  int16_t region = 0;  // index into UiTables.regionNames
+  // The optional "J" / "C3" set of an "Area" line; kept, never read.
+  uint8_t extraKind = 0;
+  std::vector<uint8_t> extraValues;
+};
+
+// A "Trans" line of a world file; kept, never read.
+struct TransRecord {
+  Location location;
+  int16_t number = 0;
+};
+
+struct World {
+  codec::GrowArray<Area> areas;  // 1..areaCount
+  uint8_t areaCount = 0;
+  std::vector<TransRecord> trans;
+  int32_t transCount = 0;
+};
+
+// Worlds 0..n, n the last index of UiTables.worldNames; world 0 is the
+// overview of the world map.
+extern codec::GrowArray<World> worlds;
+
+extern int16_t questListRegion;
+extern std::string questListTitle;
+extern int16_t bestiaryRegion;
+extern std::string bestiaryTitle;
+extern int32_t regionCount;
+
+// The revive point of a class, from the "Killed" lines of the map files.
+struct RevivePoint {
+  uint8_t classIndex = 0;
+  Location location;
+};
+extern codec::GrowArray<RevivePoint> revivePoints;  // 1..revivePointCount
+extern int16_t revivePointCount;
+// The current map's death return (option "Dead"); cleared by every unload.
+extern int16_t deathReturnSet;
+extern Location deathReturn;
+
+// World files.
+void LoadWorlds();
+void ParseWorldFile(int32_t worldIndex);
+// The name of world w from UiTables.worldNames ("" when there is none).
+std::string WorldName(int32_t w);
+// The area of a location, or nullptr when world or area is out of range.
+Area* FindArea(const Location& l);
+
+// Locations.
+std::string SetLocation(const Location& l);
+void TravelToLocation(uint8_t worldIndex, uint8_t area, uint8_t sub);
+std::string GetLocationFolderPath();
+std::string GetLocationName(const Location& l);
+bool ValidateLocation(const Location& l, std::string& text);
+int16_t GetLocationRegion(const Location& l);
+int16_t GetAreaRegion(const Location& l);
+
+// Regions of the quest list and the bestiary.
+bool SetQuestListRegion(int16_t& region);
+bool SetBestiaryRegion(int16_t& region);
+bool IsInQuestListRegion(const Location& l);
+
+// Travel.
+int32_t GetTravelCost(int32_t fromWorld, int32_t toWorld);
+int32_t GetVisitedLocationCost(const Location& l);
+
+// Visited flags.
+void SizeVisitedFlags();
+void SetFlagBit(int16_t& word, int32_t n);
+bool TestFlagBit(int16_t word, int32_t n);
+bool RecordMapEntry();
+void CompleteAreaChallenge();
+
+// Return points.
+void AddRevivePoint(uint8_t classIndex, uint8_t worldIndex, uint8_t area, uint8_t sub);
+void SetMapDeathReturn(bool set, uint8_t worldIndex, uint8_t area, uint8_t sub);
+// Where a revival leads: the map's death return, else the class's revive
+// point, else the character's last mob-free map; a location that names no
+// map falls back to the class's start location.
+Location GetReviveTarget();
+
+}  // namespace world
