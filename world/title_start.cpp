@@ -3,10 +3,10 @@
 #include "engine/core.h"
 #include "story/pending.h"
 #include "world/login.h"
-#include "world/pending.h"
 #include "world/map.h"
-#include "world/world.h"
+#include "world/pending.h"
 #include "world/title.h"
+#include "world/world.h"
 
 namespace login {
 
