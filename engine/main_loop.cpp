@@ -14,6 +14,7 @@
 #include "items/pending.h"
 #include "story/pending.h"
 #include "world/pending.h"
+#include "world/title.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"

@@ -10,6 +10,7 @@
 #include "items/inventory.h"
 #include "story/pending.h"
 #include "world/pending.h"
+#include "world/title.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"

@@ -1,6 +1,8 @@
 // Empty bodies of the story routines that later code fills in.
 #include "story/pending.h"
 
+#include "world/title.h"
+
 namespace npc {
 void RecordPickup(int16_t) {}
 void WarpToLocation(const Location&) {}
@@ -35,6 +37,10 @@ bool storyDirty = false;
 void DrawStoryLoadProgress() {}
 void LoadStoryChunk() {}
 void SaveStory() {}
+void LoadStory() {
+  login::EnterGame();
+}
+void RepairEntryPages() {}
 }  // namespace npc
 
 namespace d2d {
@@ -54,6 +60,8 @@ void QuestWindowMouseDown() {}
 void QuestWindowMouseUp() {}
 // Filled in by the bestiary window.
 void DrawBestiary() {}
+// Filled in by the quest list window.
+void ResetQuestCards(bool) {}
 }  // namespace questManager
 
 namespace bookManager {

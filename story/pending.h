@@ -44,6 +44,12 @@ extern bool storyDirty;
 void DrawStoryLoadProgress();
 void LoadStoryChunk();
 void SaveStory();
+// Loads the story file of the current character and then enters the game
+// (the story file code fills this in; until then there is no story file, and
+// the game is entered at once, as for a missing file).
+void LoadStory();
+// Mends the entries' page references after a load (the NPC table code fills this in).
+void RepairEntryPages();
 }  // namespace npc
 
 namespace d2d {
@@ -63,6 +69,8 @@ void QuestWindowMouseDown();
 void QuestWindowMouseUp();
 // Filled in by the bestiary window.
 void DrawBestiary();
+// Clears the quest list's cards (the quest list window fills this in).
+void ResetQuestCards(bool keepPictures);
 }  // namespace questManager
 
 namespace bookManager {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "world/character.h"
-#include "world/stubs_maps.h"
+#include "world/title.h"
 
 namespace world {
 inline Character& CurrentCharacter() {

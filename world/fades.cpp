@@ -7,7 +7,7 @@
 #include "engine/engine_d2d.h"
 #include "story/pending.h"
 #include "world/map.h"
-#include "world/stubs_maps.h"
+#include "world/title.h"
 
 namespace map {
 

@@ -10,7 +10,7 @@
 #include "story/pending.h"
 #include "world/map.h"
 #include "world/pending.h"
-#include "world/stubs_maps.h"
+#include "world/title.h"
 #include "world/world.h"
 
 namespace map {

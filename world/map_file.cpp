@@ -12,7 +12,7 @@
 #include "world/current_character.h"
 #include "world/map.h"
 #include "world/pending.h"
-#include "world/stubs_maps.h"
+#include "world/title.h"
 #include "world/world.h"
 
 namespace map {

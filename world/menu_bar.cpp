@@ -5,7 +5,7 @@
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "world/map.h"
-#include "world/stubs_maps.h"
+#include "world/title.h"
 
 namespace map {
 

@@ -15,15 +15,6 @@ void RecalcTravelPrice() {}
 void WorldMapMouseDown(int32_t) {}
 }  // namespace world
 
-namespace login {
-// Filled in by the title screen.
-void DrawTitleScreen() {}
-void DrawTitleScreenPassive() {}
-void DrawLinkCaptions() {}
-void TitleMouseDown(int32_t) {}
-void TitleMouseUp(int32_t) {}
-}  // namespace login
-
 namespace mob {
 // Filled in by the mob database and spawn tables.
 void LoadMobAndFootholdData() {}
@@ -35,6 +26,7 @@ void UpdateMobsPassive() {}
 void DrawCombatOverlays() {}
 void DrawCombatOverlaysPassive() {}
 void DrawMobMarkers() {}
+int32_t templateCount = 0;
 }  // namespace mob
 
 namespace skills {
@@ -49,6 +41,7 @@ bool OpenRestScreen() {
 }
 void DrawRestScreen() {}
 void TickRestRecovery() {}
+void ClearEffects() {}
 }  // namespace skills
 
 namespace npc {
@@ -64,6 +57,7 @@ void RecalcCharacterStats(bool) {}
 void LearnSkillFromBook(const Item&) {}
 // Filled in by the derived statistics.
 float scrollSpeed = 0;
+void RecalcAllCollectionSets() {}
 }  // namespace inventory
 
 namespace world {

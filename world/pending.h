@@ -33,15 +33,6 @@ void RecalcTravelPrice();
 void WorldMapMouseDown(int32_t code);
 }  // namespace world
 
-namespace login {
-// Filled in by the title screen.
-void DrawTitleScreen();
-void DrawTitleScreenPassive();
-void DrawLinkCaptions();
-void TitleMouseDown(int32_t code);
-void TitleMouseUp(int32_t code);
-}  // namespace login
-
 namespace mob {
 // Filled in by the mob database and spawn tables.
 void LoadMobAndFootholdData();
@@ -53,6 +44,8 @@ void UpdateMobsPassive();
 void DrawCombatOverlays();
 void DrawCombatOverlaysPassive();
 void DrawMobMarkers();
+// The number of mob templates (the mob database fills this in).
+extern int32_t templateCount;
 // The live mobs fill these in.
 extern int32_t liveCount;
 void EnterMapMobs();
@@ -75,6 +68,8 @@ void UseSkillSlot(int32_t n);
 bool OpenRestScreen();
 void DrawRestScreen();
 void TickRestRecovery();
+// Ends every timed effect (the timed effects fill this in).
+void ClearEffects();
 }  // namespace skills
 
 namespace npc {
@@ -92,4 +87,6 @@ void RecalcCharacterStats(bool refill);
 void LearnSkillFromBook(const Item& book);
 // The camera's scroll step per frame (the derived statistics fill it in).
 extern float scrollSpeed;
+// Recalculates the bonus of every collection set (the card collection fills this in).
+void RecalcAllCollectionSets();
 }  // namespace inventory

@@ -152,12 +152,14 @@ TEST(GateWalk, TheTownsGateLeadsThroughTheFadeToTheInn) {
   EXPECT_EQ(walk.next, walk.steps.size());
   // Every map, picture and piece of music on the way was found.
   EXPECT_EQ(system.messages, std::vector<std::string>{});
-  // Four map changes (title, town, inn, gallery), each a fade out, a load and a fade in.
+  // Four map changes (title, town, inn, gallery). The title screen's set-up
+  // ends the fade, so the title shows at once; the other three each fade
+  // out, load and fade in.
   std::vector<int16_t> fades;
   for (int16_t s : walk.fadeStates) {
     if (s != 0) fades.push_back(s);
   }
-  EXPECT_EQ(fades, (std::vector<int16_t>{4, 5, 4, 5, 4, 5, 4, 5}));
+  EXPECT_EQ(fades, (std::vector<int16_t>{4, 5, 4, 5, 4, 5}));
   // The save, written at every map change, holds the gallery.
   std::array<Character, 8> slots;
   SharedSave shared;

@@ -3,6 +3,9 @@
 // script from a per-frame hook and checks the script's expectations.
 //
 //   playtest [--data DIR] [--refresh HZ] [--developer] [--shots DIR] SCRIPT
+//
+// Commands after a "quit" start the program again on the same folder, so a
+// script can check what the game kept from one run to the next.
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -18,6 +21,7 @@
 #include "platform/platform.h"
 #include "platform/sdl_tools.h"
 #include "tools/playtest/script.h"
+#include "world/login.h"
 
 namespace fs = std::filesystem;
 
@@ -85,6 +89,8 @@ struct Run {
   int64_t frames = 0;
   int32_t mouseX = 0, mouseY = 0;  // area pixels
   std::string shotsDir;
+  std::string typing;  // the text of a "type" command, one character a frame
+  size_t typed = 0;
   ScriptedInput* input = nullptr;
   platform::FakeSystem* system = nullptr;
 };
@@ -135,6 +141,16 @@ void Shot(const playtest::Command& c) {
   if (!platform::SavePng(path, pixels, w, h)) Fail(c, "could not write " + path);
 }
 
+// Queues the next character of the text being typed.
+void TypeNext() {
+  using platform::EventKind;
+  char ch = run.typing[run.typed++];
+  int32_t vk = KeyOfChar(ch);
+  if (vk) run.input->Push(EventKind::KeyDown, vk);
+  run.input->Push(EventKind::KeyPress, static_cast<unsigned char>(ch));
+  if (vk) run.input->Push(EventKind::KeyUp, vk);
+}
+
 // Runs commands until one asks for frames to pass.
 void Execute() {
   using platform::EventKind;
@@ -154,11 +170,13 @@ void Execute() {
         Key(c.a, false);
         break;
       case playtest::Verb::Type:
-        for (char ch : c.text) {
-          int32_t vk = KeyOfChar(ch);
-          if (vk) run.input->Push(EventKind::KeyDown, vk);
-          run.input->Push(EventKind::KeyPress, static_cast<unsigned char>(ch));
-          if (vk) run.input->Push(EventKind::KeyUp, vk);
+        // The game takes one typed character a frame, as from a person at
+        // the keyboard, so the text goes in one character a frame.
+        if (!c.text.empty()) {
+          run.typing = c.text;
+          run.typed = 0;
+          TypeNext();
+          return;
         }
         break;
       case playtest::Verb::Move:
@@ -197,6 +215,14 @@ void Execute() {
       case playtest::Verb::ExpectNoMessages:
         for (const std::string& m : run.system->messages) Fail(c, "unexpected message \"" + m + "\"");
         break;
+      case playtest::Verb::ExpectSlot: {
+        const Character& ch = login::characters[static_cast<size_t>(c.a)];
+        if (ch.level == 0 || ch.name != c.text) {
+          Fail(c, "expected " + c.text + " in slot " + std::to_string(c.a) + ", found " +
+                      (ch.level == 0 ? std::string("an empty slot") : "\"" + ch.name + "\""));
+        }
+        break;
+      }
       case playtest::Verb::Quit:
         run.input->Push(EventKind::Close, 0);
         run.quitSent = true;
@@ -214,6 +240,10 @@ void OnFrame() {
   ++run.frames;
   if (run.quitSent) return;
   if (run.framesLeft > 0 && --run.framesLeft > 0) return;
+  if (run.typed < run.typing.size()) {
+    TypeNext();
+    return;
+  }
   Execute();
 }
 
@@ -307,19 +337,29 @@ int main(int argc, char** argv) {
   run.system = &system;
 
   core::frameHook = &OnFrame;
-  int status = mainForm::Run();
+  int status = 0;
+  int runs = 0;
+  do {
+    run.quitSent = false;
+    run.framesLeft = 0;
+    run.typing.clear();
+    run.typed = 0;
+    ++runs;
+    status = mainForm::Run();
+  } while (status == 0 && run.next < run.commands.size() && run.next > 0 &&
+           run.commands[run.next - 1].verb == playtest::Verb::Quit);
   core::frameHook = nullptr;
   fs::remove_all(work, ec);
 
   if (status != 0) {
-    std::fprintf(stderr, "playtest: the game did not start\n");
+    std::fprintf(stderr, "playtest: the game did not start (run %d)\n", runs);
     return 1;
   }
   if (run.next < run.commands.size()) {
     std::fprintf(stderr, "playtest: the game ended before line %d\n", run.commands[run.next].line);
     ++run.failures;
   }
-  std::printf("playtest: %s: %lld frames, %d failed expectation(s)\n", scriptPath.c_str(),
+  std::printf("playtest: %s: %d run(s), %lld frames, %d failed expectation(s)\n", scriptPath.c_str(), runs,
               static_cast<long long>(run.frames), run.failures);
   return run.failures == 0 ? 0 : 1;
 }

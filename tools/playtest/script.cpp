@@ -104,6 +104,11 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       } else if (w.size() >= 3 && w[1] == "message") {
         c.verb = Verb::ExpectMessage;
         c.text = Rest(line, 2);
+      } else if (w.size() >= 2 && w[1] == "slot") {
+        c.verb = Verb::ExpectSlot;
+        if (w.size() < 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 6)
+          return bad("expected expect slot 1..6 NAME");
+        c.text = Rest(line, 3);
       } else if (w.size() == 2 && w[1] == "no-messages") {
         c.verb = Verb::ExpectNoMessages;
       } else {

@@ -19,14 +19,15 @@ enum class Verb {
   ExpectMap,         // expect map PATH
   ExpectMessage,     // expect message TEXT
   ExpectNoMessages,  // expect no-messages
+  ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
   Quit,
 };
 
 struct Command {
   int line = 0;
   Verb verb = Verb::Frames;
-  int a = 0, b = 0;  // numbers: frames, key code, button, x and y
-  std::string text;  // type, shot, expect map and expect message
+  int a = 0, b = 0;  // numbers: frames, key code, button, x and y, slot
+  std::string text;  // type, shot, expect map, expect message and expect slot
 };
 
 // Parses a script; false with a message naming the line on a bad command.
