@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "tests/support/temp_dir.h"
+#include "tools/contentc/asset_check.h"
 
 namespace {
 
@@ -84,6 +85,20 @@ TEST_F(MapCheck, EveryMissingNameIsReported) {
     std::vector<std::string> problems = Problems();
     EXPECT_TRUE(Mentions(problems, c.expect)) << c.what << ": " << ::testing::PrintToString(problems);
   }
+}
+
+TEST_F(MapCheck, FolderNamesThatDifferOnlyInCaseAreReported) {
+  content::CheckReport r;
+  content::CheckCaseClashes(dir.path() + "data", r);
+  EXPECT_EQ(r.problems, std::vector<std::string>{});
+
+  // The title's pictures in a "login" folder beside the map's "Login": a
+  // name could reach either.
+  dir.Write("data/map/login/ui_hair.png", "png");
+  dir.Write("data/world/vale.TXT", "");
+  content::CheckCaseClashes(dir.path() + "data", r);
+  ASSERT_EQ(r.problems.size(), 2u) << ::testing::PrintToString(r.problems);
+  EXPECT_TRUE(Mentions(r.problems, "differ only in case"));
 }
 
 }  // namespace

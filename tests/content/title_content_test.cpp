@@ -43,9 +43,9 @@ TEST(TitleContent, HairTablesCoverTheCreationPanelInsideTheSheets) {
   ASSERT_TRUE(codec::Decode(bytes, t, &error)) << error;
   EXPECT_EQ(codec::Encode(t), bytes);  // nothing after the record
 
-  const auto hair = PngSize(data + "map/login/ui_hair.png");
-  const auto face = PngSize(data + "map/login/ui_face.png");
-  const auto body = PngSize(data + "map/login/ui_body.png");
+  const auto hair = PngSize(data + "map/Login/ui_hair.png");
+  const auto face = PngSize(data + "map/Login/ui_face.png");
+  const auto body = PngSize(data + "map/Login/ui_body.png");
   EXPECT_GE(body.first, 2 * chibiManager::kBodyGenderColumn);
   EXPECT_GE(body.second, (login::kBodyMax + 1) * chibiManager::kBodyHeight);
 
@@ -73,12 +73,12 @@ TEST(TitleContent, HairTablesCoverTheCreationPanelInsideTheSheets) {
 
 TEST(TitleContent, PanelPicturesAndTitleMap) {
   const std::string data = BuildDir() + "data/";
-  const auto ui = PngSize(data + "map/login/Login (ui).png");
+  const auto ui = PngSize(data + "map/Login/Login (ui).png");
   EXPECT_EQ(ui.first, titleArt::kSheetWidth);
   EXPECT_EQ(ui.second, titleArt::kSheetHeight);
-  const auto glow = PngSize(data + "map/login/Login (effect).png");
+  const auto glow = PngSize(data + "map/Login/Login (effect).png");
   EXPECT_EQ(glow.second, titleArt::kGlowFrames * titleArt::kGlowFrameHeight);
-  const auto back = PngSize(data + "map/login/Login (back).png");
+  const auto back = PngSize(data + "map/Login/Login (back).png");
   EXPECT_EQ(back.first, 800);
   EXPECT_GE(back.second, login::kTitleRest + 600);
 

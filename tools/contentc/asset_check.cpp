@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 #include "engine/codec.h"
 #include "engine/tables.h"
@@ -137,6 +138,25 @@ std::optional<std::string> ResolveAsset(const std::string& root, const std::stri
   return std::nullopt;
 }
 
+void CheckCaseClashes(const std::string& root, CheckReport& report) {
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) return;
+  std::vector<fs::path> folders = {root};
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_directory(ec)) folders.push_back(it->path());
+  }
+  for (const fs::path& folder : folders) {
+    std::map<std::string, std::string> seen;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      auto [hit, fresh] = seen.emplace(Lower(name), name);
+      if (!fresh) {
+        report.problems.push_back((folder / hit->second).string() + " and " + name + " differ only in case");
+      }
+    }
+  }
+}
+
 CheckReport CheckContent(const CheckOptions& o) {
   CheckReport report;
   DecodeItemFile(o.dataDir + "/ui/ui_items.dat", report);
@@ -177,6 +197,8 @@ CheckReport CheckContent(const CheckOptions& o) {
     }
   }
   CheckWorldsAndMaps(o, worldNames, report);
+  CheckCaseClashes(o.dataDir, report);
+  CheckCaseClashes(o.devDir, report);
   return report;
 }
 

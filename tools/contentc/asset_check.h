@@ -30,4 +30,9 @@ struct CheckReport {
 
 CheckReport CheckContent(const CheckOptions& options);
 
+// Reports names within one folder under root that differ only in case: the
+// game finds its assets without regard to case, so such a pair leaves it to
+// chance which of the two a name reaches.
+void CheckCaseClashes(const std::string& root, CheckReport& report);
+
 }  // namespace content

@@ -446,7 +446,6 @@ std::string Curio(const std::string& k) {
 
 std::vector<PictureJob> AllPictures() {
   std::vector<PictureJob> jobs = {
-      {"map\\Login\\Login", TitleBackdrop},
       {"map\\Greenvale\\Brookhollow", Brookhollow},
       {"map\\Greenvale\\Brookhollow Inn", BrookhollowInn},
       {"map\\Greenvale\\Greenfield", Greenfield},

@@ -60,28 +60,6 @@ void Floor(Canvas& c, int32_t y, Colour top, Colour body, uint32_t seed) {
 
 }  // namespace
 
-Canvas TitleBackdrop() {
-  // 800 x 2400: the night sky of the creation panel at the top, dusk over
-  // the slot panel, the town at dawn under the title panel at the bottom.
-  Canvas c(800, 2400);
-  c.Bands({0, 0, 800, 2400}, {kNightTop, kNightLow, kDuskTop, kDuskLow, kSkyLow}, 40);
-  Rng rng(11);
-  Stars(c, {0, 0, 800, 1100}, 260, rng);
-  c.Shape({560, 120, 140, 140}, Circle(630, 190, 56), kWhite, kCloudShade, 3);
-  for (int32_t i = 0; i < 7; ++i)
-    Cloud(c, 40 + rng.Int(700), 900 + i * 150 + rng.Int(60), 30 + rng.Int(20), rng);
-  Hills(c, {0, 1850, 800, 550}, 140, 40, 700, 0.5f, kHillFar);
-  Hills(c, {0, 1950, 800, 450}, 170, 30, 420, 2.0f, kHillMid);
-  Ground(c, 0, 800, 2260, kGrass, kSoil, rng);
-  House(c, 90, 2270, 120, 90, kRoofRed, rng);
-  House(c, 560, 2275, 140, 100, kRoofBlue, rng);
-  Tree(c, 300, 2268, 70, kLeaf);
-  Tree(c, 470, 2272, 54, kLeafLight);
-  Pine(c, 740, 2270, 110, kGrassDark);
-  Lamp(c, 250, 2290);
-  return c;
-}
-
 Canvas Brookhollow() {
   Canvas c = Land(1200, 640);
   Rng rng(22);

@@ -10,7 +10,6 @@
 
 namespace mapart {
 
-Canvas TitleBackdrop();
 Canvas Brookhollow();
 Canvas BrookhollowInn();
 Canvas Greenfield();

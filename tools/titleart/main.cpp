@@ -87,28 +87,28 @@ int main(int argc, char** argv) {
   SDL_SetMainReady();
   if (!art::OpenFonts()) return 1;
   std::error_code ec;
-  std::filesystem::create_directories(data + "/map/login", ec);
+  std::filesystem::create_directories(data + "/map/Login", ec);
   std::filesystem::create_directories(data + "/ui", ec);
 
   bool ok = true;
   {
     art::Canvas panel(titleArt::kSheetWidth, titleArt::kSheetHeight);
     art::PaintPanelSheet(panel);
-    ok = panel.Save(data + "/map/login/Login (ui).png") && ok;
+    ok = panel.Save(data + "/map/Login/Login (ui).png") && ok;
     art::Canvas glow(titleArt::kGlowWidth, titleArt::kGlowFrames * titleArt::kGlowFrameHeight);
     art::PaintGlowSheet(glow);
-    ok = glow.Save(data + "/map/login/Login (effect).png") && ok;
+    ok = glow.Save(data + "/map/Login/Login (effect).png") && ok;
     art::Canvas back(titleArt::kBackdropWidth, titleArt::kBackdropHeight);
     art::PaintBackdrop(back);
-    ok = back.Save(data + "/map/login/Login (back).png") && ok;
+    ok = back.Save(data + "/map/Login/Login (back).png") && ok;
   }
   Sheets sheets;
   art::PaintBodySheet(sheets.body);
   art::PaintFaceSheet(sheets.face);
   art::PaintHairSheet(sheets.hair);
-  ok = sheets.body.Save(data + "/map/login/ui_body.png") && ok;
-  ok = sheets.face.Save(data + "/map/login/ui_face.png") && ok;
-  ok = sheets.hair.Save(data + "/map/login/ui_hair.png") && ok;
+  ok = sheets.body.Save(data + "/map/Login/ui_body.png") && ok;
+  ok = sheets.face.Save(data + "/map/Login/ui_face.png") && ok;
+  ok = sheets.hair.Save(data + "/map/Login/ui_hair.png") && ok;
   const HairTables tables = art::BuildHairTables();
   if (!WriteBytes(data + "/ui/ui_hair.dat", codec::Encode(tables))) {
     std::fprintf(stderr, "titleart: cannot write %s/ui/ui_hair.dat\n", data.c_str());
