@@ -88,14 +88,21 @@ Decimal Decimal::FromInt(int64_t v) {
 Decimal Decimal::FromDouble(double v, int scale) {
   if (!std::isfinite(v)) return FromInt(0);
   bool neg = v < 0;
+  scale = scale < 0 ? 0 : (scale > 28 ? 28 : scale);
+  // A value too large for all its fraction digits in 96 bits keeps fewer.
+  while (scale > 0 && std::fabs(v) * std::pow(10.0, scale) >= 7.9e28) --scale;
   double a = std::fabs(v) * std::pow(10.0, scale);
   if (a >= 7.9e28) return Make(neg, kMax96, 0);
   double r = std::nearbyint(a);
   return Make(neg, u128(r), scale);
 }
 
-bool Decimal::IsNegative() const { return sign == 128 && !IsZero(); }
-bool Decimal::IsZero() const { return Magnitude(*this) == 0; }
+bool Decimal::IsNegative() const {
+  return sign == 128 && !IsZero();
+}
+bool Decimal::IsZero() const {
+  return Magnitude(*this) == 0;
+}
 
 double Decimal::ToDouble() const {
   double m = static_cast<double>(Magnitude(*this));
@@ -149,7 +156,9 @@ Decimal Decimal::operator-() const {
   return d;
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+Decimal operator-(const Decimal& a, const Decimal& b) {
+  return a + (-b);
+}
 
 Decimal operator*(const Decimal& a, int64_t b) {
   bool nb = b < 0;

@@ -8,9 +8,9 @@
 #include "engine/round.h"
 #include "engine/table_files.h"
 #include "story/pending.h"
-#include "world/pending.h"
 #include "world/login.h"
 #include "world/map.h"
+#include "world/pending.h"
 #include "world/world.h"
 
 namespace core {
@@ -19,23 +19,26 @@ void SetStepConstants(int32_t refresh) {
   halfRefresh = RoundHalfEven(refresh * 0.5);
   const float k = 140.0f / static_cast<float>(refresh);
   stepBase = k;
-  step0_001 = k * 0.001f;
-  step0_004 = k * 0.004f;
-  step0_01 = k * 0.01f;
-  step0_015 = k * 0.015f;
-  step0_02 = k * 0.02f;
-  step0_03 = k * 0.03f;
-  step0_04 = k * 0.04f;
-  step0_05 = k * 0.05f;
-  step0_08 = k * 0.08f;
-  step0_2 = k * 0.2f;
-  step0_25 = k * 0.25f;
-  step0_75 = k * 0.75f;
-  step1_5 = k * 1.5f;
-  step2 = k * 2.0f;
-  step2_5 = k * 2.5f;
-  step3 = k * 3.0f;
-  step5 = k * 5.0f;
+  // Each multiple is k times the decimal factor, rounded once to a float
+  // (a float factor such as 0.05f would add its own rounding error).
+  auto times = [k](double factor) { return static_cast<float>(static_cast<double>(k) * factor); };
+  step0_001 = times(0.001);
+  step0_004 = times(0.004);
+  step0_01 = times(0.01);
+  step0_015 = times(0.015);
+  step0_02 = times(0.02);
+  step0_03 = times(0.03);
+  step0_04 = times(0.04);
+  step0_05 = times(0.05);
+  step0_08 = times(0.08);
+  step0_2 = times(0.2);
+  step0_25 = times(0.25);
+  step0_75 = times(0.75);
+  step1_5 = times(1.5);
+  step2 = times(2);
+  step2_5 = times(2.5);
+  step3 = times(3);
+  step5 = times(5);
 }
 
 void StartUp() {

@@ -8,6 +8,7 @@
 
 #include "engine/codec.h"
 #include "engine/core.h"
+#include "engine/engine_loader.h"
 #include "world/login.h"
 
 namespace login {
@@ -48,7 +49,10 @@ Character& Current() {
 }
 
 std::string SavePath() {
-  return core::dataFolder + "ui/ui_char.dat";
+  // An existing "ui" folder and save are found without regard to case, as
+  // every other data file is; otherwise the save goes to "ui/ui_char.dat".
+  std::string found = EngineLoader::PathForWriting(core::dataFolder + "ui\\ui_char.dat");
+  return found.empty() ? core::dataFolder + "ui/ui_char.dat" : found;
 }
 
 std::vector<uint8_t> EncodeSave(const std::array<Character, 8>& slots, const SharedSave& shared) {
@@ -84,8 +88,7 @@ void LoadCharacters() {
   saveBlocked = false;
 
   std::string path = SavePath();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;
+  if (!EngineLoader::FileExists(path)) return;
 
   std::vector<uint8_t> bytes;
   std::string error;

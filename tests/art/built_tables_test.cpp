@@ -55,9 +55,9 @@ TEST(BuiltTables, FontRecordsHoldTheAdvancesOfTheFaces) {
     EXPECT_EQ(record->cellWidth, x.cellW) << "font " << x.font;
     EXPECT_EQ(record->cellHeight, x.cellH) << "font " << x.font;
     EXPECT_EQ(record->row, x.row) << "font " << x.font;
-    const art::FontSpec* spec = art::FindFont(sources.fonts, x.font);
-    ASSERT_NE(spec, nullptr);
-    std::array<int, 95> measured = art::FontAdvances(faces, *spec);
+    const art::FontSpec* font = art::FindFont(sources.fonts, x.font);
+    ASSERT_NE(font, nullptr);
+    std::array<int, 95> measured = art::FontAdvances(faces, *font);
     for (int g = 0; g < 95; ++g)
       EXPECT_EQ(record->advances[size_t(g)], measured[size_t(g)]) << "font " << x.font << " code " << g + 32;
     // A wide letter takes more room than a narrow one.

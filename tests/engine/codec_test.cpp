@@ -1,7 +1,8 @@
 // The record codec against byte fixtures written by hand.
+#include "engine/codec.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/codec.h"
 #include "engine/tables.h"
 #include "items/item.h"
 
@@ -59,7 +60,7 @@ TEST(Codec, AllocatedEmptyTextElementIsLengthZero) {
   Put16(fixture, 1);  // one dimension
   Put32(fixture, 2);  // two elements
   Put32(fixture, 1);  // lower bound 1
-  Put16(fixture, 0);  // "" 
+  Put16(fixture, 0);  // ""
   Put16(fixture, 2);
   fixture.push_back('o');
   fixture.push_back('k');
@@ -133,10 +134,10 @@ TEST(Codec, ItemAndTemplateSizes) {
 
 TEST(Codec, ItemFieldOrderByHand) {
   // An item with no texts: the fields after the two texts, written by hand.
-  Bytes fixture = {0, 0, 0, 0, 0, 0};  // name, description: unallocated + length 0
+  Bytes fixture = {0, 0, 0, 0, 0, 0};                           // name, description: unallocated + length 0
   for (int j = 0; j < 6; ++j) Put16(fixture, j == 2 ? -1 : 0);  // jobFlags
-  Put16(fixture, 12);                                        // reqLevel
-  for (int j = 0; j < 4; ++j) Put16(fixture, j + 1);         // STR DEX INT LUK
+  Put16(fixture, 12);                                           // reqLevel
+  for (int j = 0; j < 4; ++j) Put16(fixture, j + 1);            // STR DEX INT LUK
   float q = 0.5f;
   uint8_t qb[4];
   std::memcpy(qb, &q, 4);
@@ -181,8 +182,9 @@ TEST(Codec, DamagedInputIsRejected) {
   Put32(shortText, 0);
   Put16(shortText, 40);  // a text of 40 bytes with 1 byte left
   shortText.push_back('x');
-  for (const Case& c : {Case{"truncated", {1}}, Case{"two dimensions", twoDims}, Case{"negative count", negative},
-                        Case{"huge count", huge}, Case{"short text", shortText}}) {
+  for (const Case& c :
+       {Case{"truncated", {1}}, Case{"two dimensions", twoDims}, Case{"negative count", negative},
+        Case{"huge count", huge}, Case{"short text", shortText}}) {
     TextList t;
     codec::Reader r(c.bytes);
     r(t);
@@ -206,4 +208,9 @@ TEST(Decimal, Arithmetic) {
   EXPECT_TRUE(Decimal() < b);
   EXPECT_EQ(Decimal::Compare(Decimal(), Decimal::FromInt(0)), 0);
   EXPECT_EQ(Decimal::FromInt(-5).ToInt64(), -5);
+  // Large values give up fraction digits, not their size; only values past
+  // 96 bits saturate.
+  EXPECT_DOUBLE_EQ(Decimal::FromDouble(1e25, 4).ToDouble(), 1e25);
+  EXPECT_DOUBLE_EQ(Decimal::FromDouble(-3e26, 4).ToDouble(), -3e26);
+  EXPECT_EQ(Decimal::FromDouble(1e30, 4).ToString(), "79228162514264337593543950335");
 }

@@ -33,6 +33,13 @@ TEST(StartUp, StepConstantsFollowTheRefreshRate) {
     EXPECT_FLOAT_EQ(core::stepBase, c.stepBase) << c.hz;
     EXPECT_FLOAT_EQ(core::step5, c.step5) << c.hz;
   }
+  // A multiple is k times the decimal factor rounded once: at 60 Hz
+  // 2.3333333 x 0.05 is 0.11666666, where a float factor would give the
+  // next float up, 0.11666667.
+  core::SetStepConstants(60);
+  EXPECT_EQ(core::step0_05, 0.11666666f);
+  EXPECT_EQ(core::step0_2, 0.46666664f);
+  EXPECT_EQ(core::step0_02, 0.046666667f);
   // At 140 Hz the base is 1, so every multiple is its own factor.
   core::SetStepConstants(140);
   const std::pair<float*, float> multiples[] = {

@@ -17,7 +17,7 @@ class DemoMapsTest : public ::testing::Test {
     data = build + "/data/";
     ASSERT_TRUE(std::filesystem::exists(data + "map/Login/Login.txt"))
         << "the content is built into " << data;
-    testing_support::SetStepBase(1);
+    core::SetStepConstants(140);  // k = 1
     core::dataFolder = data;
     core::devFolder = build + "/dev/";
     // The world names come from the built table file.

@@ -210,6 +210,19 @@ TEST_F(SaveFileTest, BytesAfterTheRecordsAreIgnored) {
   EXPECT_EQ(FileBytes("ui/ui_char.dat"), login::EncodeSave(login::characters, login::sharedSave));
 }
 
+TEST_F(SaveFileTest, SaveInAnotherCaseIsReadAndWrittenInPlace) {
+  login::characters[4] = MakeCharacter(4);
+  dir.Write("UI/UI_Char.DAT", login::EncodeSave(login::characters, login::sharedSave));
+  login::characters[4] = Character{};
+  login::LoadCharacters();
+  EXPECT_EQ(login::characters[4].name, "Hero4");
+  login::characters[4].level = 77;
+  ASSERT_TRUE(login::SaveCharacters());
+  EXPECT_FALSE(dir.Exists("ui"));
+  login::LoadCharacters();
+  EXPECT_EQ(login::characters[4].level, 77);
+}
+
 TEST_F(SaveFileTest, DamagedFileIsKeptAsideAndDefaultsUsed) {
   login::characters[1] = MakeCharacter(1);
   login::characters[1].money = Decimal::FromInt(77);

@@ -23,28 +23,6 @@
 
 namespace testing_support {
 
-// k and its multiples as start-up sets them for a given refresh rate.
-inline void SetStepBase(float k) {
-  core::stepBase = k;
-  core::step0_001 = k * 0.001f;
-  core::step0_004 = k * 0.004f;
-  core::step0_01 = k * 0.01f;
-  core::step0_015 = k * 0.015f;
-  core::step0_02 = k * 0.02f;
-  core::step0_03 = k * 0.03f;
-  core::step0_04 = k * 0.04f;
-  core::step0_05 = k * 0.05f;
-  core::step0_08 = k * 0.08f;
-  core::step0_2 = k * 0.2f;
-  core::step0_25 = k * 0.25f;
-  core::step0_75 = k * 0.75f;
-  core::step1_5 = k * 1.5f;
-  core::step2 = k * 2;
-  core::step2_5 = k * 2.5f;
-  core::step3 = k * 3;
-  core::step5 = k * 5;
-}
-
 inline std::vector<uint8_t> Bytes(const std::string& s) {
   return {s.begin(), s.end()};
 }
@@ -52,7 +30,7 @@ inline std::vector<uint8_t> Bytes(const std::string& s) {
 class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetStepBase(1);
+    core::SetStepConstants(140);  // k = 1
     core::dataFolder = dir.path();
     core::devFolder = dir.path() + "dev/";
     auto& names = itemManager::uiTables.worldNames;

@@ -500,12 +500,12 @@ std::vector<PictureJob> AllPictures() {
 
   // The gallery's specimens, one per kind: (label, width, frame height,
   // frames). Frame heights are the b (or f) their lines give.
-  struct Spec {
+  struct Exhibit {
     const char* kind;
     int32_t w, fh, frames;
     Colour colour;
   };
-  const Spec specs[] = {
+  const Exhibit exhibits[] = {
       {"1", 200, 36, 1, kRoofBlue},      {"-1", 200, 36, 1, kRoofGreen}, {"2", 90, 60, 4, kRoofRed},
       {"-2", 70, 40, 4, kClothBlue},     {"3", 90, 60, 1, kWood},        {"-3", 90, 60, 1, kStoneDark},
       {"4", 90, 60, 1, kGrassDark},      {"-4", 90, 60, 1, kBrass},      {"5", 90, 60, 4, kCloth},
@@ -520,8 +520,8 @@ std::vector<PictureJob> AllPictures() {
       {"-18", 90, 60, 4, kLavaLight},    {"19", 90, 60, 1, kSand},       {"-19", 90, 60, 1, kWindow},
       {"-20", 90, 40, 1, kFog},
   };
-  for (const Spec& s : specs) {
-    Spec copy = s;
+  for (const Exhibit& s : exhibits) {
+    Exhibit copy = s;
     jobs.push_back(
         {Curio(s.kind), [copy] { return Specimen(copy.kind, copy.w, copy.fh, copy.frames, copy.colour); }});
   }
