@@ -49,28 +49,20 @@ void View::Frame(int x, int y, int w, int h, Rgba c) {
   Fill(x + w - 1, y, 1, h, c);
 }
 
-// Whether pixel (i, j) of a w x h box lies inside its rounded corners.
-static bool InRounded(int i, int j, int w, int h, int r) {
-  if (r <= 0) return true;
-  float cx = i + 0.5f, cy = j + 0.5f;
-  float ex = cx < r ? r : (cx > w - r ? w - r : cx);
-  float ey = cy < r ? r : (cy > h - r ? h - r : cy);
-  float dx = cx - ex, dy = cy - ey;
-  return dx * dx + dy * dy <= float(r) * r;
-}
+using artkit::InRoundedBox;
 
 void View::RoundFill(int x, int y, int w, int h, int radius, Rgba c) {
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i)
-      if (InRounded(i, j, w, h, radius)) Set(x + i, y + j, c);
+      if (InRoundedBox(i, j, w, h, radius)) Set(x + i, y + j, c);
 }
 
 void View::RoundFrame(int x, int y, int w, int h, int radius, Rgba c) {
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) {
-      if (!InRounded(i, j, w, h, radius)) continue;
-      bool edge = !InRounded(i - 1, j, w, h, radius) || !InRounded(i + 1, j, w, h, radius) ||
-                  !InRounded(i, j - 1, w, h, radius) || !InRounded(i, j + 1, w, h, radius) || i == 0 ||
+      if (!InRoundedBox(i, j, w, h, radius)) continue;
+      bool edge = !InRoundedBox(i - 1, j, w, h, radius) || !InRoundedBox(i + 1, j, w, h, radius) ||
+                  !InRoundedBox(i, j - 1, w, h, radius) || !InRoundedBox(i, j + 1, w, h, radius) || i == 0 ||
                   j == 0 || i == w - 1 || j == h - 1;
       if (edge) Set(x + i, y + j, c);
     }
@@ -84,7 +76,7 @@ void View::RoundGradient(int x, int y, int w, int h, int radius, Rgba top, Rgba 
   for (int j = 0; j < h; ++j) {
     Rgba c = Mix(top, bottom, h > 1 ? j * 255 / (h - 1) : 0);
     for (int i = 0; i < w; ++i)
-      if (InRounded(i, j, w, h, radius)) Set(x + i, y + j, c);
+      if (InRoundedBox(i, j, w, h, radius)) Set(x + i, y + j, c);
   }
 }
 
@@ -93,62 +85,19 @@ void View::Disc(float cx, float cy, float r, Rgba c) {
 }
 
 void View::Ring(float cx, float cy, float r, float thickness, Rgba c) {
-  int x0 = int(std::floor(cx - r - 1)), x1 = int(std::ceil(cx + r + 1));
-  int y0 = int(std::floor(cy - r - 1)), y1 = int(std::ceil(cy + r + 1));
-  for (int j = y0; j <= y1; ++j)
-    for (int i = x0; i <= x1; ++i) {
-      float dx = i + 0.5f - cx, dy = j + 0.5f - cy;
-      float d = std::sqrt(dx * dx + dy * dy);
-      if (d <= r && d >= r - thickness) Set(i, j, c);
-    }
+  Arc(cx, cy, r, thickness, 0, 360, c);
 }
 
 void View::Ellipse(float cx, float cy, float rx, float ry, Rgba c) {
-  if (rx <= 0 || ry <= 0) return;
-  int x0 = int(std::floor(cx - rx)), x1 = int(std::ceil(cx + rx));
-  int y0 = int(std::floor(cy - ry)), y1 = int(std::ceil(cy + ry));
-  for (int j = y0; j <= y1; ++j)
-    for (int i = x0; i <= x1; ++i) {
-      float dx = (i + 0.5f - cx) / rx, dy = (j + 0.5f - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0f) Set(i, j, c);
-    }
+  artkit::FillEllipse(cx, cy, rx, ry, [&](int i, int j) { Set(i, j, c); });
 }
 
 void View::Line(float x0, float y0, float x1, float y1, float thickness, Rgba c) {
-  float half = thickness / 2;
-  int bx0 = int(std::floor(std::min(x0, x1) - half - 1)), bx1 = int(std::ceil(std::max(x0, x1) + half + 1));
-  int by0 = int(std::floor(std::min(y0, y1) - half - 1)), by1 = int(std::ceil(std::max(y0, y1) + half + 1));
-  float dx = x1 - x0, dy = y1 - y0;
-  float len2 = dx * dx + dy * dy;
-  for (int j = by0; j <= by1; ++j)
-    for (int i = bx0; i <= bx1; ++i) {
-      float px = i + 0.5f - x0, py = j + 0.5f - y0;
-      float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0;
-      float ex = px - t * dx, ey = py - t * dy;
-      if (ex * ex + ey * ey <= half * half + 0.01f) Set(i, j, c);
-    }
+  artkit::FillSegmentLenient(x0, y0, x1, y1, thickness, [&](int i, int j) { Set(i, j, c); });
 }
 
 void View::Polygon(const std::vector<Point>& points, Rgba c) {
-  if (points.size() < 3) return;
-  float miny = points[0].y, maxy = points[0].y;
-  for (const Point& p : points) {
-    miny = std::min(miny, p.y);
-    maxy = std::max(maxy, p.y);
-  }
-  for (int j = int(std::floor(miny)); j <= int(std::ceil(maxy)); ++j) {
-    float y = j + 0.5f;
-    std::vector<float> xs;
-    for (size_t k = 0; k < points.size(); ++k) {
-      const Point& a = points[k];
-      const Point& b = points[(k + 1) % points.size()];
-      if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y))
-        xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
-    }
-    std::sort(xs.begin(), xs.end());
-    for (size_t k = 0; k + 1 < xs.size(); k += 2)
-      for (int i = int(std::ceil(xs[k] - 0.5f)); i + 0.5f < xs[k + 1]; ++i) Set(i, j, c);
-  }
+  artkit::FillPolygon(points, artkit::SpanEnd::kOpen, [&](int i, int j) { Set(i, j, c); });
 }
 
 void View::Arc(float cx, float cy, float r, float thickness, float from, float to, Rgba c) {

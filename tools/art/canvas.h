@@ -1,4 +1,4 @@
-// A plain RGBA picture and the drawing primitives of the art generator.
+// The drawing primitives of the art generator on the shared RGBA picture.
 // Every element is drawn through a View clipped to its own rectangle, so no
 // element can spill into a neighbour's pixels.
 #pragma once
@@ -6,29 +6,13 @@
 #include <vector>
 
 #include "tools/art/palette.h"
+#include "tools/artkit/image.h"
+#include "tools/artkit/shapes.h"
 
 namespace art {
 
-class Canvas {
- public:
-  Canvas() = default;
-  Canvas(int width, int height) : width_(width), height_(height), pixels_(size_t(width) * height) {}
-  int width() const { return width_; }
-  int height() const { return height_; }
-  Rgba Get(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
-  void Set(int x, int y, Rgba c) { pixels_[size_t(y) * width_ + x] = c; }
-  const std::vector<Rgba>& pixels() const { return pixels_; }
-  std::vector<Rgba>& pixels() { return pixels_; }
-
- private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<Rgba> pixels_;
-};
-
-struct Point {
-  float x = 0, y = 0;
-};
+using Canvas = artkit::Image;
+using artkit::Point;
 
 // A clipped window on a canvas; coordinates are relative to its corner.
 class View {

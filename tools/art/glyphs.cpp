@@ -2,9 +2,6 @@
 // (alpha 0 or 255), and the symbol cells of the fonts that carry them.
 #include "tools/art/glyphs.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -28,31 +25,23 @@ struct Rendered {
   int baseline = 0;  // baseline row inside the mask
 };
 
-Rendered RenderText(TTF_Font* font, const std::string& text) {
+Rendered RenderText(const artkit::Font& font, const std::string& text) {
   Rendered r;
   if (text.empty()) return r;
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
-  if (!s) throw std::runtime_error(std::string("cannot render text: ") + TTF_GetError());
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (!rgba) throw std::runtime_error("cannot convert a rendered text");
-  r.mask = Mask(rgba->w, rgba->h);
-  int left = rgba->w;
-  for (int y = 0; y < rgba->h; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      uint8_t a = row[x * 4 + 3];
+  artkit::Coverage cover;
+  std::string error;
+  if (!font.Render(text, artkit::Smoothing::kBlended, cover, error)) throw std::runtime_error(error);
+  r.mask = Mask(cover.w, cover.h);
+  int left = cover.w;
+  for (int y = 0; y < cover.h; ++y)
+    for (int x = 0; x < cover.w; ++x) {
+      uint8_t a = cover.At(x, y);
       if (a) left = std::min(left, x);
       if (a >= kGlyphThreshold) r.mask.Put(x, y);
     }
-  }
-  SDL_FreeSurface(rgba);
   // The first character's left bearing places the pen origin.
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  TTF_GlyphMetrics32(font, static_cast<unsigned char>(text[0]), &minx, &maxx, &miny, &maxy, &advance);
-  r.originX = left == r.mask.w ? 0 : left - minx;
-  r.baseline = TTF_FontAscent(font);
+  r.originX = left == r.mask.w ? 0 : left - font.Glyph(static_cast<unsigned char>(text[0])).minx;
+  r.baseline = font.Ascent();
   return r;
 }
 
@@ -330,25 +319,14 @@ const FontSpec* FindFont(const std::vector<FontSpec>& fonts, int number) {
   return nullptr;
 }
 
-Faces::Faces(std::string folder) : folder_(std::move(folder)) {
-  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+Faces::Faces(std::string folder) : folder_(std::move(folder)), shelf_(artkit::FontShelf::Kerning::kOff) {
+  if (!shelf_.ok()) throw std::runtime_error(shelf_.error());
 }
 
-Faces::~Faces() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
-}
-
-TTF_Font* Faces::Get(const std::string& face, int size) {
-  auto key = std::make_pair(face, size);
-  auto it = open_.find(key);
-  if (it != open_.end()) return it->second;
-  std::string path = folder_ + "/" + FaceFile(face);
-  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-  if (!font) throw std::runtime_error("cannot open " + path + ": " + TTF_GetError());
-  TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
-  TTF_SetFontKerning(font, 0);
-  open_[key] = font;
-  return font;
+const artkit::Font& Faces::Get(const std::string& face, int size) {
+  const artkit::Font* font = shelf_.Get(folder_ + "/" + FaceFile(face), size);
+  if (!font) throw std::runtime_error(shelf_.error());
+  return *font;
 }
 
 Mask GlyphMask(Faces& faces, const FontSpec& font, int code, int cellW, int cellH, int ox, int baseline) {
@@ -395,12 +373,8 @@ Mask GlyphMask(Faces& faces, const FontSpec& font, int code, int cellW, int cell
 int GlyphAdvance(Faces& faces, const FontSpec& font, int code) {
   Symbol s = SymbolOf(font, code);
   if (font.face == "pixel") return PixelAdvance(code) + 1;
-  TTF_Font* face = faces.Get(font.face, font.size);
-  auto measured = [&](int c) {
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    TTF_GlyphMetrics32(face, c, &minx, &maxx, &miny, &maxy, &advance);
-    return std::max(1, advance - font.less);
-  };
+  const artkit::Font& face = faces.Get(font.face, font.size);
+  auto measured = [&](int c) { return std::max(1, face.Glyph(c).advance - font.less); };
   switch (s) {
     case Symbol::kNone:
     case Symbol::kCaret:
@@ -439,9 +413,7 @@ int DrawFaceText(View& v, Faces& faces, const std::string& face, int size, int x
 }
 
 int FaceTextWidth(Faces& faces, const std::string& face, int size, const std::string& text) {
-  int w = 0, h = 0;
-  TTF_SizeUTF8(faces.Get(face, size), text.c_str(), &w, &h);
-  return w;
+  return faces.Get(face, size).Width(text);
 }
 
 }  // namespace art

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "tools/art/canvas.h"
-
-struct _TTF_Font;
+#include "tools/artkit/fonts.h"
 
 namespace art {
 
@@ -52,14 +51,14 @@ struct Mask {
 class Faces {
  public:
   explicit Faces(std::string folder);
-  ~Faces();
   Faces(const Faces&) = delete;
   Faces& operator=(const Faces&) = delete;
-  _TTF_Font* Get(const std::string& face, int size);
+  // The face at a size; throws when it cannot be opened.
+  const artkit::Font& Get(const std::string& face, int size);
 
  private:
   std::string folder_;
-  std::map<std::pair<std::string, int>, _TTF_Font*> open_;
+  artkit::FontShelf shelf_;
 };
 
 // The glyph of a character code (32..126) of a font as it stands in a cell

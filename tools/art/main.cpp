@@ -3,8 +3,6 @@
 // item-icon positions that the content compiler puts into the table file.
 //
 //   art --content DIR --fonts DIR --data DIR --gen DIR
-#include <SDL.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +36,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    if (SDL_Init(0) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
     art::ArtSources sources = art::LoadArtSources(content);
     art::ArtResult result = art::DrawArt(sources, fonts);
     std::filesystem::create_directories(data + "/ui");
@@ -50,6 +47,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "art: %s\n", e.what());
     return 1;
   }
-  SDL_Quit();
   return 0;
 }

@@ -21,9 +21,4 @@ Rgba Colour(const std::string& name) {
   return c;
 }
 
-Rgba Mix(Rgba a, Rgba b, int t) {
-  auto mix = [t](int x, int y) { return uint8_t(x + (y - x) * t / 255); };
-  return Rgba{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), 255};
-}
-
 }  // namespace art

@@ -5,17 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/artkit/colour.h"
+
 namespace art {
 
-struct Rgba {
-  uint8_t r = 0, g = 0, b = 0, a = 0;
-  constexpr bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-};
-
-constexpr Rgba Opaque(uint32_t rgb) {
-  return Rgba{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255};
-}
-constexpr Rgba kClear{0, 0, 0, 0};
+using artkit::kClear;
+using artkit::Opaque;
+using artkit::Rgba;
 
 // Named colours, darkest to lightest within each family.
 struct NamedColour {
@@ -46,6 +42,8 @@ bool LookUpColour(const std::string& name, Rgba& out);
 Rgba Colour(const std::string& name);
 
 // Colour arithmetic for shading: mix towards another colour by t/255.
-Rgba Mix(Rgba a, Rgba b, int t);
+inline Rgba Mix(Rgba a, Rgba b, int t) {
+  return artkit::MixSteps(a, b, t);
+}
 
 }  // namespace art

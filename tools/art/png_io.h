@@ -1,4 +1,4 @@
-// Writing and reading PNG pictures through SDL surfaces and SDL_image.
+// Writing and reading PNG pictures (the shared kit's PNG files).
 #pragma once
 
 #include <string>

@@ -1,32 +1,14 @@
-// Drawing on a picture: fills, bands, outlined shapes, a pixel font and the
-// PNG writer.
+// Drawing on a picture: fills, bands, outlined shapes and a pixel font.
 #include "canvas.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 
+#include "tools/artkit/png.h"
+
 namespace mapart {
-
-Colour Mix(Colour a, Colour b, float t) {
-  auto ch = [&](int s) {
-    float va = static_cast<float>((a >> s) & 0xff), vb = static_cast<float>((b >> s) & 0xff);
-    return static_cast<uint32_t>(std::lround(va + (vb - va) * t)) & 0xff;
-  };
-  return 0xff000000u | (ch(16) << 16) | (ch(8) << 8) | ch(0);
-}
-
-Colour Shade(Colour c, float f) {
-  auto ch = [&](int s) {
-    float v = static_cast<float>((c >> s) & 0xff) * f;
-    return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L));
-  };
-  return 0xff000000u | (ch(16) << 16) | (ch(8) << 8) | ch(0);
-}
 
 void Canvas::Fill(const Box& b, Colour c) {
   for (int32_t y = std::max(0, b.y); y < std::min(h_, b.y + b.h); ++y)
@@ -81,9 +63,10 @@ void Canvas::Paste(const Canvas& other, int32_t x, int32_t y) {
 }
 
 void Canvas::Mirror() {
+  std::vector<artkit::Rgba>& px = image_.pixels();
   for (int32_t y = 0; y < h_; ++y)
-    std::reverse(px_.begin() + static_cast<ptrdiff_t>(y) * w_,
-                 px_.begin() + static_cast<ptrdiff_t>(y + 1) * w_);
+    std::reverse(px.begin() + static_cast<ptrdiff_t>(y) * w_,
+                 px.begin() + static_cast<ptrdiff_t>(y + 1) * w_);
 }
 
 namespace {
@@ -137,64 +120,10 @@ void Canvas::Label(const std::string& text, int32_t x, int32_t y, int32_t scale,
   }
 }
 
-bool Canvas::Save(const std::string& path) const {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  for (int32_t y = 0; y < h_; ++y) {
-    std::copy(
-        px_.begin() + static_cast<ptrdiff_t>(y) * w_, px_.begin() + static_cast<ptrdiff_t>(y + 1) * w_,
-        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch));
-  }
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
-}
-
-Inside Rect(int32_t x, int32_t y, int32_t w, int32_t h) {
-  return [=](int32_t px, int32_t py) { return px >= x && px < x + w && py >= y && py < y + h; };
-}
-
-Inside Ellipse(float cx, float cy, float rx, float ry) {
-  return [=](int32_t px, int32_t py) {
-    float dx = (static_cast<float>(px) + 0.5f - cx) / rx, dy = (static_cast<float>(py) + 0.5f - cy) / ry;
-    return dx * dx + dy * dy <= 1.0f;
-  };
-}
-
-Inside Circle(float cx, float cy, float r) {
-  return Ellipse(cx, cy, r, r);
-}
-
-Inside Polygon(std::vector<std::pair<float, float>> points) {
-  return [points = std::move(points)](int32_t px, int32_t py) {
-    float x = static_cast<float>(px) + 0.5f, y = static_cast<float>(py) + 0.5f;
-    bool in = false;
-    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-      auto [xi, yi] = points[i];
-      auto [xj, yj] = points[j];
-      if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-    }
-    return in;
-  };
-}
-
-Inside Union(std::vector<Inside> parts) {
-  return [parts = std::move(parts)](int32_t x, int32_t y) {
-    for (const Inside& p : parts)
-      if (p(x, y)) return true;
-    return false;
-  };
-}
-
-Inside BelowWave(float base, float amplitude, float wavelength, float phase, float amplitude2,
-                 float wavelength2) {
-  return [=](int32_t px, int32_t py) {
-    float x = static_cast<float>(px);
-    float line = base + amplitude * std::sin(x / wavelength * 6.2831853f + phase) +
-                 amplitude2 * std::sin(x / wavelength2 * 6.2831853f + phase * 1.7f);
-    return static_cast<float>(py) >= line;
-  };
+bool Canvas::Save(const std::string& path, std::string& error) const {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  return artkit::SavePng(image_, path, error);
 }
 
 }  // namespace mapart

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "tools/artkit/image.h"
+#include "tools/artkit/shapes.h"
 
 namespace mapart {
 
@@ -17,9 +19,13 @@ constexpr Colour Rgb(uint32_t r, uint32_t g, uint32_t b) {
 constexpr Colour kClear = 0;
 
 // Mixes two colours (t 0..1), for bands of a sky or a tint.
-Colour Mix(Colour a, Colour b, float t);
+inline Colour Mix(Colour a, Colour b, float t) {
+  return artkit::Pack(artkit::MixRounded(artkit::Unpack(a), artkit::Unpack(b), t));
+}
 // The colour made darker (f below 1) or lighter (f above 1).
-Colour Shade(Colour c, float f);
+inline Colour Shade(Colour c, float f) {
+  return artkit::Pack(artkit::Shade(artkit::Unpack(c), f));
+}
 
 // A deterministic random source, so that every build draws the same bytes.
 class Rng {
@@ -38,8 +44,14 @@ class Rng {
   uint32_t s_;
 };
 
-// Whether a point lies inside a shape.
-using Inside = std::function<bool(int32_t x, int32_t y)>;
+// Whether a point lies inside a shape, and the shapes.
+using artkit::BelowWave;
+using artkit::Circle;
+using artkit::Ellipse;
+using artkit::Inside;
+using artkit::Polygon;
+using artkit::Rect;
+using artkit::Union;
 
 struct Box {
   int32_t x = 0, y = 0, w = 0, h = 0;
@@ -47,16 +59,11 @@ struct Box {
 
 class Canvas {
  public:
-  Canvas(int32_t w, int32_t h, Colour fill = kClear) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, fill) {}
+  Canvas(int32_t w, int32_t h, Colour fill = kClear) : w_(w), h_(h), image_(w, h, artkit::Unpack(fill)) {}
   int32_t width() const { return w_; }
   int32_t height() const { return h_; }
-  Colour Get(int32_t x, int32_t y) const {
-    return x < 0 || y < 0 || x >= w_ || y >= h_ ? kClear : px_[static_cast<size_t>(y) * w_ + x];
-  }
-  void Set(int32_t x, int32_t y, Colour c) {
-    if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[static_cast<size_t>(y) * w_ + x] = c;
-  }
-  const std::vector<Colour>& pixels() const { return px_; }
+  Colour Get(int32_t x, int32_t y) const { return artkit::Pack(image_.At(x, y)); }
+  void Set(int32_t x, int32_t y, Colour c) { image_.Put(x, y, artkit::Unpack(c)); }
 
   void Fill(const Box& b, Colour c);
   // Vertical bands from top to bottom through the colours given, `bands`
@@ -74,23 +81,13 @@ class Canvas {
   void Label(const std::string& text, int32_t x, int32_t y, int32_t scale, Colour fill, Colour outline);
   static int32_t LabelWidth(const std::string& text, int32_t scale);
 
-  // Writes the picture as a PNG file (creating its folders); false on error.
-  bool Save(const std::string& path) const;
+  // Writes the picture as a PNG file (creating its folders); false with the
+  // reason in `error`.
+  bool Save(const std::string& path, std::string& error) const;
 
  private:
   int32_t w_, h_;
-  std::vector<Colour> px_;
+  artkit::Image image_;
 };
-
-// Shapes.
-Inside Rect(int32_t x, int32_t y, int32_t w, int32_t h);
-Inside Ellipse(float cx, float cy, float rx, float ry);
-Inside Circle(float cx, float cy, float r);
-// A convex or concave polygon (even-odd rule).
-Inside Polygon(std::vector<std::pair<float, float>> points);
-Inside Union(std::vector<Inside> parts);
-// The region below a wavy line: y >= base + sum of sines.
-Inside BelowWave(float base, float amplitude, float wavelength, float phase, float amplitude2 = 0,
-                 float wavelength2 = 1);
 
 }  // namespace mapart

@@ -1,10 +1,6 @@
 // The map picture generator: draws every picture of the demo maps, their
 // layer objects and the world maps into the data folder. A picture whose
 // bytes did not change is left alone, so a build rewrites only what changed.
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,8 +32,9 @@ int main(int argc, char** argv) {
       if (c == '\\') c = '/';
     const std::string path = out + "/" + rel + ".png";
     const std::string temp = path + ".new";
-    if (!job.draw().Save(temp)) {
-      std::fprintf(stderr, "mapart: cannot write %s: %s\n", temp.c_str(), SDL_GetError());
+    std::string error;
+    if (!job.draw().Save(temp, error)) {
+      std::fprintf(stderr, "mapart: %s\n", error.c_str());
       ++failures;
       continue;
     }

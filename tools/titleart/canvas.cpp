@@ -1,55 +1,45 @@
 // The painting primitives of the title screen's picture generator.
 #include "canvas.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <map>
-#include <utility>
+#include <memory>
+
+#include "tools/artkit/colour.h"
+#include "tools/artkit/fonts.h"
+#include "tools/artkit/png.h"
+#include "tools/artkit/shapes.h"
 
 namespace art {
 
 namespace {
 
-std::map<std::pair<int32_t, bool>, TTF_Font*> fonts;
-bool fontsOpen = false;
+std::unique_ptr<artkit::FontShelf> shelf;
 
 const char* const kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-TTF_Font* Font(int32_t size, bool bold) {
-  auto key = std::make_pair(size, bold);
-  auto it = fonts.find(key);
-  if (it != fonts.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(bold ? kBold : kRegular, size);
-  if (f == nullptr) std::fprintf(stderr, "titleart: font %s: %s\n", bold ? kBold : kRegular, TTF_GetError());
-  fonts[key] = f;
+const artkit::Font* Font(int32_t size, bool bold) {
+  if (!shelf) return nullptr;
+  const artkit::Font* f = shelf->Get(bold ? kBold : kRegular, size);
+  if (f == nullptr) std::fprintf(stderr, "titleart: font: %s\n", shelf->error().c_str());
   return f;
+}
+
+artkit::Rgba Full(Rgb c) {
+  return artkit::Rgba{c.r, c.g, c.b, 255};
 }
 
 }  // namespace
 
 Rgb Mix(Rgb a, Rgb b, float t) {
-  auto m = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
-  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
+  artkit::Rgba m = artkit::MixRounded(Full(a), Full(b), t);
+  return {m.r, m.g, m.b};
 }
 
 Rgb Shade(Rgb c, float f) {
-  auto s = [f](uint8_t x) { return static_cast<uint8_t>(std::clamp(std::lround(x * f), 0L, 255L)); };
-  return {s(c.r), s(c.g), s(c.b)};
-}
-
-Canvas::Canvas(int32_t w, int32_t h) : w_(w), h_(h) {
-  s_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (s_ != nullptr) SDL_memset(s_->pixels, 0, static_cast<size_t>(s_->pitch) * static_cast<size_t>(h));
-}
-
-Canvas::~Canvas() {
-  SDL_FreeSurface(s_);
+  artkit::Rgba s = artkit::Shade(Full(c), f);
+  return {s.r, s.g, s.b};
 }
 
 void Canvas::Clip(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -60,7 +50,7 @@ void Canvas::Clip(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 bool Canvas::Inside(int32_t x, int32_t y) const {
-  if (s_ == nullptr || x < 0 || y < 0 || x >= w_ || y >= h_) return false;
+  if (!image_.Contains(x, y)) return false;
   if (clipW_ > 0 && (x < clipX_ || y < clipY_ || x >= clipX_ + clipW_ || y >= clipY_ + clipH_)) return false;
   return true;
 }
@@ -68,25 +58,17 @@ bool Canvas::Inside(int32_t x, int32_t y) const {
 void Canvas::Pixel(int32_t x, int32_t y, Rgb c) {
   x += ox_;
   y += oy_;
-  if (!Inside(x, y)) return;
-  auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s_->pixels) + y * s_->pitch);
-  row[x] = 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+  if (Inside(x, y)) image_.Set(x, y, Full(c));
 }
 
 void Canvas::Erase(int32_t x, int32_t y) {
   x += ox_;
   y += oy_;
-  if (!Inside(x, y)) return;
-  auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s_->pixels) + y * s_->pitch);
-  row[x] = 0;
+  if (Inside(x, y)) image_.Set(x, y, artkit::kClear);
 }
 
 bool Canvas::Opaque(int32_t x, int32_t y) const {
-  x += ox_;
-  y += oy_;
-  if (s_ == nullptr || x < 0 || y < 0 || x >= w_ || y >= h_) return false;
-  auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s_->pixels) + y * s_->pitch);
-  return (row[x] >> 24) != 0;
+  return image_.At(x + ox_, y + oy_).a != 0;
 }
 
 void Canvas::Rect(int32_t x, int32_t y, int32_t w, int32_t h, Rgb c) {
@@ -109,72 +91,26 @@ void Canvas::Gradient(int32_t x, int32_t y, int32_t w, int32_t h, Rgb top, Rgb b
 }
 
 void Canvas::Ellipse(float cx, float cy, float rx, float ry, Rgb c) {
-  if (rx <= 0 || ry <= 0) return;
-  int32_t x0 = static_cast<int32_t>(std::floor(cx - rx)), x1 = static_cast<int32_t>(std::ceil(cx + rx));
-  int32_t y0 = static_cast<int32_t>(std::floor(cy - ry)), y1 = static_cast<int32_t>(std::ceil(cy + ry));
-  for (int32_t j = y0; j <= y1; ++j) {
-    for (int32_t i = x0; i <= x1; ++i) {
-      float dx = (static_cast<float>(i) + 0.5f - cx) / rx, dy = (static_cast<float>(j) + 0.5f - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0f) Pixel(i, j, c);
-    }
-  }
+  artkit::FillEllipse(cx, cy, rx, ry, [&](int i, int j) { Pixel(i, j, c); });
 }
 
 void Canvas::RoundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, Rgb c) {
+  // The corners never take more than half the box.
   r = std::min({r, w / 2, h / 2});
   for (int32_t j = 0; j < h; ++j) {
-    for (int32_t i = 0; i < w; ++i) {
-      float px = static_cast<float>(i) + 0.5f, py = static_cast<float>(j) + 0.5f;
-      float qx = px < r ? r - px : (px > w - r ? px - (w - r) : 0);
-      float qy = py < r ? r - py : (py > h - r ? py - (h - r) : 0);
-      if (qx * qx + qy * qy <= static_cast<float>(r * r)) Pixel(x + i, y + j, c);
-    }
+    for (int32_t i = 0; i < w; ++i)
+      if (artkit::InRoundedBox(i, j, w, h, r)) Pixel(x + i, y + j, c);
   }
 }
 
 void Canvas::Polygon(const std::vector<float>& xy, Rgb c) {
-  size_t n = xy.size() / 2;
-  if (n < 3) return;
-  float ymin = xy[1], ymax = xy[1];
-  for (size_t k = 0; k < n; ++k) {
-    ymin = std::min(ymin, xy[2 * k + 1]);
-    ymax = std::max(ymax, xy[2 * k + 1]);
-  }
-  std::vector<float> xs;
-  for (int32_t j = static_cast<int32_t>(std::floor(ymin)); j <= static_cast<int32_t>(std::ceil(ymax)); ++j) {
-    float sy = static_cast<float>(j) + 0.5f;
-    xs.clear();
-    for (size_t k = 0; k < n; ++k) {
-      float ax = xy[2 * k], ay = xy[2 * k + 1];
-      float bx = xy[2 * ((k + 1) % n)], by = xy[2 * ((k + 1) % n) + 1];
-      if ((ay <= sy && by > sy) || (by <= sy && ay > sy))
-        xs.push_back(ax + (sy - ay) / (by - ay) * (bx - ax));
-    }
-    std::sort(xs.begin(), xs.end());
-    for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-      for (int32_t i = static_cast<int32_t>(std::ceil(xs[k] - 0.5f));
-           static_cast<float>(i) + 0.5f <= xs[k + 1]; ++i) {
-        Pixel(i, j, c);
-      }
-    }
-  }
+  std::vector<artkit::Point> points(xy.size() / 2);
+  for (size_t k = 0; k < points.size(); ++k) points[k] = {xy[2 * k], xy[2 * k + 1]};
+  artkit::FillPolygon(points, artkit::SpanEnd::kClosed, [&](int i, int j) { Pixel(i, j, c); });
 }
 
 void Canvas::Line(float x1, float y1, float x2, float y2, float width, Rgb c) {
-  float half = width / 2;
-  int32_t i0 = static_cast<int32_t>(std::floor(std::min(x1, x2) - half)),
-          i1 = static_cast<int32_t>(std::ceil(std::max(x1, x2) + half));
-  int32_t j0 = static_cast<int32_t>(std::floor(std::min(y1, y2) - half)),
-          j1 = static_cast<int32_t>(std::ceil(std::max(y1, y2) + half));
-  float dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
-  for (int32_t j = j0; j <= j1; ++j) {
-    for (int32_t i = i0; i <= i1; ++i) {
-      float px = static_cast<float>(i) + 0.5f, py = static_cast<float>(j) + 0.5f;
-      float t = len2 > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-      float ex = px - (x1 + t * dx), ey = py - (y1 + t * dy);
-      if (ex * ex + ey * ey <= half * half) Pixel(i, j, c);
-    }
-  }
+  artkit::FillSegmentStrict(x1, y1, x2, y2, width, [&](int i, int j) { Pixel(i, j, c); });
 }
 
 void Canvas::OutlinedEllipse(float cx, float cy, float rx, float ry, Rgb c, float t) {
@@ -196,24 +132,22 @@ void Canvas::OutlinedPolygon(const std::vector<float>& xy, Rgb c, float t) {
 }
 
 int32_t Canvas::TextWidth(const std::string& text, int32_t size, bool bold) {
-  TTF_Font* f = Font(size, bold);
-  int w = 0, h = 0;
-  if (f == nullptr || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
-  return w;
+  const artkit::Font* f = Font(size, bold);
+  return f == nullptr ? 0 : f->Width(text);
 }
 
 void Canvas::Text(const std::string& text, int32_t x, int32_t y, int32_t size, Rgb c, bool bold, bool centred,
                   int32_t outline, Rgb outlineColour) {
-  TTF_Font* f = Font(size, bold);
+  const artkit::Font* f = Font(size, bold);
   if (f == nullptr || text.empty()) return;
-  SDL_Surface* t = TTF_RenderUTF8_Solid(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (t == nullptr) return;
-  if (centred) x -= t->w / 2;
+  artkit::Coverage t;
+  std::string error;
+  if (!f->Render(text, artkit::Smoothing::kSolid, t, error)) return;
+  if (centred) x -= t.w / 2;
   auto set = [&](int32_t dx, int32_t dy, Rgb col) {
-    for (int32_t j = 0; j < t->h; ++j) {
-      const uint8_t* row = static_cast<const uint8_t*>(t->pixels) + j * t->pitch;
-      for (int32_t i = 0; i < t->w; ++i) {
-        if (row[i] != 0) Pixel(x + i + dx, y + j + dy, col);
+    for (int32_t j = 0; j < t.h; ++j) {
+      for (int32_t i = 0; i < t.w; ++i) {
+        if (t.At(i, j) != 0) Pixel(x + i + dx, y + j + dy, col);
       }
     }
   };
@@ -223,12 +157,10 @@ void Canvas::Text(const std::string& text, int32_t x, int32_t y, int32_t size, R
     }
   }
   set(0, 0, c);
-  SDL_FreeSurface(t);
 }
 
 uint32_t Canvas::Get(int32_t x, int32_t y) const {
-  if (s_ == nullptr || x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
-  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s_->pixels) + y * s_->pitch)[x];
+  return artkit::Pack(image_.At(x, y));
 }
 
 void Canvas::Blit(const Canvas& from, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy,
@@ -244,30 +176,25 @@ void Canvas::Blit(const Canvas& from, int32_t sx, int32_t sy, int32_t w, int32_t
 }
 
 bool Canvas::Save(const std::string& path) const {
-  if (s_ == nullptr) return false;
-  if (IMG_SavePNG(s_, path.c_str()) != 0) {
-    std::fprintf(stderr, "titleart: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+  std::string error;
+  if (!artkit::SavePng(image_, path, error)) {
+    std::fprintf(stderr, "titleart: %s\n", error.c_str());
     return false;
   }
   return true;
 }
 
 bool OpenFonts() {
-  if (!fontsOpen && TTF_Init() != 0) {
-    std::fprintf(stderr, "titleart: %s\n", TTF_GetError());
+  if (!shelf) shelf = std::make_unique<artkit::FontShelf>(artkit::FontShelf::Kerning::kOn);
+  if (!shelf->ok()) {
+    std::fprintf(stderr, "titleart: %s\n", shelf->error().c_str());
     return false;
   }
-  fontsOpen = true;
   return Font(12, true) != nullptr && Font(12, false) != nullptr;
 }
 
 void CloseFonts() {
-  for (auto& [key, f] : fonts) {
-    if (f != nullptr) TTF_CloseFont(f);
-  }
-  fonts.clear();
-  if (fontsOpen) TTF_Quit();
-  fontsOpen = false;
+  shelf.reset();
 }
 
 }  // namespace art

@@ -1,13 +1,13 @@
-// A picture being painted for the demo content: an SDL surface of 32-bit
-// pixels with filled shapes, outlines and text, every pixel either fully
-// transparent or fully opaque, saved as PNG.
+// A picture being painted for the demo content: 32-bit pixels with filled
+// shapes, outlines and text, every pixel either fully transparent or fully
+// opaque, saved as PNG.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct SDL_Surface;
+#include "tools/artkit/image.h"
 
 namespace art {
 
@@ -21,8 +21,7 @@ Rgb Shade(Rgb c, float f);  // f < 1 darker, f > 1 lighter
 
 class Canvas {
  public:
-  Canvas(int32_t w, int32_t h);
-  ~Canvas();
+  Canvas(int32_t w, int32_t h) : w_(w), h_(h), image_(w, h) {}
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
@@ -75,8 +74,8 @@ class Canvas {
 
  private:
   bool Inside(int32_t x, int32_t y) const;
-  SDL_Surface* s_;
   int32_t w_, h_;
+  artkit::Image image_;
   int32_t ox_ = 0, oy_ = 0;
   int32_t clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
 };

@@ -2,9 +2,6 @@
 // glow, the title map's backdrop, the three chibi sheets and the hair tables
 // into a data folder. With --preview FILE it also paints sample figures put
 // together from the sheets the way the game does, for a look by eye.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -84,7 +81,6 @@ int main(int argc, char** argv) {
   std::string preview;
   if (argc >= 4 && std::string(argv[2]) == "--preview") preview = argv[3];
 
-  SDL_SetMainReady();
   if (!art::OpenFonts()) return 1;
   std::error_code ec;
   std::filesystem::create_directories(data + "/map/Login", ec);
