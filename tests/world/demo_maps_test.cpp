@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/codec.h"
+#include "tests/support/temp_dir.h"
 #include "tests/world/world_fixture.h"
 
 namespace {
@@ -14,9 +15,12 @@ class DemoMapsTest : public ::testing::Test {
     // The tests run in the build folder.
     const char* env = std::getenv("VORLA_BUILD_DIR");
     const std::string build = env ? env : std::filesystem::current_path().string();
-    data = build + "/data/";
-    ASSERT_TRUE(std::filesystem::exists(data + "map/Login/Login.txt"))
-        << "the content is built into " << data;
+    ASSERT_TRUE(std::filesystem::exists(build + "/data/map/Login/Login.txt"))
+        << "the content is built into " << build << "/data";
+    // A map change writes the save file, so the maps are loaded from a copy
+    // and the built data stays as the content build made it.
+    std::filesystem::copy(build + "/data", copy.path() + "data", std::filesystem::copy_options::recursive);
+    data = copy.path() + "data/";
     core::SetStepConstants(140);  // k = 1
     core::dataFolder = data;
     core::devFolder = build + "/dev/";
@@ -61,6 +65,7 @@ class DemoMapsTest : public ::testing::Test {
     }
   }
 
+  testing_support::TempDir copy;
   std::string data;
   platform::RecordingGraphics gfx;
   std::unique_ptr<EngineD2D> engine;
