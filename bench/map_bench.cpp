@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
@@ -23,60 +24,9 @@ namespace {
 
 constexpr const char* kGallery = "map\\Greenvale\\Curio Hall";
 
-// The SDL device with every picture draw of a frame noted, so the baseline
-// can issue the same draws.
-class NotingGraphics : public platform::Graphics {
- public:
-  explicit NotingGraphics(platform::Graphics* inner) : inner_(inner) {}
-  bool noting = false;
-  std::vector<platform::StraightDraw> draws;
-
-  bool CreateDevice(platform::Window& w, bool software) override { return inner_->CreateDevice(w, software); }
-  void DestroyDevice() override { inner_->DestroyDevice(); }
-  bool IsSoftware() override { return inner_->IsSoftware(); }
-  int32_t MaxTextureSize() override { return inner_->MaxTextureSize(); }
-  platform::TextureId CreateTarget(int32_t w, int32_t h) override { return inner_->CreateTarget(w, h); }
-  platform::TextureId CreateTextureFromImage(const std::vector<uint8_t>& bytes, bool flip, int32_t& w,
-                                             int32_t& h) override {
-    return inner_->CreateTextureFromImage(bytes, flip, w, h);
-  }
-  void DestroyTexture(platform::TextureId t) override { inner_->DestroyTexture(t); }
-  void TextureSize(platform::TextureId t, int32_t& w, int32_t& h) override { inner_->TextureSize(t, w, h); }
-  void SetTarget(platform::TextureId t) override { inner_->SetTarget(t); }
-  void Clear(const platform::Color& c) override { inner_->Clear(c); }
-  void DrawTexture(platform::TextureId t, const platform::FRect& src, const platform::FRect& dst,
-                   float opacity, platform::ScaleMode mode) override {
-    if (noting) draws.push_back({t, src, dst});
-    inner_->DrawTexture(t, src, dst, opacity, mode);
-  }
-  void FillRect(const platform::FRect& r, const platform::Color& c) override { inner_->FillRect(r, c); }
-  void FillRoundedRect(const platform::FRect& r, float radius, const platform::Color& c) override {
-    inner_->FillRoundedRect(r, radius, c);
-  }
-  void StrokeRect(const platform::FRect& r, float width, const platform::Color& c) override {
-    inner_->StrokeRect(r, width, c);
-  }
-  void DrawLine(float x1, float y1, float x2, float y2, float width, const platform::Color& c) override {
-    inner_->DrawLine(x1, y1, x2, y2, width, c);
-  }
-  bool Present(platform::TextureId back, const platform::FRect& src, const platform::Rect& dst,
-               platform::ScaleMode mode) override {
-    return inner_->Present(back, src, dst, mode);
-  }
-  bool ReadPixels(platform::TextureId t, std::vector<uint32_t>& px, int32_t& w, int32_t& h) override {
-    return inner_->ReadPixels(t, px, w, h);
-  }
-  bool ReadWindowPixels(std::vector<uint32_t>& px, int32_t& w, int32_t& h) override {
-    return inner_->ReadWindowPixels(px, w, h);
-  }
-
- private:
-  platform::Graphics* inner_;
-};
-
 struct Scene {
   std::unique_ptr<EngineD2D> engine;
-  std::unique_ptr<NotingGraphics> gfx;
+  std::unique_ptr<bench::NotingGraphics> gfx;
   std::vector<uint8_t> galleryFile;
   platform::TextureId straightTarget = 0;
   bool ready = false;
@@ -92,7 +42,7 @@ Scene& TheScene() {
     core::dataFolder = services.system->ExecutableFolder() + "data/";
     core::devFolder = services.system->ExecutableFolder() + "dev/";
     services.window = platform::OpenTestWindow(804, 615);
-    s->gfx = std::make_unique<NotingGraphics>(services.graphics);
+    s->gfx = std::make_unique<bench::NotingGraphics>(services.graphics);
     services.graphics = s->gfx.get();
     platform::Install(services);
     itemManager::LoadTables();

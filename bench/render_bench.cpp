@@ -3,39 +3,19 @@
 // the text primitives, against the same draws issued straight to SDL.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_count.h"
 #include "engine/core.h"
 #include "engine/d2d_text.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
 #include "items/item_manager.h"
 #include "platform/test_window.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Every allocation is counted, so a frame can show that it allocates nothing.
-[[gnu::noinline]] void* operator new(size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -153,9 +133,9 @@ void ThroughTheRenderer(benchmark::State& state) {
   Scene& s = TheScene();
   int64_t allocated = 0;
   for (auto _ : state) {
-    int64_t before = allocations.load();
+    int64_t before = bench::Allocations();
     EngineFrame(s);
-    allocated += allocations.load() - before;
+    allocated += bench::Allocations() - before;
   }
   state.counters["draws"] = double(s.straight.size());
   state.counters["allocations/frame"] = double(allocated) / double(state.iterations());

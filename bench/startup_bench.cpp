@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 
+#include "bench/bench_support.h"
 #include "engine/codec.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
@@ -23,27 +23,13 @@ namespace {
 struct Headless {
   platform::Services sdl;
   platform::FakeSystem system;
-  std::filesystem::path work;
-  Headless() : sdl(Prepare()), system(sdl.system) {
+  bench::DemoDataCopy copy;
+  Headless() : sdl(Prepare()), system(sdl.system), copy(sdl.system->ExecutableFolder()) {
     platform::Services s = sdl;
     s.system = &system;
     platform::Install(s);
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vorla-bench-XXXXXX").string();
-    if (mkdtemp(tmpl.data())) work = tmpl;
-    std::error_code ec;
-    for (const char* folder : {"data", "dev"}) {
-      std::filesystem::path from = sdl.system->ExecutableFolder() + folder;
-      std::filesystem::create_directories(work / folder, ec);
-      if (std::filesystem::is_directory(from)) {
-        std::filesystem::copy(from, work / folder, std::filesystem::copy_options::recursive, ec);
-      }
-    }
-    core::startOptions.dataFolder = core::dataFolder = (work / "data").string() + "/";
-    core::startOptions.devFolder = core::devFolder = (work / "dev").string() + "/";
-  }
-  ~Headless() {
-    std::error_code ec;
-    if (!work.empty()) std::filesystem::remove_all(work, ec);
+    core::startOptions.dataFolder = core::dataFolder = copy.dataFolder();
+    core::startOptions.devFolder = core::devFolder = copy.devFolder();
   }
   static platform::Services Prepare() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
