@@ -15,20 +15,10 @@
 #include "items/item_manager.h"
 #include "platform/recording_graphics.h"
 #include "platform/test_window.h"
+#include "tests/support/png_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace rig {
-
-// The first bytes of a PNG of the given size: enough for the recording
-// device, which reads only the header.
-inline std::vector<uint8_t> PngHeader(int32_t w, int32_t h) {
-  std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  for (int32_t v : {w, h}) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
-  }
-  b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
-  return b;
-}
 
 // Font f: cells f + 4 wide and 10 high in row 100 f of the font atlas;
 // glyph g advances f + g % 4, so every font and glyph can be told apart.
@@ -72,7 +62,7 @@ struct Recording {
   ~Recording() { core::engine = nullptr; }
 
   void Picture(const std::string& name, int32_t w, int32_t h) const {
-    dir.Write("data/" + name + ".png", PngHeader(w, h));
+    dir.Write("data/" + name + ".png", testing_support::PngHeader(w, h));
   }
   // Loads the atlases 1..count (the other names empty); atlas i is 2000 + i wide, so Atlas(i) finds it.
   void LoadAtlases(int32_t count = 8) {

@@ -15,7 +15,7 @@
 #include "engine/main_form.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/demo_game.h"
 #include "world/current_character.h"
 #include "world/login.h"
 #include "world/map.h"
@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kBuild = VORLA_BUILD_DIR;
 const std::string kTitle = "map\\Login\\Login";
 
 struct Place {
@@ -92,21 +91,8 @@ void OnFrame() {
 class SteadyFrame : public testing::TestWithParam<Place> {};
 
 TEST_P(SteadyFrame, AllocatesNothing) {
-  if (!fs::exists(kBuild + "/data/map/Greenvale/Brookhollow.txt"))
-    GTEST_SKIP() << "the demo data is not built";
-  testing_support::TempDir dir;
-  fs::copy(kBuild + "/data", dir.path() + "data", fs::copy_options::recursive);
-  fs::create_directories(dir.path() + "dev");
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-
-  platform::Services services = platform::SdlServices();
-  platform::FakeSystem system(services.system);
-  services.system = &system;
-  platform::Install(services);
-  core::startOptions = {};
-  core::startOptions.refreshRate = 140;
-  core::startOptions.dataFolder = dir.path() + "data/";
-  core::startOptions.devFolder = dir.path() + "dev/";
+  if (!testing_support::DemoGame::Built()) GTEST_SKIP() << "the demo data is not built";
+  testing_support::DemoGame game(140);
 
   Watch watch;
   watch.place = &GetParam();
@@ -122,7 +108,7 @@ TEST_P(SteadyFrame, AllocatesNothing) {
   EXPECT_EQ(watch.counted, kCountedFrames);
   EXPECT_EQ(watch.allocated, 0) << "the first allocating frame is counted frame "
                                 << watch.firstAllocatingFrame;
-  EXPECT_EQ(system.messages, std::vector<std::string>{});
+  EXPECT_EQ(game.system.messages, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, SteadyFrame,

@@ -74,4 +74,13 @@ std::string SolidPng(int32_t width, int32_t height, uint32_t rgba) {
   return png;
 }
 
+std::string PngHeader(int32_t width, int32_t height) {
+  std::string b = "\x89PNG\r\n\x1a\n";
+  b += std::string("\0\0\0\x0dIHDR", 8);
+  for (int32_t v : {width, height})
+    for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<char>((v >> s) & 0xff));
+  b += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+  return b;
+}
+
 }  // namespace testing_support

@@ -17,7 +17,7 @@
 #include "platform/fake_system.h"
 #include "platform/platform.h"
 #include "platform/sdl_tools.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/demo_game.h"
 #include "world/current_character.h"
 #include "world/login.h"
 #include "world/map.h"
@@ -76,23 +76,8 @@ int32_t GateTo(const Location& l) {
 }
 
 TEST(GateWalk, TheTownsGateLeadsThroughTheFadeToTheInn) {
-  if (!fs::exists(kBuild + "/data/map/Greenvale/Brookhollow.txt"))
-    GTEST_SKIP() << "the demo data is not built";
-  testing_support::TempDir dir;
-  fs::copy(kBuild + "/data", dir.path() + "data", fs::copy_options::recursive);
-  fs::create_directories(dir.path() + "dev");
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-
-  platform::Services services = platform::SdlServices();
-  platform::FakeSystem system(services.system);
-  services.system = &system;
-  platform::Install(services);
-  core::startOptions = {};
-  core::startOptions.refreshRate = 60;
-  core::startOptions.dataFolder = dir.path() + "data/";
-  core::startOptions.devFolder = dir.path() + "dev/";
+  if (!testing_support::DemoGame::Built()) GTEST_SKIP() << "the demo data is not built";
+  testing_support::DemoGame game(60);
 
   const std::string title = "map\\Login\\Login", town = "map\\Greenvale\\Brookhollow",
                     inn = "map\\Greenvale\\Brookhollow Inn", gallery = "map\\Greenvale\\Curio Hall";
@@ -151,7 +136,7 @@ TEST(GateWalk, TheTownsGateLeadsThroughTheFadeToTheInn) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(walk.next, walk.steps.size());
   // Every map, picture and piece of music on the way was found.
-  EXPECT_EQ(system.messages, std::vector<std::string>{});
+  EXPECT_EQ(game.system.messages, std::vector<std::string>{});
   // Four map changes (title, town, inn, gallery). The title screen's set-up
   // ends the fade, so the title shows at once; the other three each fade
   // out, load and fade in.
@@ -164,7 +149,7 @@ TEST(GateWalk, TheTownsGateLeadsThroughTheFadeToTheInn) {
   std::array<Character, 8> slots;
   SharedSave shared;
   std::vector<uint8_t> bytes;
-  ASSERT_TRUE(codec::ReadFile(dir.path() + "data/ui/ui_char.dat", bytes));
+  ASSERT_TRUE(codec::ReadFile(game.dataFolder() + "ui/ui_char.dat", bytes));
   ASSERT_TRUE(login::DecodeSave(bytes, slots, shared, nullptr));
   EXPECT_EQ(slots[1].name, "Walker");
   EXPECT_EQ(slots[1].location, (Location{1, 4, 0}));

@@ -2,6 +2,7 @@
 // under a scripted random source, on the recording graphics device.
 #include <optional>
 
+#include "tests/support/png_file.h"
 #include "tests/world/world_fixture.h"
 
 namespace {
@@ -36,16 +37,6 @@ struct LayerCase {
   int32_t mouseX = 0, mouseY = 0;
 };
 
-// The first bytes of a PNG of that size: all the recording device reads.
-std::string PngHeader(int32_t w, int32_t h) {
-  std::string b = "\x89PNG\r\n\x1a\n";
-  b += std::string("\0\0\0\x0dIHDR", 8);
-  for (int32_t v : {w, h})
-    for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<char>((v >> s) & 0xff));
-  b += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
-  return b;
-}
-
 class LayerObjectsTest : public testing_support::WorldTest {
  protected:
   void SetUp() override {
@@ -59,7 +50,7 @@ class LayerObjectsTest : public testing_support::WorldTest {
 
   // Loads the lines and returns the texture of the last picture loaded.
   platform::TextureId Load(const std::string& lines, int32_t w, int32_t h) {
-    dir.Write("pic.png", PngHeader(w, h));
+    dir.Write("pic.png", testing_support::PngHeader(w, h));
     map::UnloadMap();
     map::ProcessMapFile(testing_support::Bytes(lines));
     return gfx.lastCreated;

@@ -17,20 +17,10 @@
 #include "platform/recording_graphics.h"
 #include "platform/silent_audio.h"
 #include "platform/test_window.h"
+#include "tests/support/png_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace rig {
-
-// The first bytes of a PNG of the given size: the recording device reads
-// only the header.
-inline std::vector<uint8_t> PngHeader(int32_t w, int32_t h) {
-  std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  for (int32_t v : {w, h}) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
-  }
-  b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
-  return b;
-}
 
 // The title screen's pictures, each of a size no other has, so a texture
 // tells which picture it holds.
@@ -61,7 +51,8 @@ struct Title {
   Title() {
     core::dataFolder = dir.path() + "data/";
     core::devFolder = dir.path() + "dev/";
-    for (const Picture& p : kPictures) dir.Write(std::string("data/") + p.name + ".png", PngHeader(p.w, p.h));
+    for (const Picture& p : kPictures)
+      dir.Write(std::string("data/") + p.name + ".png", testing_support::PngHeader(p.w, p.h));
     // Sounds 0..16 as files s0 .. s16 (the silent device never decodes them).
     itemManager::uiTables.soundNames.Allocate(0, 16);
     for (int32_t i = 0; i <= 16; ++i) {
