@@ -5,30 +5,17 @@
 
 #include "engine/tables.h"
 #include "items/item.h"
+#include "tests/support/byte_fixture.h"
 
 using codec::Decimal;
 using codec::GrowArray;
-using Bytes = std::vector<uint8_t>;
+using testing_support::Bytes;
 
 namespace {
 
-// Little-endian helpers for writing fixtures by hand.
-void Put16(Bytes& b, int v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes& b, int64_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-}
-
-template <class T>
-void ExpectRoundTrip(const Bytes& fixture, T& out) {
-  codec::Reader r(fixture);
-  r(out);
-  ASSERT_TRUE(r.ok()) << r.error();
-  EXPECT_EQ(r.offset(), fixture.size());
-  EXPECT_EQ(codec::Encode(out), fixture);
-}
+using testing_support::ExpectRoundTrip;
+using testing_support::Put16;
+using testing_support::Put32;
 
 struct TextList {
   GrowArray<std::string> items;

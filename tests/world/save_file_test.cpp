@@ -7,31 +7,19 @@
 
 #include "engine/codec.h"
 #include "engine/core.h"
+#include "tests/support/byte_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "world/character.h"
 #include "world/login.h"
 
-using Bytes = std::vector<uint8_t>;
 using codec::Decimal;
+using testing_support::Bytes;
 
 namespace {
 
-void Put16(Bytes& b, int v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes& b, int64_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-}
-
-template <class T>
-void ExpectLayout(const Bytes& fixture, T& out) {
-  codec::Reader r(fixture);
-  r(out);
-  ASSERT_TRUE(r.ok()) << r.error();
-  EXPECT_EQ(r.offset(), fixture.size());
-  EXPECT_EQ(codec::Encode(out), fixture);
-}
+using testing_support::ExpectRoundTrip;
+using testing_support::Put16;
+using testing_support::Put32;
 
 Item MakeItem(int16_t id, int32_t count, const char* name) {
   Item it;
@@ -124,7 +112,7 @@ TEST(SaveRecords, HandWrittenLayouts) {
     QuestState q;
     Bytes fixture = {3, 2, 1, 4};
     Put16(fixture, -2);
-    ExpectLayout(fixture, q);
+    ExpectRoundTrip(fixture, q);
     EXPECT_EQ(q.progress, 3);
     EXPECT_EQ(q.logMark, 4);
     EXPECT_EQ(q.tracker, -2);
@@ -134,7 +122,7 @@ TEST(SaveRecords, HandWrittenLayouts) {
     Bytes fixture;
     Put16(fixture, 7);
     Put32(fixture, 70000);
-    ExpectLayout(fixture, k);
+    ExpectRoundTrip(fixture, k);
     EXPECT_EQ(k.defeatedBy, 7);
     EXPECT_EQ(k.kills, 70000);
   }
@@ -145,7 +133,7 @@ TEST(SaveRecords, HandWrittenLayouts) {
     Item it;
     Bytes fixture(6 + 22 + 63, 0);
     EXPECT_EQ(codec::Encode(it), fixture);
-    ExpectLayout(fixture, it);
+    ExpectRoundTrip(fixture, it);
   }
   {
     // 12.345: tag 14, scale 3, sign 0, hi 0, lo 12345, mid 0.
@@ -157,7 +145,7 @@ TEST(SaveRecords, HandWrittenLayouts) {
     Put32(fixture, 0);
     Put32(fixture, 12345);
     Put32(fixture, 0);
-    ExpectLayout(fixture, d);
+    ExpectRoundTrip(fixture, d);
     EXPECT_EQ(d.ToString(), "12.345");
     EXPECT_EQ(d.Whole().ToString(), "12");
   }
