@@ -1,8 +1,19 @@
 // Empty bodies of the item routines that later code fills in.
 #include "items/pending.h"
 
+#include "world/mob.h"
+
 namespace inventory {
 void RecordCollectionCard(int16_t) {}
+// Until the collection is kept, every card of a set member may drop.
+bool IsCardUncollected(int16_t mobId) {
+  for (const mob::CollectionSet& s : mob::collectionSets) {
+    for (const mob::CollectionMember& m : s.members) {
+      if (m.mobId == mobId) return true;
+    }
+  }
+  return false;
+}
 // Filled in by the character window.
 void DrawCharacterWindow() {}
 void CharacterWindowMouseDown(int32_t) {}

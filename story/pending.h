@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "world/character.h"
 
@@ -20,6 +22,12 @@ void ApplyProgressAction(int32_t action, int32_t flag);
 // Requirement trackers fill these in.
 int16_t AllocTracker();
 void FreeTracker(int32_t n);
+// A kill of mob `mobId` for the trackers and the kill counts.
+void RecordKill(int16_t mobId);
+// Starts the map's kill-event quest when its tracker's first goal is met.
+void CheckKillTarget();
+// Shows or refreshes the floating progress note with this key.
+void ShowProgressNote(const std::string& text, int16_t key);
 // Filled in by the NPCs on the map.
 void UpdateMapNpcs();
 void UpdateMapNpcsPassive();
@@ -69,6 +77,14 @@ void QuestWindowMouseDown();
 void QuestWindowMouseUp();
 // Filled in by the bestiary window.
 void DrawBestiary();
+// The mob ids the bestiary lists, in the order they were added (the
+// bestiary window lays them out and draws them).
+extern std::vector<int16_t> bestiaryMobs;
+// Empties the list unless keep is set.
+void ClearBestiary(bool keep);
+// Adds a mob id once.
+void AddBestiaryEntry(int16_t mobId);
+void LayoutBestiary();
 // Clears the quest list's cards (the quest list window fills this in).
 void ResetQuestCards(bool keepPictures);
 }  // namespace questManager

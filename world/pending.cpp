@@ -15,22 +15,12 @@ void RecalcTravelPrice() {}
 void WorldMapMouseDown(int32_t) {}
 }  // namespace world
 
-namespace mob {
-// Filled in by the mob database and spawn tables.
-void LoadMobAndFootholdData() {}
-void SaveFootholdData() {}
-void BuildBestiaryList(int32_t) {}
-// Filled in by the live mobs.
-void UpdateMobs() {}
-void UpdateMobsPassive() {}
-void DrawCombatOverlays() {}
-void DrawCombatOverlaysPassive() {}
-void DrawMobMarkers() {}
-int32_t templateCount = 0;
-}  // namespace mob
-
 namespace skills {
 std::array<int32_t, 156> effectValues{};
+std::array<float, 156> skillFactors{};
+bool ApplyEffect(int32_t, int32_t, int32_t, int32_t) {
+  return false;
+}
 // Filled in by the timed effects and the status bar.
 void DrawStatusBar() {}
 void TickEffects() {}
@@ -53,7 +43,6 @@ void UpdateFigurePuzzle() {}
 }  // namespace npc
 
 namespace inventory {
-void RecalcCharacterStats(bool) {}
 void LearnSkillFromBook(const Item&) {}
 // Filled in by the derived statistics.
 float scrollSpeed = 0;
@@ -70,9 +59,5 @@ void Revive() {}
 }  // namespace world
 
 namespace mob {
-int32_t liveCount = 0;
-void EnterMapMobs() {}
-void UnloadMapMobs() {}
-void StartAreaChallenge() {}
-void AttackMob(int32_t, int32_t) {}
+void LevelUp() {}
 }  // namespace mob

@@ -11,6 +11,10 @@ namespace map {
 // Filled in by the player's vitals, death and revival code.
 void UseQuickSlotItem(int32_t n);
 void DrawDeathScreen();
+// Damage to the character (mobId 0: no mob) and experience gained (before
+// the EXP rate).
+void DamageCharacter(int32_t damage, int32_t mobId);
+void GiveExp(int32_t amount);
 }  // namespace map
 
 namespace world {
@@ -55,6 +59,8 @@ void StartAreaChallenge();
 // Combat fills this in: the character attacks live mob `index` with the
 // left (1), right (2) or basic (other) attack profile.
 void AttackMob(int32_t index, int32_t button);
+// Raises the level while the experience suffices (the levels fill this in).
+void LevelUp();
 }  // namespace mob
 
 namespace skills {
@@ -70,6 +76,13 @@ void DrawRestScreen();
 void TickRestRecovery();
 // Ends every timed effect (the timed effects fill this in).
 void ClearEffects();
+// Per-skill factors by effect id (the skill effect table fills them).
+extern std::array<float, 156> skillFactors;
+// Raises HP and MP by the amounts, each capped at its maximum.
+void AddHpMp(int32_t hp, int32_t mp);
+// Starts timed effect `id` for `duration` seconds; false when it was not
+// applied (the timed effects fill this in).
+bool ApplyEffect(int32_t id, int32_t duration, int32_t value, int32_t source);
 }  // namespace skills
 
 namespace npc {
