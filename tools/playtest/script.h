@@ -20,8 +20,15 @@ enum class Verb {
   ExpectMessage,     // expect message TEXT
   ExpectNoMessages,  // expect no-messages
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
+  ExpectCharacter,   // expect character level|exp|money|hp OP VALUE (text: the field, b: the OP, a: VALUE)
+  ExpectItem,        // expect item ID COUNT (the character in play holds COUNT of item ID)
   Quit,
 };
+
+// The comparisons of "expect character": =, !=, <, <=, >, >=.
+enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+// Whether `value OP wanted` holds.
+bool Compares(long long value, Compare op, long long wanted);
 
 struct Command {
   int line = 0;
