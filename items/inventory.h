@@ -1,5 +1,6 @@
-// Module inventory, item slots: the slot address space, the held item, the
-// drop, wear and swap rules, upgrade scrolls and removal of items by id.
+// Module inventory: the slot address space, the held item, the drop, wear
+// and swap rules, upgrade scrolls, removal of items by id, the derived
+// statistics the item rules read, and the item windows.
 #pragma once
 
 #include <array>
@@ -90,5 +91,107 @@ bool TakeOffItem(int32_t slot);
 // Takes off every worn item of slots 6..25 whose STR, DEX, INT or LUK
 // requirement exceeds the character's totals; true when any came off.
 bool TakeOffUnmetItems();
+
+// ------------------------------------------------------------ slot helpers
+
+// Weapon kinds with rules of their own: a katara is worn in the shield slot
+// and pairs only with a dagger.
+inline bool IsKatara(const Item& it) {
+  return it.type == 1 && it.kind == 17;
+}
+inline bool IsDagger(const Item& it) {
+  return it.type == 1 && it.kind == 10;
+}
+inline bool IsTwoHanded(const Item& it) {
+  return it.type == 1 && it.tier > 4;
+}
+
+// Starts the success or failure animation over a slot.
+void StartEffect(int32_t slot, int32_t sheetX, int32_t frames, int32_t offsetX);
+// Plays one of the fixed sound effects when there is an audio player.
+void PlayEffectSound(int32_t id);
+
+// ------------------------------------------------------------ derived statistics
+
+// The current character's derived statistics: level, job, gender, the STR,
+// DEX, INT and LUK totals, the vitals, the combat values and the three
+// attack profiles. The stats recomputation fills them.
+
+// One attack of the character: the basic attack or a skill bound to a button.
+struct AttackProfile {
+  int16_t slot = 0;     // skill slot 1..20; 0 = no skill bound
+  int16_t skillId = 0;  // selects the hit effect and the follow-ups
+  int32_t minimum = 0;
+  int32_t range = 0;    // damage = minimum + random 0..range
+  int16_t stagger = 0;  // > 0 allows criticals and delays the first counter-attack
+  int16_t ammoCost = 0;
+  int16_t hpCost = 0;
+  int16_t mpCost = 0;
+  int16_t element = 0;  // 1 FIRE, 2 COLD, 3 LIGHTNING, 4 HOLY, 5 pure; else physical
+};
+
+// Elements of an attack.
+namespace Element {
+enum : int16_t { Physical = 0, Fire = 1, Cold = 2, Lightning = 3, Holy = 4, Pure = 5 };
+}
+
+extern int16_t level;
+extern uint8_t job;
+extern int16_t gender;  // 1 male, 2 female
+extern int16_t totalStr, totalDex, totalInt, totalLuk;
+
+extern int32_t hp, mp, maxHp, maxMp;
+extern std::array<int16_t, 2> accuracy;  // [0] weapon accuracy, [1] magic accuracy
+extern int16_t avoid;
+extern int16_t magicDefence;  // percent
+extern int16_t weaponDefence;
+extern int16_t statusResistance;  // percent
+extern int16_t weaponClass;
+extern AttackProfile secondAttack;  // off-hand attack: only minimum and range
+extern AttackProfile basicAttack, leftAttack, rightAttack;
+extern float attackInterval;  // the mobs' attack cooldown scale
+extern int32_t dropBonus;     // added to the mobs' grade in drop rolls
+extern float moneyFactor;     // tavos drop multiplier
+extern float expFactor;       // EXP multiplier
+extern int32_t speed;         // percent, 100 = normal
+extern int16_t usesAmmo;      // -1 for the jobs that shoot
+extern int16_t itemStat9Total;
+extern int16_t itemStat1Total;
+
+// The block above back to its value at start.
+void ResetDerivedStats();
+
+// ------------------------------------------------------------ not built yet
+
+// Recomputes the current character's derived statistics (the stats rules fill this in).
+void RecalcCharacterStats(bool refill);
+// Learns the skill a skill book teaches (the skill rules fill this in).
+void LearnSkillFromBook(const Item& book);
+// The camera's scroll step per frame (the derived statistics fill it in).
+extern float scrollSpeed;
+// Recalculates the bonus of every collection set (the card collection fills this in).
+void RecalcAllCollectionSets();
+// Marks a monster card as collected (the collection rules fill this in).
+void RecordCollectionCard(int16_t mobId);
+// Whether the card of this mob may still drop: not yet collected in the first
+// set that holds it (the collection rules fill this in).
+bool IsCardUncollected(int16_t mobId);
+// Filled in by the character window.
+void DrawCharacterWindow();
+void CharacterWindowMouseDown(int32_t code);
+void CharacterWindowMouseUp(int32_t code);
+void UseHeldBookOrArtifact();
+// Filled in by the shop and trade window.
+void DrawShopWindow();
+void ShopWindowMouseDown();
+void ShopWindowMouseUp();
+void CancelTrade();
+// Filled in by the stash window.
+void DrawStashWindow();
+void StashWindowMouseDown();
+void StashWindowMouseUp();
+
+// Every variable of the module back to its value at start.
+void Reset();
 
 }  // namespace inventory

@@ -1,10 +1,10 @@
 // Requirement trackers as kills advance them, the floating progress notes,
 // and the map's kill target.
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/d2d_text.h"
-#include "engine/round.h"
-#include "story/pending.h"
-#include "world/current_character.h"
+#include "engine/d2d.h"
+#include "story/npc.h"
+#include "world/login.h"
 #include "world/map.h"
 #include "world/mob.h"
 
@@ -37,7 +37,7 @@ void ShowProgressNote(const std::string& text, int16_t key) {
 }
 
 void RecordKill(int16_t mobId) {
-  Character& c = world::CurrentCharacter();
+  Character& c = login::Current();
   const mob::MobTemplate* t = mob::Template(mobId);
   for (int32_t i = 1; i <= c.trackerCount; ++i) {
     Tracker* tr = c.trackers.Get(i);
@@ -57,7 +57,7 @@ void RecordKill(int16_t mobId) {
 }
 
 void CheckKillTarget() {
-  const Character& c = world::CurrentCharacter();
+  const Character& c = login::Current();
   const Tracker* tr = c.trackers.Get(map::MapEvent.killEventTracker);
   if (!tr) return;
   const TrackerGoal& g = tr->goals[0];

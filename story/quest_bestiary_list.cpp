@@ -1,7 +1,7 @@
 // The list of mobs the bestiary shows for its region.
 #include <algorithm>
 
-#include "story/pending.h"
+#include "story/quest_manager.h"
 
 namespace questManager {
 

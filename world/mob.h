@@ -1,6 +1,6 @@
 // Module mob: the mob database and the spawn and foothold tables, the live
-// mobs of the current map with their behaviour, and combat between the
-// character and the mobs.
+// mobs of the current map with their behaviour, combat between the
+// character and the mobs, and the foothold and spawn editor.
 #pragma once
 
 #include <array>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/byte_text.h"
-#include "engine/codec.h"
+#include "base/byte_text.h"
+#include "base/codec.h"
 #include "world/mob_records.h"
 
 namespace mob {
@@ -250,7 +250,20 @@ void RunAttackCooldown(int32_t index);
 void MobAttack(int32_t index);
 void MobSkillAttack(int32_t index, int32_t slot);
 
-// Empties every table and the live state (tests).
+// ------------------------------------------------------------ editor
+
+// Filled in by the foothold and spawn editor.
+void ResetFootholdEditor();
+void DrawFootholdEditor();
+void FootholdEditorMouseDown();
+void FootholdEditorMouseUp();
+
+// ------------------------------------------------------------ levels
+
+// Raises the level while the experience suffices (the levels fill this in).
+void LevelUp();
+
+// Every variable of the module back to its value at start.
 void Reset();
 
 }  // namespace mob

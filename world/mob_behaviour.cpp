@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/round.h"
 #include "world/mob.h"
 
 namespace mob {

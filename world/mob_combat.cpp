@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
-#include "engine/round.h"
 #include "items/inventory.h"
-#include "world/derived_stats.h"
 #include "world/login.h"
+#include "world/map.h"
 #include "world/mob.h"
-#include "world/pending.h"
+#include "world/skills.h"
 
 namespace mob {
 

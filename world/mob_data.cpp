@@ -7,8 +7,8 @@
 
 #include "engine/core.h"
 #include "engine/engine_loader.h"
-#include "story/pending.h"
-#include "world/current_character.h"
+#include "story/quest_manager.h"
+#include "world/login.h"
 #include "world/mob.h"
 #include "world/world.h"
 

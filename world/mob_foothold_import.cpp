@@ -5,7 +5,7 @@
 #include <cctype>
 #include <span>
 
-#include "engine/text_lines.h"
+#include "base/text_lines.h"
 #include "world/mob.h"
 
 namespace mob {

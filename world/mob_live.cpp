@@ -4,18 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
+#include "items/inventory.h"
 #include "items/item_manager.h"
-#include "items/pending.h"
-#include "story/pending.h"
-#include "world/derived_stats.h"
+#include "story/npc.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/mob.h"
-#include "world/pending.h"
+#include "world/skills.h"
 #include "world/world.h"
 
 namespace mob {

@@ -1,12 +1,11 @@
 // What is drawn over the live mobs after the front layer: hit effects (which
 // also carry chains on), damage numbers, the hovered mob's name tag or HP
 // bar; and the spawn markers of the editor screens.
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/d2d_text.h"
-#include "engine/d2d_widgets.h"
+#include "engine/d2d.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
 #include "world/map.h"
 #include "world/mob.h"
 

@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "engine/core.h"
+#include "items/inventory.h"
 #include "items/item_manager.h"
-#include "world/current_character.h"
-#include "world/derived_stats.h"
+#include "world/login.h"
 #include "world/mob.h"
-#include "world/pending.h"
+#include "world/skills.h"
 
 namespace map {
 
 void GiveExp(int32_t amount) {
-  Character& c = world::CurrentCharacter();
+  Character& c = login::Current();
   if (c.level >= 200) return;
   c.exp +=
       Decimal::FromInt(static_cast<int64_t>(std::trunc(inventory::expFactor * static_cast<double>(amount))));
@@ -24,7 +24,7 @@ void GiveExp(int32_t amount) {
 void DamageCharacter(int32_t damage, int32_t mobId) {
   inventory::hp -= damage;
   if (inventory::hp > 0) return;
-  Character& c = world::CurrentCharacter();
+  Character& c = login::Current();
   mob::CalmAllMobs();
   skills::ClearEffects();
   inventory::RecalcCharacterStats(false);

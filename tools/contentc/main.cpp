@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "tools/contentc/asset_check.h"
 #include "tools/contentc/item_file.h"
 #include "tools/contentc/mob_file.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "items/item.h"
 #include "world/mob.h"
 #include "world/world.h"
