@@ -130,6 +130,13 @@ int32_t ElementDamage(const Mob& m, int32_t d, int32_t element) {
 int32_t ApplyDamage(Mob& m, int32_t d, DamageText& text, int16_t attackKind, int32_t stagger) {
   text.text = std::to_string(d);
   m.hp -= d;
+  // A leap cut short by the hit lands where it had carried the mob, so the
+  // mob stays on its chain when the next action clears the offsets.
+  if (m.action == Kind::Leap) {
+    m.x += m.offsetX;
+    m.y += m.offsetY;
+    m.offsetX = m.offsetY = 0;
+  }
   int32_t slot;
   if (m.hp > 0) {
     m.action = Kind::Hurt;
