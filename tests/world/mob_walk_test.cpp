@@ -89,7 +89,9 @@ TEST_F(MobWalk, TheEndOfASegmentAtEveryNodeTypeAndFacing) {
       EXPECT_EQ(m.segRight, c.segRight);
     }
     EXPECT_EQ(m.action, c.actionAfter);
-    if (c.actionAfter == 30) EXPECT_EQ(m.jumpOdds, 5);
+    if (c.actionAfter == 30) {
+      EXPECT_EQ(m.jumpOdds, 5);
+    }
     EXPECT_TRUE(rolls.Done());
     EXPECT_EQ(rolls.failures, "");
     core::SetRandomSource(nullptr);
