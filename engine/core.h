@@ -108,6 +108,8 @@ extern bool hardwareUnsupported;
 // Main loop.
 extern uint8_t loopCode;
 extern int32_t frameCounter;
+// Set on the frame where the frame counter wrapped to 0 (once a second).
+extern bool secondTick;
 extern bool blink;
 extern bool titleHover;
 extern bool upHeld, downHeld, leftHeld, rightHeld;

@@ -1,8 +1,8 @@
 // Module core, its engine-wide part: the variables and their reset, the
 // shell's routine table, and the critical message.
-#include "engine/core.h"
-
 #include <cstdio>
+
+#include "engine/core.h"
 
 namespace core {
 
@@ -23,6 +23,7 @@ bool hardwareUnsupported = false;
 
 uint8_t loopCode = 0;
 int32_t frameCounter = 0;
+bool secondTick = false;
 bool blink = false;
 bool titleHover = false;
 bool upHeld = false, downHeld = false, leftHeld = false, rightHeld = false;
@@ -100,6 +101,7 @@ void Reset() {
   hardwareUnsupported = false;
   loopCode = 0;
   frameCounter = 0;
+  secondTick = false;
   blink = false;
   titleHover = false;
   upHeld = false;
