@@ -47,7 +47,7 @@ bool shopAction = false;
 int32_t previousScreen = 0;
 int32_t mapBaseScreen = 0;
 
-int32_t areaX = 2, areaY = 13, areaWidth = 800, areaHeight = 600;
+int32_t areaX = 2, areaY = 13, areaWidth = kFrameWidth, areaHeight = kFrameHeight;
 float mouseScaleX = 1, mouseScaleY = 1;
 int32_t clientWidth = 0, clientHeight = 0;
 bool dragging = false;
@@ -131,8 +131,8 @@ void Reset() {
   mapBaseScreen = 0;
   areaX = 2;
   areaY = 13;
-  areaWidth = 800;
-  areaHeight = 600;
+  areaWidth = kFrameWidth;
+  areaHeight = kFrameHeight;
   mouseScaleX = 1;
   mouseScaleY = 1;
   clientWidth = 0;

@@ -55,8 +55,12 @@ struct DeveloperKey {
   int32_t screen;
 };
 constexpr DeveloperKey kDeveloperKeyList[] = {
-    {19, Screen::NpcEditor},       {91, Screen::CharacterPanel},  {92, Screen::CharacterPanel},
-    {255, Screen::CharacterPanel}, {144, Screen::FootholdEditor}, {145, Screen::BookEditor},
+    {Key::Pause, Screen::NpcEditor},
+    {Key::LeftWindows, Screen::CharacterPanel},
+    {Key::RightWindows, Screen::CharacterPanel},
+    {Key::Menu, Screen::CharacterPanel},
+    {Key::NumLock, Screen::FootholdEditor},
+    {Key::ScrollLock, Screen::BookEditor},
 };
 
 // The screen a window key opens from the current screen: its own key goes
@@ -116,8 +120,9 @@ struct Pseudo {
   int16_t code;
   int16_t key;
 };
-constexpr Pseudo kPseudoKeys[] = {{33, 26}, {34, 27}, {35, 25}, {36, 24}, {37, 30},
-                                  {38, 28}, {39, 31}, {40, 29}, {46, 7}};
+constexpr Pseudo kPseudoKeys[] = {{Key::PageUp, 26}, {Key::PageDown, 27}, {Key::End, 25},
+                                  {Key::Home, 24},   {Key::Left, 30},     {Key::Up, 28},
+                                  {Key::Right, 31},  {Key::Down, 29},     {Key::Delete, 7}};
 
 bool TakePseudoKey(int32_t code) {
   if (textFieldId != 999) return false;
@@ -162,13 +167,13 @@ void Dispatch(std::span<const Rule> rules, int32_t code) {
 
 void MapRightModifier(int16_t& code) {
   platform::Window* w = platform::Get().window;
-  if (!w || code < 16 || code > 18 || !w->RightModifierDown(code)) return;
-  if (code == 16)
-    code = 15;
-  else if (code == 17)
-    code = 14;
+  if (!w || code < Key::Shift || code > Key::Alt || !w->RightModifierDown(code)) return;
+  if (code == Key::Shift)
+    code = Key::RightShift;
+  else if (code == Key::Control)
+    code = Key::RightControl;
   else
-    code = 11;
+    code = Key::RightAlt;
 }
 
 void OnInputDown(int16_t code) {
@@ -180,7 +185,7 @@ void OnInputDown(int16_t code) {
     d2d::DrawTitleText(std::string_view(number, static_cast<size_t>(n)), areaWidth - 300);
   }
   TranslateButtons(code);
-  if (code == 1 || code == 2 || code == 4) mouseHeld = true;
+  if (code == Key::LeftButton || code == Key::RightButton || code == Key::MiddleButton) mouseHeld = true;
   lastPressedCode = code;
   if (login::sharedSave.menuBarOff == 0) map::MenuBarMouseDown(code);
   if ((screen == Screen::NpcEditor || screen == Screen::BookEditor) && TakePseudoKey(code)) return;

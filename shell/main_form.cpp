@@ -87,7 +87,7 @@ void HandleEvent(const platform::Event& e) {
       break;
     case EventKind::DeviceReset:
       // The device lost its pictures: rebuild the renderer as after a failed present.
-      if (loopCode == 0) loopCode = 99;
+      if (loopCode == LoopCode::Run) loopCode = LoopCode::PresentFailed;
       break;
     case EventKind::FocusGained:
       break;

@@ -85,38 +85,38 @@ void Quit() {
 // Acts on the code that ended the frame loop; false when the loop ends.
 bool ActOnLoopCode() {
   switch (loopCode) {
-    case 200:
+    case LoopCode::Quit:
       Quit();
       return false;
-    case 199: {
+    case LoopCode::SwitchToHardware: {
       StopFrameClock();
       login::sharedSave.renderType = 0;
       if (engine) engine->Restart(login::sharedSave.renderType);
-      loopCode = 0;
+      loopCode = LoopCode::Run;
       return true;
     }
-    case 198: {
+    case LoopCode::SwitchToSoftware: {
       StopFrameClock();
       login::sharedSave.renderType = 1;
       if (engine) engine->Restart(login::sharedSave.renderType);
-      loopCode = 0;
+      loopCode = LoopCode::Run;
       StartFrameClock();
       return true;
     }
-    case 99:
-    case 98: {
+    case LoopCode::PresentFailed:
+    case LoopCode::PresentFailedAgain: {
       // Wait, sleeping between checks, until the window is in front again.
       // A quit asked for meanwhile is not lost.
       for (;;) {
         PumpMessages();
-        if (loopCode == 200) return ActOnLoopCode();
+        if (loopCode == LoopCode::Quit) return ActOnLoopCode();
         platform::Window* w = Win();
         if (!w || w->IsForeground()) break;
         Sleep(10);
       }
       uint8_t keep = 2;
       if (engine) engine->Restart(keep);
-      loopCode = 0;
+      loopCode = LoopCode::Run;
       return true;
     }
     default:
@@ -166,9 +166,9 @@ void MainLoop() {
   SetScreen(Screen::ToTitle);
   frameCounter = 0;
   for (;;) {
-    if (loopCode != 0) break;
+    if (loopCode != LoopCode::Run) break;
     if (engine) engine->Cls();
-    while (loopCode == 0) RunFrame();
+    while (loopCode == LoopCode::Run) RunFrame();
     if (!ActOnLoopCode()) break;
   }
   WindDown();

@@ -36,7 +36,7 @@ void TickRestOnSecond() {
   }
 }
 void DrawRestVeil() {
-  if (engine) engine->Render(2, 0, 0, 0, 953, 800, 600, 1);
+  if (engine) engine->Render(2, 0, 0, 0, 953, kFrameWidth, kFrameHeight, 1);
 }
 void DrawRewardPopup() {
   d2d::GiveReward(-1, 0, 0, 0, 0, -1);
@@ -158,7 +158,7 @@ void MarkStoryChanged() {
   npc::storyDirty = true;
 }
 void RequestQuit() {
-  loopCode = 200;
+  loopCode = LoopCode::Quit;
 }
 void RequestTitleMap() {
   map::RequestMapChange("map\\Login\\Login", 0, 0, true, 0.09f);
@@ -198,9 +198,9 @@ void CloseCharacterPanel() {
 constexpr Rule kTitleKey = To(Action::TitleMap, Screen::ToTitle);
 
 constexpr Rule kPlayPress[] = {
-    CodeArg(1, &map::MapMouseDown, 1),
-    CodeArg(2, &map::MapMouseDown, 2),
-    CodeArg(4, &map::MapMouseDown, 4),
+    CodeArg(Key::LeftButton, &map::MapMouseDown, Key::LeftButton),
+    CodeArg(Key::RightButton, &map::MapMouseDown, Key::RightButton),
+    CodeArg(Key::MiddleButton, &map::MapMouseDown, Key::MiddleButton),
     VORLA_SCROLL_RULES(&StartScroll),
     kWindowKeys,
     To(Action::Rest, Screen::Rest),
@@ -236,14 +236,16 @@ constexpr Rule kPlayPress[] = {
 };
 constexpr Rule kCharacterWindowPress[] = {MouseCode(&inventory::CharacterWindowMouseDown), kWindowKeys,
                                           kTitleKey};
-constexpr Rule kWorldMapPress[] = {CodeArg(1, &world::WorldMapMouseDown, 1),
-                                   CodeArg(2, &world::WorldMapMouseDown, 2), kWindowKeys, kTitleKey};
+constexpr Rule kWorldMapPress[] = {CodeArg(Key::LeftButton, &world::WorldMapMouseDown, Key::LeftButton),
+                                   CodeArg(Key::RightButton, &world::WorldMapMouseDown, Key::RightButton),
+                                   kWindowKeys, kTitleKey};
 constexpr Rule kQuestWindowPress[] = {MouseCall(&questManager::QuestWindowMouseDown), kWindowKeys};
 constexpr Rule kOptionsPress[] = {AnyCode(&OptionsPress)};
 constexpr Rule kShopPress[] = {MouseCall(&inventory::ShopWindowMouseDown),
                                ActionCall(Action::ShopAction, &ShopActionOn), kTitleKey};
 constexpr Rule kStashPress[] = {MouseCall(&inventory::StashWindowMouseDown), kTitleKey};
-constexpr Rule kDeathPress[] = {MouseArg(&map::MapMouseDown, 3), VORLA_SCROLL_RULES(&HoldScroll), kTitleKey};
+constexpr Rule kDeathPress[] = {MouseArg(&map::MapMouseDown, map::kDeathScreenPress),
+                                VORLA_SCROLL_RULES(&HoldScroll), kTitleKey};
 constexpr Rule kDialoguePress[] = {
     MouseCall(&npc::DialogueMouseDown),
     ActionCall(Action::ScrollLeft, &npc::DialogueMouseDown),
@@ -266,8 +268,8 @@ constexpr Rule kRestPress[] = {To(Action::Rest, Screen::Play), kTitleKey};
 constexpr Rule kBookPress[] = {kWindowKeys, kTitleKey};
 constexpr Rule kGachaponPress[] = {MouseCall(&npc::GachaponWindowMouseDown), kTitleKey};
 constexpr Rule kItemBrowserPress[] = {MouseCall(&itemManager::ItemBrowserMouseDown), kWindowKeys, kTitleKey};
-constexpr Rule kTitlePress[] = {MouseCode(&login::TitleMouseDown), KeyTo(19, Screen::ChibiManager),
-                                KeyTo(255, Screen::TitleOptions)};
+constexpr Rule kTitlePress[] = {MouseCode(&login::TitleMouseDown), KeyTo(Key::Pause, Screen::ChibiManager),
+                                KeyTo(Key::Menu, Screen::TitleOptions)};
 constexpr Rule kTitleOptionsPress[] = {MouseCode(&config::OptionsMouseDown)};
 constexpr Rule kNpcEditorPress[] = {
     MouseCode(&NpcEditorPress),
@@ -280,10 +282,10 @@ constexpr Rule kFootholdEditorPress[] = {MouseCall(&mob::FootholdEditorMouseDown
                                          kTitleKey};
 // Num Lock goes to the foothold editor only while no multi-line field has the keys.
 constexpr Rule kBookEditorPress[] = {MouseCall(&bookManager::BookEditorMouseDown),
-                                     CodeArg(144, &BookEditorNumLock, 0), DeveloperKeys(&SetScreen),
+                                     CodeArg(Key::NumLock, &BookEditorNumLock, 0), DeveloperKeys(&SetScreen),
                                      kTitleKey};
 constexpr Rule kChibiManagerPress[] = {MouseCall(&chibiManager::ChibiManagerMouseDown),
-                                       KeyTo(19, Screen::Title)};
+                                       KeyTo(Key::Pause, Screen::Title)};
 constexpr Rule kCharacterPanelPress[] = {MouseCall(&CharacterPanelPress), DeveloperKeys(&SetScreen),
                                          kTitleKey};
 
@@ -563,7 +565,7 @@ const ScreenRow* ScreenRowFor(int32_t n) {
 }
 
 void StartScroll(int32_t direction) {
-  if (skills::effectValues[8] == 1) return;  // stunned
+  if (skills::effectValues[skills::Effect::Stun] == 1) return;
   HoldScroll(direction);
 }
 
