@@ -21,10 +21,7 @@ namespace {
 const char* const kMissText = "-./";
 const char* const kNoAmmoText = "JKL";
 constexpr float kTextTime = 20;
-constexpr float kScreenWidth = 800, kScreenHeight = 600;
 
-constexpr int16_t kEffectStun = 1;     // the timed effect of a stun attack
-constexpr int16_t kEffectStunned = 8;  // while 1, the character cannot attack
 constexpr int32_t kSkillAggression = 142;
 constexpr int32_t kSkillCritical = 146;
 constexpr int32_t kSkillMpRecovery = 147;
@@ -207,7 +204,7 @@ bool SpendAmmunition(int32_t count) {
 }
 
 void AttackMob(int32_t index, int32_t button) {
-  if (skills::effectValues[kEffectStunned] == 1) return;
+  if (skills::effectValues[skills::Effect::Stun] == 1) return;
   Mob* target = LiveMob(index);
   if (!target || target->action <= 0) return;
   Mob& m = *target;
@@ -363,7 +360,7 @@ void RunAttackCooldown(int32_t index) {
   const int32_t level = Level(m);
   m.attackCooldown = (core::RandomInt(10) + 150 - level / 5.0f) * inventory::attackInterval;
   const float sx = m.x - core::cameraX, sy = m.y - core::cameraY;
-  const bool onScreen = sx > 0 && sx < kScreenWidth && sy > 0 && sy < kScreenHeight;
+  const bool onScreen = sx > 0 && sx < core::kFrameWidth && sy > 0 && sy < core::kFrameHeight;
   if (!onScreen) {
     m.aggressive = false;
     return;
@@ -433,7 +430,7 @@ void MobAttack(int32_t index) {
   } else {
     const int32_t s = m.stunAttack - inventory::statusResistance;
     if (s > 0 && s >= core::RandomInt(100)) {
-      skills::ApplyEffect(kEffectStun, RoundHalfEven(Level(m) * 0.25 + core::RandomInt(30)), 1, m.templateId);
+      skills::ApplyEffect(skills::Effect::Poison, RoundHalfEven(Level(m) * 0.25 + core::RandomInt(30)), 1, m.templateId);
       return;
     }
   }
@@ -452,7 +449,7 @@ void MobSkillAttack(int32_t index, int32_t slot) {
       ShowOnCharacter(m, 2 * MagicDamage(m));
       break;
     case 2:
-      skills::ApplyEffect(kEffectStunned, t.maxDrops, 1, m.templateId);
+      skills::ApplyEffect(skills::Effect::Stun, t.maxDrops, 1, m.templateId);
       break;
     default:
       break;
