@@ -390,8 +390,6 @@ void EnterMapMobs() {
     rec.map = here;
     rec.region = world::GetAreaRegion(here);
     found = spawnRecordCount;
-    // A new record is written at exit even when the map has no foothold text.
-    footholdsDirty = true;
     ImportFootholdText(found);
   }
   SpawnMapMobs(found);
