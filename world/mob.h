@@ -197,6 +197,12 @@ extern float hoverTime;
 
 // The live mob of a live index, or nullptr outside 1..liveCount.
 Mob* LiveMob(int32_t index);
+// The live mob of an index the caller knows to be in 1..liveCount.
+inline Mob& At(int32_t index) {
+  return liveMobs[static_cast<size_t>(index - 1)];
+}
+// A live mob's template; an empty one for an id outside the table.
+const MobTemplate& TemplateOf(const Mob& m);
 
 void EnterMapMobs();
 void SpawnMapMobs(int32_t record);

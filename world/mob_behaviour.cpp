@@ -16,16 +16,6 @@ namespace {
 
 constexpr int32_t kLastSlot = 20;
 
-Mob& At(int32_t index) {
-  return liveMobs[static_cast<size_t>(index - 1)];
-}
-
-const MobTemplate& TemplateOf(const Mob& m) {
-  static const MobTemplate kNone{};
-  const MobTemplate* t = Template(m.templateId);
-  return t ? *t : kNone;
-}
-
 // A node of the current map's graph; nullptr for 0 or an index outside
 // 1..nodeCount, which walkers treat as the end of the chain.
 const FootholdNode* NodeAt(int32_t n) {

@@ -26,16 +26,6 @@ constexpr int32_t kSkillAggression = 142;
 constexpr int32_t kSkillCritical = 146;
 constexpr int32_t kSkillMpRecovery = 147;
 
-Mob& At(int32_t index) {
-  return liveMobs[static_cast<size_t>(index - 1)];
-}
-
-const MobTemplate& TemplateOf(const Mob& m) {
-  static const MobTemplate kNone{};
-  const MobTemplate* t = Template(m.templateId);
-  return t ? *t : kNone;
-}
-
 int32_t Level(const Mob& m) {
   return TemplateOf(m).level;
 }

@@ -73,6 +73,12 @@ const MobTemplate* Template(int32_t id) {
   return templates.Get(id);
 }
 
+const MobTemplate& TemplateOf(const Mob& m) {
+  static const MobTemplate kNone{};
+  const MobTemplate* t = Template(m.templateId);
+  return t ? *t : kNone;
+}
+
 std::vector<uint8_t> EncodeMobFile() {
   codec::Writer w;
   w.I16(static_cast<int16_t>(templateCount));

@@ -30,16 +30,6 @@ namespace {
 
 constexpr int32_t kKillEventNoteKey = 32767;
 
-Mob& At(int32_t index) {
-  return liveMobs[static_cast<size_t>(index - 1)];
-}
-
-const MobTemplate& TemplateOf(const Mob& m) {
-  static const MobTemplate kNone{};
-  const MobTemplate* t = Template(m.templateId);
-  return t ? *t : kNone;
-}
-
 void AppendMob(int32_t templateId, int32_t parent, int16_t spawnNode) {
   const MobTemplate* t = Template(templateId);
   if (!t) return;  // ids outside the table place nothing
@@ -198,38 +188,44 @@ void KillEvent(const MobTemplate& t) {
   }
 }
 
+// Drops first..dropCount: a roll of 1..grade + drop bonus gives a random
+// drop, one below `tavosBelow` tavos, the rest an ordered drop. In a burst
+// the same item twice becomes tavos instead (its icon is compared before the
+// item is given).
+void RollDrops(Mob& m, int32_t first, int32_t tavosBelow, int32_t advance, bool burst) {
+  const MobTemplate& t = TemplateOf(m);
+  const int32_t luck = m.grade + inventory::dropBonus;
+  for (int32_t i = first; i <= m.dropCount; ++i) {
+    FlyingDrop& d = m.drops[static_cast<size_t>(i)];
+    d.timer = DropTimer();
+    const int32_t r = core::RandomInt(100);
+    if (r >= 1 && r <= luck) {
+      d.icon = RandomDrop(m);
+    } else if (r < tavosBelow) {
+      d.icon = TavosDrop(m);
+    } else if (!burst) {
+      d.icon = OrderedDrop(m, advance);
+    } else {
+      const int16_t id = PickOrderedDrop(t, advance);
+      const int32_t icon = id ? itemManager::GetItemIcon(id) : 0;
+      bool repeated = false;
+      for (int32_t j = 0; j < i; ++j)
+        repeated = repeated || (icon != 0 && m.drops[static_cast<size_t>(j)].icon == icon);
+      d.icon = id == 0 || repeated ? TavosDrop(m) : itemManager::CreateItem(id, 0, 1, 0, 1);
+    }
+  }
+}
+
 void Die(Mob& m) {
   const MobTemplate& t = TemplateOf(m);
   const int32_t luck = m.grade + inventory::dropBonus;
   m.dropCount = 0;
   switch (t.kind) {
-    case -9: {
+    case -9:
       CountFurtherDrops(m);
-      for (int32_t i = 0; i <= m.dropCount; ++i) {
-        FlyingDrop& d = m.drops[static_cast<size_t>(i)];
-        d.timer = DropTimer();
-        int32_t r = core::RandomInt(100);
-        if (r >= 1 && r <= luck) {
-          d.icon = RandomDrop(m);
-        } else if (r < 50) {
-          d.icon = TavosDrop(m);
-        } else {
-          // The same item twice in one burst becomes tavos instead.
-          int16_t id = PickOrderedDrop(t, 50);
-          int32_t icon = id ? itemManager::GetItemIcon(id) : 0;
-          bool repeated = false;
-          for (int32_t j = 0; j < i; ++j)
-            repeated = repeated || (icon != 0 && m.drops[static_cast<size_t>(j)].icon == icon);
-          if (id == 0 || repeated) {
-            d.icon = TavosDrop(m);
-          } else {
-            d.icon = itemManager::CreateItem(id, 0, 1, 0, 1);
-          }
-        }
-      }
+      RollDrops(m, 0, 50, 50, true);
       m.action = State::Waiting;
       break;
-    }
     case -8:
       m.dropCount = -1;
       m.action = State::Dormant;
@@ -256,7 +252,7 @@ void Die(Mob& m) {
                          : nullptr;
       const Character& c = login::Current();
       const KillCount* kills = c.killCounts.Get(m.templateId);
-      if (s && s->cardFlag && kills && kills->kills >= t.card.killsNeeded &&
+      if (s && s->cardFlag && (kills ? kills->kills : 0) >= t.card.killsNeeded &&
           core::RandomInt(100) < t.card.chance) {
         m.drops[0].icon = itemManager::CreateItem(t.card.itemId, 0, 1, 0, 1);
         m.drops[0].timer = DropTimer();
@@ -265,18 +261,7 @@ void Die(Mob& m) {
         first = 1;
       }
       CountFurtherDrops(m);
-      for (int32_t i = first; i <= m.dropCount; ++i) {
-        FlyingDrop& d = m.drops[static_cast<size_t>(i)];
-        d.timer = DropTimer();
-        int32_t r = core::RandomInt(100);
-        if (r >= 1 && r <= luck) {
-          d.icon = RandomDrop(m);
-        } else if (r < 75) {
-          d.icon = TavosDrop(m);
-        } else {
-          d.icon = OrderedDrop(m, 33);
-        }
-      }
+      RollDrops(m, first, 75, 33, false);
       m.action = State::Waiting;
       break;
     }

@@ -17,12 +17,6 @@ constexpr int32_t kEffectAtlas = 6;
 constexpr int32_t kBarAtlas = 2;
 constexpr int32_t kDamageCodeBase = 32;
 
-const MobTemplate& TemplateOf(const Mob& m) {
-  static const MobTemplate kNone{};
-  const MobTemplate* t = Template(m.templateId);
-  return t ? *t : kNone;
-}
-
 void DrawOverlays(bool passive) {
   for (int32_t i = 1; i <= liveCount; ++i) {
     Mob& m = liveMobs[static_cast<size_t>(i - 1)];

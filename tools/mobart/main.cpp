@@ -4,20 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "sheets.h"
+#include "tools/artkit/png.h"
 #include "world/mob.h"
-
-namespace {
-
-std::vector<char> ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -43,15 +34,9 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    std::error_code ec;
-    if (std::filesystem::exists(path) && ReadAll(path) == ReadAll(temp)) {
-      std::filesystem::remove(temp, ec);
-    } else {
-      std::filesystem::rename(temp, path, ec);
-      if (ec) {
-        std::fprintf(stderr, "mobart: cannot replace %s\n", path.c_str());
-        ++failures;
-      }
+    if (!artkit::ReplaceIfChanged(temp, path)) {
+      std::fprintf(stderr, "mobart: cannot replace %s\n", path.c_str());
+      ++failures;
     }
   }
   if (failures == 0 && argc > 3) {
