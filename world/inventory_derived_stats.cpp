@@ -5,6 +5,7 @@
 // and a basic attack from the weapon attack and STR.
 #include <algorithm>
 
+#include "engine/core.h"
 #include "items/inventory.h"
 #include "world/login.h"
 
@@ -82,6 +83,8 @@ void RecalcCharacterStats(bool refill) {
   dropBonus = 0;
   moneyFactor = 1;
   expFactor = 1;
+  speed = 100;
+  scrollSpeed = core::step0_015 * static_cast<float>(speed);
 }
 
 void LearnSkillFromBook(const Item&) {}
