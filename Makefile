@@ -10,9 +10,10 @@ CMAKE_FLAGS ?=
 
 PACKAGES := build-essential cmake ninja-build pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-	fonts-dejavu-core lame libgtest-dev libbenchmark-dev xvfb xauth
+	libpng-dev fonts-dejavu-core lame libgtest-dev libbenchmark-dev xvfb xauth \
+	clang-format
 
-.PHONY: all deps configure build run test sanitize-test clean
+.PHONY: all deps configure build run test sanitize-test format-check clean
 
 all: build
 
