@@ -1,8 +1,9 @@
 // The SDL graphics device: an SDL_Renderer on the game window (accelerated
-// with vsync, or software), render-target and picture textures, shapes
+// with vsync, or software), render-target and picture textures (PNG through
+// libpng), shapes
 // through SDL_RenderGeometry, presenting with the title strip.
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
@@ -51,11 +52,6 @@ class SdlGraphicsImpl : public Graphics {
     if (!watching_) {
       SDL_AddEventWatch(&WatchDevice, this);
       watching_ = true;
-    }
-    static bool imageReady = false;
-    if (!imageReady) {
-      IMG_Init(IMG_INIT_PNG);
-      imageReady = true;
     }
     Uint32 flags = wantSoftware
                        ? SDL_RENDERER_SOFTWARE
@@ -110,38 +106,61 @@ class SdlGraphicsImpl : public Graphics {
     return id;
   }
 
+  // A picture is decoded once, straight into the texture's pixel format: into
+  // the texture's own memory on the software renderer, into one buffer that
+  // is uploaded once otherwise.
   TextureId CreateTextureFromImage(const std::vector<uint8_t>& bytes, bool flip, int32_t& w,
                                    int32_t& h) override {
     w = h = 0;
     if (!renderer_ || bytes.empty()) return 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded) {
-      std::fprintf(stderr, "graphics: picture does not decode: %s\n", SDL_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+      std::fprintf(stderr, "graphics: picture does not decode: %s\n", image.message);
       return 0;
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!s) return 0;
-    if (flip) {
-      for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        std::reverse(row, row + s->w);
-      }
+    // The picture's size is checked from the header, before decoding.
+    if (image.width == 0 || image.height == 0 ||
+        image.width > static_cast<png_uint_32>(std::numeric_limits<int32_t>::max() / 4)) {
+      std::fprintf(stderr, "graphics: picture of %ux%u pixels refused\n", image.width, image.height);
+      png_image_free(&image);
+      return 0;
     }
+    const int32_t pw = static_cast<int32_t>(image.width), ph = static_cast<int32_t>(image.height);
+    // ARGB8888 is B, G, R, A in memory on a little-endian machine.
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-    if (t) SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
-    int32_t sw = s->w, sh = s->h;
-    SDL_FreeSurface(s);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                          software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pw, ph);
     if (!t) {
-      std::fprintf(stderr, "graphics: texture %dx%d: %s\n", sw, sh, SDL_GetError());
+      std::fprintf(stderr, "graphics: texture %dx%d: %s\n", pw, ph, SDL_GetError());
+      png_image_free(&image);
+      return 0;
+    }
+    bool decoded = false;
+    if (software_) {
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+        decoded = DecodeInto(image, pixels, pitch, flip);
+        SDL_UnlockTexture(t);
+      }
+    } else {
+      std::vector<uint32_t> buffer(static_cast<size_t>(pw) * static_cast<size_t>(ph));
+      decoded = DecodeInto(image, buffer.data(), pw * 4, flip) &&
+                SDL_UpdateTexture(t, nullptr, buffer.data(), pw * 4) == 0;
+    }
+    if (!decoded) {
+      std::fprintf(stderr, "graphics: picture does not decode: %s\n",
+                   image.message[0] ? image.message : SDL_GetError());
+      png_image_free(&image);
+      SDL_DestroyTexture(t);
       return 0;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    w = sw;
-    h = sh;
-    return Add(t, sw, sh);
+    w = pw;
+    h = ph;
+    return Add(t, pw, ph);
   }
 
   void DestroyTexture(TextureId id) override {
@@ -316,6 +335,20 @@ class SdlGraphicsImpl : public Graphics {
   }
 
  private:
+  // Finishes the decode begun on `image` into rows of `pitch` bytes at
+  // `pixels`, each row reversed when asked.
+  static bool DecodeInto(png_image& image, void* pixels, int pitch, bool flip) {
+    if (!png_image_finish_read(&image, nullptr, pixels, pitch, nullptr)) return false;
+    if (flip) {
+      for (png_uint_32 y = 0; y < image.height; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * static_cast<size_t>(pitch));
+        std::reverse(row, row + image.width);
+      }
+    }
+    return true;
+  }
+
   struct Tex {
     SDL_Texture* tex = nullptr;
     int32_t w = 0, h = 0;
