@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/engine_d2d.h"
 #include "platform/platform.h"
 
