@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
 #include "engine/table_files.h"
