@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/sdl_internal.h"
+#include "platform/sdl_tools.h"
 #include "platform/test_window.h"
 #include "platform/texture_clip.h"
 
@@ -37,6 +40,16 @@ uint8_t Channel(float v) {
 
 SDL_Color ToSdl(const Color& c) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+// The GL_RENDERER string of an OpenGL renderer's context; empty for others.
+std::string GlRendererName(const SDL_RendererInfo& info) {
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 class SdlGraphicsImpl : public Graphics {
@@ -64,6 +77,18 @@ class SdlGraphicsImpl : public Graphics {
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
+    // An OpenGL renderer on a processor rasteriser costs more than SDL's own
+    // software renderer: it counts as no hardware renderer at all.
+    if (!wantSoftware) {
+      std::string gl = GlRendererName(info);
+      if (IsSoftwareRasteriser(gl)) {
+        std::fprintf(stderr, "graphics: no hardware renderer: OpenGL draws on the processor (%s)\n",
+                     gl.c_str());
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        return false;
+      }
+    }
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int32_t m = std::min(info.max_texture_width, info.max_texture_height);
     maxTexture_ = m > 0 ? m : std::numeric_limits<int32_t>::max();
@@ -428,6 +453,15 @@ Graphics* SdlGraphics() {
 }  // namespace platform::sdl
 
 namespace platform {
+bool IsSoftwareRasteriser(const std::string& glRenderer) {
+  std::string r;
+  for (char c : glRenderer) r += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swr ("}) {
+    if (r.find(soft) != std::string::npos) return true;
+  }
+  return false;
+}
+
 void DrawStraight(TextureId target, const std::vector<StraightDraw>& draws) {
   sdl::Impl().DrawStraight(target, draws);
 }

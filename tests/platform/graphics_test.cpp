@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/sdl_tools.h"
 #include "platform/test_window.h"
 #include "platform/texture_clip.h"
 
@@ -40,6 +41,18 @@ TEST(TextureClip, SourcePastTheTextureShrinksTheDestination) {
   }
 }
 
+TEST(SdlGraphics, OpenGlOnTheProcessorCountsAsNoHardware) {
+  for (const char* soft : {"llvmpipe (LLVM 15.0.6, 256 bits)", "Softpipe", "Mesa X11 swrast",
+                           "Software Rasterizer", "zink (llvmpipe)"}) {
+    EXPECT_TRUE(platform::IsSoftwareRasteriser(soft)) << soft;
+  }
+  for (const char* hard :
+       {"", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce GTX 1060/PCIe/SSE2",
+        "AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49)"}) {
+    EXPECT_FALSE(platform::IsSoftwareRasteriser(hard)) << hard;
+  }
+}
+
 TEST(SdlGraphics, DecodesAndReadsBackTargets) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   platform::Graphics* g = platform::SdlServices().graphics;
@@ -53,6 +66,10 @@ TEST(SdlGraphics, DecodesAndReadsBackTargets) {
   ASSERT_NE(pic, 0);
   EXPECT_EQ(pw, 2);
   EXPECT_EQ(g->CreateTextureFromImage({1, 2, 3}, false, pw, ph), 0);  // not a picture
+  EXPECT_EQ(pw, 0);
+  std::vector<uint8_t> cut = platform::EncodePng(16, 16, std::vector<uint32_t>(256, 0xFF123456u));
+  cut.resize(cut.size() - 20);  // the pixel data ends early
+  EXPECT_EQ(g->CreateTextureFromImage(cut, false, pw, ph), 0);
   EXPECT_EQ(pw, 0);
   platform::TextureId target = g->CreateTarget(8, 4);
   g->SetTarget(target);
