@@ -27,6 +27,9 @@ class NotingGraphics : public platform::Graphics {
   platform::Rect presentDst{};
   platform::ScaleMode presentMode = platform::ScaleMode::Nearest;
 
+  // When set, every picture handed to the device is kept here.
+  std::vector<std::vector<uint8_t>>* pictures = nullptr;
+
   bool CreateDevice(platform::Window& w, bool software) override { return inner_->CreateDevice(w, software); }
   void DestroyDevice() override { inner_->DestroyDevice(); }
   bool IsSoftware() override { return inner_->IsSoftware(); }
@@ -34,6 +37,7 @@ class NotingGraphics : public platform::Graphics {
   platform::TextureId CreateTarget(int32_t w, int32_t h) override { return inner_->CreateTarget(w, h); }
   platform::TextureId CreateTextureFromImage(const std::vector<uint8_t>& bytes, bool flip, int32_t& w,
                                              int32_t& h) override {
+    if (pictures) pictures->push_back(bytes);
     return inner_->CreateTextureFromImage(bytes, flip, w, h);
   }
   void DestroyTexture(platform::TextureId t) override { inner_->DestroyTexture(t); }
@@ -75,6 +79,18 @@ class NotingGraphics : public platform::Graphics {
  private:
   platform::Graphics* inner_;
 };
+
+// The files under `folders` whose bytes are each of `pictures`, in their order.
+std::vector<std::string> FilesHolding(const std::vector<std::vector<uint8_t>>& pictures,
+                                      const std::vector<std::string>& folders);
+
+// What a bare SDL program does with pictures: reads each file and decodes it
+// with SDL_image into a texture of `renderer` (an SDL_Renderer), then destroys
+// them all. The pixels decoded.
+int64_t DecodeWithSdlImage(void* renderer, const std::vector<std::string>& files);
+
+// The process's processor time (user and system), in seconds.
+double ProcessCpuSeconds();
 
 // A temporary folder holding copies of the data and dev folders beside the
 // program (the game writes its save into the data folder), removed at the end.
