@@ -162,17 +162,17 @@ class SdlGraphicsImpl : public Graphics {
       png_image_free(&image);
       return 0;
     }
-    bool decoded = false;
+    bool decoded = false, opaque = false;
     if (software_) {
       void* pixels = nullptr;
       int pitch = 0;
       if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-        decoded = DecodeInto(image, pixels, pitch, flip);
+        decoded = DecodeInto(image, pixels, pitch, flip, opaque);
         SDL_UnlockTexture(t);
       }
     } else {
       std::vector<uint32_t> buffer(static_cast<size_t>(pw) * static_cast<size_t>(ph));
-      decoded = DecodeInto(image, buffer.data(), pw * 4, flip) &&
+      decoded = DecodeInto(image, buffer.data(), pw * 4, flip, opaque) &&
                 SDL_UpdateTexture(t, nullptr, buffer.data(), pw * 4) == 0;
     }
     if (!decoded) {
@@ -185,7 +185,9 @@ class SdlGraphicsImpl : public Graphics {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     w = pw;
     h = ph;
-    return Add(t, pw, ph);
+    TextureId id = Add(t, pw, ph);
+    textures_[static_cast<size_t>(id - 1)].opaque = opaque;
+    return id;
   }
 
   void DestroyTexture(TextureId id) override {
@@ -361,16 +363,18 @@ class SdlGraphicsImpl : public Graphics {
 
  private:
   // Finishes the decode begun on `image` into rows of `pitch` bytes at
-  // `pixels`, each row reversed when asked.
-  static bool DecodeInto(png_image& image, void* pixels, int pitch, bool flip) {
+  // `pixels`, each row reversed when asked; `opaque` tells whether every
+  // pixel has full alpha.
+  static bool DecodeInto(png_image& image, void* pixels, int pitch, bool flip, bool& opaque) {
+    opaque = false;
     if (!png_image_finish_read(&image, nullptr, pixels, pitch, nullptr)) return false;
-    if (flip) {
-      for (png_uint_32 y = 0; y < image.height; ++y) {
-        auto* row =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * static_cast<size_t>(pitch));
-        std::reverse(row, row + image.width);
-      }
+    uint32_t alphaAll = 0xFF000000u;
+    for (png_uint_32 y = 0; y < image.height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * static_cast<size_t>(pitch));
+      if (flip) std::reverse(row, row + image.width);
+      for (png_uint_32 x = 0; x < image.width; ++x) alphaAll &= row[x];
     }
+    opaque = (alphaAll & 0xFF000000u) == 0xFF000000u;
     return true;
   }
 
@@ -379,6 +383,10 @@ class SdlGraphicsImpl : public Graphics {
     int32_t w = 0, h = 0;
     uint8_t alpha = 255;
     ScaleMode mode = ScaleMode::Nearest;
+    // A picture without transparent pixels, drawn at full opacity, is copied
+    // rather than blended: the same pixels at a fraction of the cost.
+    bool opaque = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   };
 
   static int SDLCALL WatchDevice(void* self, SDL_Event* e) {
@@ -390,7 +398,7 @@ class SdlGraphicsImpl : public Graphics {
 
   TextureId Add(SDL_Texture* t, int32_t w, int32_t h) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    Tex rec{t, w, h, 255, ScaleMode::Nearest};
+    Tex rec{t, w, h, 255, ScaleMode::Nearest, false, SDL_BLENDMODE_BLEND};
     if (!freeIds_.empty()) {
       TextureId id = freeIds_.back();
       freeIds_.pop_back();
@@ -408,6 +416,11 @@ class SdlGraphicsImpl : public Graphics {
   }
 
   bool Copy(Tex& t, const FRect& s, const FRect& d, uint8_t alpha, ScaleMode mode) {
+    const SDL_BlendMode blend = t.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (t.blend != blend) {
+      SDL_SetTextureBlendMode(t.tex, blend);
+      t.blend = blend;
+    }
     if (t.alpha != alpha) {
       SDL_SetTextureAlphaMod(t.tex, alpha);
       t.alpha = alpha;
