@@ -11,7 +11,9 @@ void UnloadMapNpcs() {}
 void TalkToNpc(int32_t) {}
 void StartEntryByQuestId(int32_t, int32_t) {}
 void ApplyProgressAction(int32_t, int32_t) {}
-int16_t AllocTracker() { return 0; }
+int16_t AllocTracker() {
+  return 0;
+}
 void FreeTracker(int32_t) {}
 // Filled in by the NPCs on the map.
 void UpdateMapNpcs() {}
