@@ -147,6 +147,7 @@ void EngineD2D::Init(uint8_t& rendertype) {
   s.software = s.gfx->IsSoftware();
   s.backBuffer = s.gfx->CreateTarget(kFrameWidth, kFrameHeight);
   s.textLayer = s.gfx->CreateTarget(kFrameWidth, kFrameHeight);
+  s.textDrawn = false;
   for (int i = 0; i < 12; ++i) s.brushes[static_cast<size_t>(i)] = i < 3 ? s.clearColour : kBrushColours[i];
 }
 

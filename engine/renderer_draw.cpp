@@ -174,11 +174,14 @@ bool EngineD2D::RenderSkill(int32_t Id, int32_t x, int32_t y, int32_t size) {
   return hovered;
 }
 
+// The text layer is cleared and shown only when text was drawn into it: a
+// frame without text costs no full-frame clear and blend.
 void EngineD2D::TextStart() {
   State& s = *state_;
   if (!s.deviceReady) return;
   s.DrawInto(s.textLayer);
-  s.gfx->Clear({0, 0, 0, 0});
+  if (s.textDrawn) s.gfx->Clear({0, 0, 0, 0});
+  s.textDrawn = false;
 }
 
 void EngineD2D::TextRender(int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh) {
@@ -188,6 +191,7 @@ void EngineD2D::TextRender(int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t
   s.DrawInto(s.textLayer);
   s.gfx->DrawTexture(t, Rect(sx, sy, float(sw), float(sh)), Rect(x, y, float(sw), float(sh)), 1,
                      ScaleMode::Nearest);
+  s.textDrawn = true;
 }
 
 void EngineD2D::TextEnd() {
@@ -197,7 +201,7 @@ void EngineD2D::TextEnd() {
 
 void EngineD2D::TextShow() {
   State& s = *state_;
-  if (!s.deviceReady || !s.textLayer) return;
+  if (!s.deviceReady || !s.textLayer || !s.textDrawn) return;
   s.DrawInto(s.backBuffer);
   // The shake rectangle on both sides keeps the text registered with the
   // pictures under it however the frame is shaken.

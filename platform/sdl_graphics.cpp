@@ -216,6 +216,9 @@ class SdlGraphicsImpl : public Graphics {
     SDL_Color k = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_RenderClear(renderer_);
+    // A target cleared to an opaque colour stays opaque whatever is blended
+    // onto it, so it is copied rather than blended (the back buffer of a map).
+    if (Tex* t = Find(target_)) t->opaque = k.a == 255;
   }
 
   void DrawTexture(TextureId id, const FRect& src, const FRect& dst, float opacity, ScaleMode mode) override {
@@ -383,8 +386,8 @@ class SdlGraphicsImpl : public Graphics {
     int32_t w = 0, h = 0;
     uint8_t alpha = 255;
     ScaleMode mode = ScaleMode::Nearest;
-    // A picture without transparent pixels, drawn at full opacity, is copied
-    // rather than blended: the same pixels at a fraction of the cost.
+    // A picture or target without transparent pixels, drawn at full opacity,
+    // is copied rather than blended: the same pixels at a fraction of the cost.
     bool opaque = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   };

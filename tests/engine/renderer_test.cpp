@@ -236,6 +236,23 @@ TEST(Renderer, TextLayerIsShownThroughTheShakeRectangle) {
   EXPECT_NE(draws[0].target, draws[1].target);   // glyphs go to the text layer
   EXPECT_EQ(draws[1].texture, draws[0].target);  // which is drawn onto the back buffer
   EXPECT_EQ(rig::BoxOf(draws[1]), (Box{4, 4, 800, 600, 4, 4, 800, 600}));
+
+  // The next frame clears the text away; a frame without text then neither
+  // clears the layer again nor shows it.
+  auto clearsOf = [&](platform::TextureId target) {
+    int n = 0;
+    for (const auto& d : r.gfx.log) n += d.kind == platform::DrawRecord::Kind::Clear && d.target == target;
+    return n;
+  };
+  const platform::TextureId layer = draws[0].target;
+  for (int frame = 0; frame < 2; ++frame) {
+    r.ClearLog();
+    r.engine->TextStart();
+    r.engine->TextEnd();
+    r.engine->TextShow();
+    EXPECT_TRUE(r.Draws().empty()) << frame;
+    EXPECT_EQ(clearsOf(layer), frame == 0 ? 1 : 0) << frame;
+  }
 }
 
 TEST(Renderer, PresentsTheShakeRectangleIntoTheArea) {
