@@ -33,7 +33,8 @@ struct EngineD2D::State {
   bool deviceReady = false;
   platform::TextureId backBuffer = 0;
   platform::TextureId textLayer = 0;
-  bool textDrawn = false;  // the text layer holds text since its last clear
+  bool textDrawn = false;     // the text layer holds text since its last clear
+  platform::FRect textBox{};  // the rectangle that text covers
   bool software = false;
   int32_t interpolation = 0;  // 0 nearest neighbour, 1 linear
   std::array<platform::Color, 12> brushes{};

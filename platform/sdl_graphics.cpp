@@ -162,17 +162,18 @@ class SdlGraphicsImpl : public Graphics {
       png_image_free(&image);
       return 0;
     }
-    bool decoded = false, opaque = false;
+    bool decoded = false;
+    std::vector<int32_t> opaqueRows;
     if (software_) {
       void* pixels = nullptr;
       int pitch = 0;
       if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-        decoded = DecodeInto(image, pixels, pitch, flip, opaque);
+        decoded = DecodeInto(image, pixels, pitch, flip, opaqueRows);
         SDL_UnlockTexture(t);
       }
     } else {
       std::vector<uint32_t> buffer(static_cast<size_t>(pw) * static_cast<size_t>(ph));
-      decoded = DecodeInto(image, buffer.data(), pw * 4, flip, opaque) &&
+      decoded = DecodeInto(image, buffer.data(), pw * 4, flip, opaqueRows) &&
                 SDL_UpdateTexture(t, nullptr, buffer.data(), pw * 4) == 0;
     }
     if (!decoded) {
@@ -186,7 +187,7 @@ class SdlGraphicsImpl : public Graphics {
     w = pw;
     h = ph;
     TextureId id = Add(t, pw, ph);
-    textures_[static_cast<size_t>(id - 1)].opaque = opaque;
+    textures_[static_cast<size_t>(id - 1)].opaqueRows = std::move(opaqueRows);
     return id;
   }
 
@@ -366,18 +367,19 @@ class SdlGraphicsImpl : public Graphics {
 
  private:
   // Finishes the decode begun on `image` into rows of `pitch` bytes at
-  // `pixels`, each row reversed when asked; `opaque` tells whether every
-  // pixel has full alpha.
-  static bool DecodeInto(png_image& image, void* pixels, int pitch, bool flip, bool& opaque) {
-    opaque = false;
+  // `pixels`, each row reversed when asked. `opaqueRows[y]` counts the rows
+  // above y whose pixels all have full alpha.
+  static bool DecodeInto(png_image& image, void* pixels, int pitch, bool flip,
+                         std::vector<int32_t>& opaqueRows) {
     if (!png_image_finish_read(&image, nullptr, pixels, pitch, nullptr)) return false;
-    uint32_t alphaAll = 0xFF000000u;
+    opaqueRows.assign(image.height + 1, 0);
     for (png_uint_32 y = 0; y < image.height; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * static_cast<size_t>(pitch));
       if (flip) std::reverse(row, row + image.width);
+      uint32_t alphaAll = 0xFF000000u;
       for (png_uint_32 x = 0; x < image.width; ++x) alphaAll &= row[x];
+      opaqueRows[y + 1] = opaqueRows[y] + ((alphaAll & 0xFF000000u) == 0xFF000000u ? 1 : 0);
     }
-    opaque = (alphaAll & 0xFF000000u) == 0xFF000000u;
     return true;
   }
 
@@ -386,9 +388,12 @@ class SdlGraphicsImpl : public Graphics {
     int32_t w = 0, h = 0;
     uint8_t alpha = 255;
     ScaleMode mode = ScaleMode::Nearest;
-    // A picture or target without transparent pixels, drawn at full opacity,
-    // is copied rather than blended: the same pixels at a fraction of the cost.
+    // A part of a picture or a target without transparent pixels, drawn at
+    // full opacity, is copied rather than blended: the same pixels at a
+    // fraction of the cost. Targets know it from their clear colour,
+    // pictures row by row (see DecodeInto).
     bool opaque = false;
+    std::vector<int32_t> opaqueRows;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   };
 
@@ -401,7 +406,7 @@ class SdlGraphicsImpl : public Graphics {
 
   TextureId Add(SDL_Texture* t, int32_t w, int32_t h) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    Tex rec{t, w, h, 255, ScaleMode::Nearest, false, SDL_BLENDMODE_BLEND};
+    Tex rec{t, w, h, 255, ScaleMode::Nearest, false, {}, SDL_BLENDMODE_BLEND};
     if (!freeIds_.empty()) {
       TextureId id = freeIds_.back();
       freeIds_.pop_back();
@@ -418,8 +423,20 @@ class SdlGraphicsImpl : public Graphics {
     return t->tex ? t : nullptr;
   }
 
+  // Whether every row of the rectangle is opaque across the whole picture.
+  static bool Opaque(const Tex& t, const SDL_Rect& r) {
+    if (t.opaqueRows.empty()) return false;
+    const int y0 = std::clamp(r.y, 0, t.h), y1 = std::clamp(r.y + r.h, 0, t.h);
+    return y1 > y0 &&
+           t.opaqueRows[static_cast<size_t>(y1)] - t.opaqueRows[static_cast<size_t>(y0)] == y1 - y0;
+  }
+
   bool Copy(Tex& t, const FRect& s, const FRect& d, uint8_t alpha, ScaleMode mode) {
-    const SDL_BlendMode blend = t.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_Rect sr{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
+    // (Smoothing may sample just outside the rectangle: it blends.)
+    const bool copied = alpha == 255 && (t.opaque || (mode == ScaleMode::Nearest && Opaque(t, sr)));
+    const SDL_BlendMode blend = copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (t.blend != blend) {
       SDL_SetTextureBlendMode(t.tex, blend);
       t.blend = blend;
@@ -432,8 +449,6 @@ class SdlGraphicsImpl : public Graphics {
       SDL_SetTextureScaleMode(t.tex, mode == ScaleMode::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
       t.mode = mode;
     }
-    SDL_Rect sr{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
-                static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
     SDL_FRect dr{d.x, d.y, d.w, d.h};
     return SDL_RenderCopyF(renderer_, t.tex, &sr, &dr) == 0;
   }

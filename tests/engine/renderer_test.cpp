@@ -227,15 +227,17 @@ TEST(Renderer, TextLayerIsShownThroughTheShakeRectangle) {
   r.engine->Shake(4);
   r.engine->TextStart();
   r.engine->TextRender(10, 20, 30, 40, 9, 11);
+  r.engine->TextRender(0, 30, 30, 40, 9, 11);
   r.engine->TextEnd();
   r.engine->TextShow();
   auto draws = r.Draws();
-  ASSERT_EQ(draws.size(), 2u);
+  ASSERT_EQ(draws.size(), 3u);
   EXPECT_EQ(draws[0].texture, r.Atlas(5));
   EXPECT_EQ(rig::BoxOf(draws[0]), (Box{30, 40, 9, 11, 10, 20, 9, 11}));
-  EXPECT_NE(draws[0].target, draws[1].target);   // glyphs go to the text layer
-  EXPECT_EQ(draws[1].texture, draws[0].target);  // which is drawn onto the back buffer
-  EXPECT_EQ(rig::BoxOf(draws[1]), (Box{4, 4, 800, 600, 4, 4, 800, 600}));
+  EXPECT_NE(draws[0].target, draws[2].target);   // glyphs go to the text layer
+  EXPECT_EQ(draws[2].texture, draws[0].target);  // which is drawn onto the back buffer
+  // Only the part of the shake rectangle that holds text: (0..19, 20..41) cut at 4.
+  EXPECT_EQ(rig::BoxOf(draws[2]), (Box{4, 20, 15, 21, 4, 20, 15, 21}));
 
   // The next frame clears the text away; a frame without text then neither
   // clears the layer again nor shows it.
