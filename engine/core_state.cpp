@@ -1,8 +1,8 @@
 // Module core, its engine-wide part: the variables and their reset, the
 // shell's routine table, and the critical message.
-#include "engine/core.h"
-
 #include <cstdio>
+
+#include "engine/core.h"
 
 namespace core {
 
