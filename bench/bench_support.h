@@ -4,6 +4,9 @@
 // whole game.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -79,6 +82,28 @@ class NotingGraphics : public platform::Graphics {
  private:
   platform::Graphics* inner_;
 };
+
+// Runs the baseline and the work in turn in each iteration (the manual time
+// is both) and sets the counter "ratio" to the work's time over the
+// baseline's: measured in the same run, the ratio holds however busy the
+// machine is.
+template <class Baseline, class Work>
+void RatioInTurn(benchmark::State& state, Baseline baseline, Work work) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration worked{}, based{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    baseline();
+    auto t1 = Clock::now();
+    work();
+    auto t2 = Clock::now();
+    based += t1 - t0;
+    worked += t2 - t1;
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  }
+  state.counters["ratio"] =
+      std::chrono::duration<double>(worked).count() / std::chrono::duration<double>(based).count();
+}
 
 // The files under `folders` whose bytes are each of `pictures`, in their order.
 std::vector<std::string> FilesHolding(const std::vector<std::vector<uint8_t>>& pictures,

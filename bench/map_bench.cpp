@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -140,20 +139,8 @@ void GalleryFrameOverStraight(benchmark::State& state) {
     return;
   }
   PrepareFrame(s);
-  using Clock = std::chrono::steady_clock;
-  Clock::duration game{}, straight{};
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    StraightFrame(s);
-    auto t1 = Clock::now();
-    GalleryFrame(s);
-    auto t2 = Clock::now();
-    straight += t1 - t0;
-    game += t2 - t1;
-    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
-  }
-  state.counters["ratio"] =
-      std::chrono::duration<double>(game).count() / std::chrono::duration<double>(straight).count();
+  bench::RatioInTurn(
+      state, [&] { StraightFrame(s); }, [&] { GalleryFrame(s); });
 }
 
 // Loading the gallery against the least its pictures cost: each distinct
@@ -173,24 +160,13 @@ void GalleryLoadOverDecodingItsPicturesOnce(benchmark::State& state) {
   const std::vector<std::string> files = bench::FilesHolding(pictures, {core::dataFolder, core::devFolder});
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* bare = SDL_CreateSoftwareRenderer(canvas);
-  using Clock = std::chrono::steady_clock;
-  Clock::duration game{}, baseline{};
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    benchmark::DoNotOptimize(bench::DecodeWithSdlImage(bare, files));
-    auto t1 = Clock::now();
-    LoadGallery(s);
-    auto t2 = Clock::now();
-    baseline += t1 - t0;
-    game += t2 - t1;
-    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
-  }
+  bench::RatioInTurn(
+      state, [&] { benchmark::DoNotOptimize(bench::DecodeWithSdlImage(bare, files)); },
+      [&] { LoadGallery(s); });
   SDL_DestroyRenderer(bare);
   SDL_FreeSurface(canvas);
   state.counters["pictures"] = double(pictures.size());
   state.counters["files"] = double(files.size());
-  state.counters["ratio"] =
-      std::chrono::duration<double>(game).count() / std::chrono::duration<double>(baseline).count();
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 // the text primitives, against the same draws issued straight to SDL.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_count.h"
+#include "bench/bench_support.h"
 #include "engine/core.h"
 #include "engine/d2d.h"
 #include "engine/engine_d2d.h"
@@ -151,20 +151,8 @@ void StraightToSdl(benchmark::State& state) {
 // over the baseline's (kept under 1.3).
 void RendererOverStraight(benchmark::State& state) {
   Scene& s = TheScene();
-  using Clock = std::chrono::steady_clock;
-  Clock::duration engine{}, straight{};
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    StraightFrame(s);
-    auto t1 = Clock::now();
-    EngineFrame(s);
-    auto t2 = Clock::now();
-    straight += t1 - t0;
-    engine += t2 - t1;
-    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
-  }
-  state.counters["ratio"] =
-      std::chrono::duration<double>(engine).count() / std::chrono::duration<double>(straight).count();
+  bench::RatioInTurn(
+      state, [&] { StraightFrame(s); }, [&] { EngineFrame(s); });
 }
 
 }  // namespace
