@@ -74,7 +74,7 @@ Scene& TheScene() {
     std::vector<platform::TextureId> baseline;
     for (const Pic& p : pics) {
       std::vector<uint8_t> png = platform::EncodePng(p.w, p.h, Pattern(p.w, p.h));
-      codec::WriteFileAtomic(s->folder + p.name + ".png", png);
+      codec::WriteFileAtomic(EngineLoader::PathForWriting(s->folder + p.name + ".png"), png);
       int32_t w = 0, h = 0;
       s->engine->LoadImage(p.name, 0, p.slot, w, h);
       baseline.push_back(s->gfx->CreateTextureFromImage(png, false, w, h));
