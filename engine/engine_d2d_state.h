@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/codec.h"
+#include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "platform/platform.h"
 
@@ -42,8 +43,8 @@ struct EngineD2D::State {
   codec::GrowArray<ImageSlot> images;  // 0..8 at construction
   std::array<LayerSlot, 10> layers{};  // 1..9
   std::map<std::pair<std::string, bool>, SharedPicture> pictures;
-  platform::FRect destRect{0, 0, 800, 600};
-  platform::FRect shakeRect{0, 0, 800, 600};
+  platform::FRect destRect{0, 0, core::kFrameWidth, core::kFrameHeight};
+  platform::FRect shakeRect{0, 0, core::kFrameWidth, core::kFrameHeight};
   std::array<float, 3> bubbleOffsets{};
   std::array<float, 3> bubbleSteps{};
 
