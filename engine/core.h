@@ -106,6 +106,8 @@ extern bool hardwareUnsupported;
 extern uint8_t loopCode;
 extern int32_t frameCounter;
 extern bool blink;
+// A revival asks the map entry to start the next revive entry (visibility 4).
+extern bool reviveEventPending;
 extern bool titleHover;
 extern bool upHeld, downHeld, leftHeld, rightHeld;
 extern int32_t cameraX, cameraY, cameraMaxX, cameraMaxY;

@@ -91,4 +91,35 @@ bool TakeOffItem(int32_t slot);
 // requirement exceeds the character's totals; true when any came off.
 bool TakeOffUnmetItems();
 
+// ---- points and skills
+
+// Moves up to `amount` ability points into base stat 0 STR, 1 DEX, 2 INT, 3 LUK.
+void SpendAbilityPoints(int32_t stat, int32_t amount);
+// Moves up to `amount` of the tier's skill points into skill slot 1..20.
+void SpendSkillPoints(int32_t slot, int32_t amount);
+// A click on a skill icon with button 1 (left), 10 (right) or 100 (middle).
+void ToggleSkillButton(int32_t slot, int32_t button);
+// Whether the held skill book can be learnt now; `number` receives the tier
+// (level or job not met), the slot that already holds the skill, or 5 x tier
+// + 1 when it can be learnt.
+bool CheckSkillBookUsable(int32_t* number = nullptr);
+// The tooltip of skill slot 1..20.
+void DrawSkillTooltip(int32_t slot, bool fixedPlacement);
+// The tooltip of a skill book by its item id.
+void DrawSkillBookTooltip(int16_t itemId);
+// Learns the skill a book teaches into the first free slot of its tier.
+void LearnSkillFromBook(const Item& book);
+// Learns the skill of book `itemId` (dialogue rewards).
+void LearnSkillById(int16_t itemId);
+// Whether virtual-key `code` is bound to any of the key-map actions 0..34.
+bool IsKeyBound(int32_t code);
+// Binds `code` as the hotkey of skill slot n unless it is bound already.
+bool TryBindHotkey(int32_t code, int32_t n);
+// Gives skill slot n the first free hotkey of the hotkey codes, if any.
+void BindFreeHotkey(int32_t n);
+// Binds skill slot n to the left (1) or right (2) mouse button.
+void SetSkillButton(int32_t n, int32_t mode);
+// The developer panel's reset: points back to their tiers, slots cleared.
+void ResetSkills();
+
 }  // namespace inventory

@@ -1,6 +1,7 @@
 // Empty bodies of the story routines that later code fills in.
 #include "story/pending.h"
 
+#include "world/login.h"
 #include "world/title.h"
 
 namespace npc {
@@ -11,7 +12,9 @@ void UnloadMapNpcs() {}
 void TalkToNpc(int32_t) {}
 void StartEntryByQuestId(int32_t, int32_t) {}
 void ApplyProgressAction(int32_t, int32_t) {}
-int16_t AllocTracker() { return 0; }
+int16_t AllocTracker() {
+  return 0;
+}
 void FreeTracker(int32_t) {}
 // Filled in by the NPCs on the map.
 void UpdateMapNpcs() {}
@@ -20,6 +23,12 @@ void DrawIdleBubbles() {}
 void DrawEntryMenu() {}
 // Filled in by the entry conditions and quest states.
 void RefreshMapNpcs() {}
+void EnableQuest(int32_t q, int32_t v) {
+  QuestState* state = login::Current().questStates.Get(q);
+  if (!state || state->visibility != 1 || state->progress >= 2) return;
+  state->visibility = static_cast<uint8_t>(v);
+  RefreshMapNpcs();
+}
 void RefreshMapNpcsAndAutoStart(int32_t) {}
 void SizeQuestStates() {}
 void BuildQuestList(int32_t) {}

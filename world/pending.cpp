@@ -1,11 +1,7 @@
 // Empty bodies of the world routines that later code fills in.
 #include "world/pending.h"
 
-namespace map {
-// Filled in by the player's vitals, death and revival code.
-void UseQuickSlotItem(int32_t) {}
-void DrawDeathScreen() {}
-}  // namespace map
+namespace map {}  // namespace map
 
 namespace world {
 bool canAffordTravel = true;
@@ -30,18 +26,12 @@ int32_t templateCount = 0;
 }  // namespace mob
 
 namespace skills {
-std::array<int32_t, 156> effectValues{};
-// Filled in by the timed effects and the status bar.
-void DrawStatusBar() {}
-void TickEffects() {}
-void UseSkillSlot(int32_t) {}
 // Filled in by the rest scene.
 bool OpenRestScreen() {
   return false;
 }
 void DrawRestScreen() {}
 void TickRestRecovery() {}
-void ClearEffects() {}
 }  // namespace skills
 
 namespace npc {
@@ -53,10 +43,6 @@ void UpdateFigurePuzzle() {}
 }  // namespace npc
 
 namespace inventory {
-void RecalcCharacterStats(bool) {}
-void LearnSkillFromBook(const Item&) {}
-// Filled in by the derived statistics.
-float scrollSpeed = 0;
 void RecalcAllCollectionSets() {}
 }  // namespace inventory
 
@@ -66,7 +52,6 @@ void ShowWorldMap(int32_t) {}
 void ShowOverview() {}
 void ReleaseWorldMap() {}
 void ShowAreaIcon(int32_t) {}
-void Revive() {}
 }  // namespace world
 
 namespace mob {
@@ -75,4 +60,6 @@ void EnterMapMobs() {}
 void UnloadMapMobs() {}
 void StartAreaChallenge() {}
 void AttackMob(int32_t, int32_t) {}
+int32_t ambusher = 0;
+void CalmAllMobs() {}
 }  // namespace mob

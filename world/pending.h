@@ -6,12 +6,10 @@
 
 #include "items/item.h"
 #include "world/character.h"
-
-namespace map {
-// Filled in by the player's vitals, death and revival code.
-void UseQuickSlotItem(int32_t n);
-void DrawDeathScreen();
-}  // namespace map
+#include "world/derived_stats.h"
+#include "world/map.h"
+#include "world/skills.h"
+#include "world/world.h"
 
 namespace world {
 // Whether the character can pay for the travel shown on the world map (the
@@ -24,8 +22,6 @@ void ShowOverview();
 void ReleaseWorldMap();
 // Lights the icon of an area of the shown world (it is known now).
 void ShowAreaIcon(int32_t area);
-// The death screen fills this in: refill and travel to GetReviveTarget().
-void Revive();
 // Filled in by the world-map screen.
 void DrawWorldMap();
 // The travel fee of the world shown on the world map.
@@ -55,21 +51,17 @@ void StartAreaChallenge();
 // Combat fills this in: the character attacks live mob `index` with the
 // left (1), right (2) or basic (other) attack profile.
 void AttackMob(int32_t index, int32_t button);
+// The live mob that may attack unprovoked (0 none) and the calm-down of every
+// live mob after the character's death (the live mobs fill these in).
+extern int32_t ambusher;
+void CalmAllMobs();
 }  // namespace mob
 
 namespace skills {
-// Timed-effect values by effect id, 0 = not active (the timed effects fill them).
-extern std::array<int32_t, 156> effectValues;
-// Filled in by the timed effects and the status bar.
-void DrawStatusBar();
-void TickEffects();
-void UseSkillSlot(int32_t n);
 // Filled in by the rest scene.
 bool OpenRestScreen();
 void DrawRestScreen();
 void TickRestRecovery();
-// Ends every timed effect (the timed effects fill this in).
-void ClearEffects();
 }  // namespace skills
 
 namespace npc {
@@ -81,12 +73,6 @@ void UpdateFigurePuzzle();
 }  // namespace npc
 
 namespace inventory {
-// Recomputes the current character's derived statistics (the stats rules fill this in).
-void RecalcCharacterStats(bool refill);
-// Learns the skill a skill book teaches (the skill rules fill this in).
-void LearnSkillFromBook(const Item& book);
-// The camera's scroll step per frame (the derived statistics fill it in).
-extern float scrollSpeed;
 // Recalculates the bonus of every collection set (the card collection fills this in).
 void RecalcAllCollectionSets();
 }  // namespace inventory

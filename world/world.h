@@ -100,5 +100,7 @@ void SetMapDeathReturn(bool set, uint8_t worldIndex, uint8_t area, uint8_t sub);
 // point, else the character's last mob-free map; a location that names no
 // map falls back to the class's start location.
 Location GetReviveTarget();
+// Refills the character and travels to GetReviveTarget() (the REVIVE button).
+void Revive();
 
 }  // namespace world

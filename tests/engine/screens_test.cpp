@@ -13,8 +13,8 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 #include "world/login.h"
-#include "world/pending.h"
 #include "world/map.h"
+#include "world/pending.h"
 #include "world/world.h"
 
 namespace {
@@ -101,7 +101,8 @@ class Shell : public ::testing::Test {
 // "editor gate" (a map change that keeps the screen), "attack" (a mob
 // attacked), "press" (the hover cleared and nothing else), "" (not reached).
 std::string MapCall() {
-  if (map::fadeState == 4 && map::pendingPath != "map\\Login\\Login") return map::pendingBackToPlay ? "gate" : "editor gate";
+  if (map::fadeState == 4 && map::pendingPath != "map\\Login\\Login")
+    return map::pendingBackToPlay ? "gate" : "editor gate";
   if (map::combatTimer == 100) return "attack";
   if (map::hoveredGate == 0) return "press";
   return "";
@@ -289,7 +290,9 @@ TEST_F(Shell, PressesGoWhereTheScreenSends) {
       {21, true, 144, 0},
       {22, true, 145, 0},
       {24, true, 255, 0},
-      {8, false, 1, 8, "press"},
+      // A press on the death screen over REVIVE revives: the frozen world while
+      // the map change back to play runs.
+      {8, false, 1, 15, "gate"},
   };
   for (const PressCase& c : cases) {
     Reset(c.screen, 0, c.developer);
