@@ -1,9 +1,11 @@
-// Module inventory, item slots: the slot address space, the held item, the
-// drop, wear and swap rules, upgrade scrolls and removal of items by id.
+// Module inventory: the slot address space, the held item, the drop, wear
+// and swap rules, upgrade scrolls, removal of items by id, the derived
+// statistics the item rules read, and the item windows.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "items/item.h"
 #include "world/character.h"
@@ -91,7 +93,94 @@ bool TakeOffItem(int32_t slot);
 // requirement exceeds the character's totals; true when any came off.
 bool TakeOffUnmetItems();
 
-// ---- points and skills
+// ------------------------------------------------------------ slot helpers
+
+// Weapon kinds with rules of their own: a katara is worn in the shield slot
+// and pairs only with a dagger.
+inline bool IsKatara(const Item& it) {
+  return it.type == 1 && it.kind == 17;
+}
+inline bool IsDagger(const Item& it) {
+  return it.type == 1 && it.kind == 10;
+}
+inline bool IsTwoHanded(const Item& it) {
+  return it.type == 1 && it.tier > 4;
+}
+
+// Starts the success or failure animation over a slot.
+void StartEffect(int32_t slot, int32_t sheetX, int32_t frames, int32_t offsetX);
+// Plays one of the fixed sound effects when there is an audio player.
+void PlayEffectSound(int32_t id);
+
+// ------------------------------------------------------------ derived statistics
+
+// The current character's derived statistics, recomputed from scratch by
+// RecalcCharacterStats and read by combat, the windows and the conditions.
+
+// One attack of the character: the basic attack or a skill bound to a button.
+struct AttackProfile {
+  int16_t slot = 0;     // skill slot 1..20; 0 = no skill bound
+  int16_t skillId = 0;  // selects the hit effect and the follow-ups
+  int32_t minimum = 0;
+  int32_t range = 0;    // damage = minimum + random 0..range
+  int16_t stagger = 0;  // > 0 allows criticals and delays the first counter-attack
+  int16_t ammoCost = 0;
+  int16_t hpCost = 0;
+  int16_t mpCost = 0;
+  int16_t element = 0;  // 1 FIRE, 2 COLD, 3 LIGHTNING, 4 HOLY, 5 pure; else physical
+};
+
+// Elements of an attack.
+namespace Element {
+enum : int16_t { Physical = 0, Fire = 1, Cold = 2, Lightning = 3, Holy = 4, Pure = 5 };
+}
+
+extern int16_t level;
+extern uint8_t job;
+extern int16_t gender;  // 1 male, 2 female
+extern int16_t totalStr, totalDex, totalInt, totalLuk;
+
+extern int32_t hp, mp, maxHp, maxMp;
+extern std::array<int16_t, 2> accuracy;  // [0] weapon accuracy, [1] magic accuracy
+extern int16_t avoid;
+extern int16_t magicDefence;  // percent
+extern int16_t weaponDefence;
+extern int16_t statusResistance;  // percent
+extern int16_t weaponClass;
+extern AttackProfile secondAttack;  // off-hand attack: only minimum and range
+extern AttackProfile basicAttack, leftAttack, rightAttack;
+extern float attackInterval;  // the mobs' attack cooldown scale
+extern int32_t dropBonus;     // added to the mobs' grade in drop rolls
+extern float moneyFactor;     // tavos drop multiplier
+extern float expFactor;       // EXP multiplier
+extern int32_t speed;         // percent, 100 normal
+extern int16_t usesAmmo;      // the job shoots ammunition from slot 25
+extern int16_t itemStat9Total;
+extern int16_t itemStat1Total;
+
+// The rest of the block.
+extern int16_t baseStr, baseDex, baseInt, baseLuk;
+extern int16_t stagger;           // skills 137 + 149; the profiles use stagger + 15
+extern int32_t hpRegen, mpRegen;  // regained every tenth second
+extern float scrollSpeed;         // camera scroll step per frame
+// Per skill slot 1..20 at 0..19: the effect text of the current level and of
+// the next level, for the skill tooltip.
+extern std::array<std::string, 20> skillLevelTexts, skillNextTexts;
+
+// Recomputes the whole block from the current character, its equipment,
+// skills, timed effects and collection sets; with `refill` HP and MP become
+// their maxima, otherwise they are only capped.
+void RecalcCharacterStats(bool refill);
+// The basic damage of weapon kind `kind` with attack total `total`.
+void DamageRange(int32_t kind, int32_t& minimum, int32_t& range, int32_t total);
+// Fills a skill attack profile from its skill slot.
+void BuildSkillAttack(AttackProfile& profile);
+// Back to the state of a fresh start.
+void ResetDerivedStats();
+// value += base + a random 0..spread.
+void GrowValue(int32_t& value, int32_t base, int32_t spread);
+
+// ------------------------------------------------------------ skills
 
 // Moves up to `amount` ability points into base stat 0 STR, 1 DEX, 2 INT, 3 LUK.
 void SpendAbilityPoints(int32_t stat, int32_t amount);
@@ -121,5 +210,29 @@ void BindFreeHotkey(int32_t n);
 void SetSkillButton(int32_t n, int32_t mode);
 // The developer panel's reset: points back to their tiers, slots cleared.
 void ResetSkills();
+
+// ------------------------------------------------------------ not built yet
+
+// Recalculates the bonus of every collection set (the card collection fills this in).
+void RecalcAllCollectionSets();
+// Marks a monster card as collected (the collection rules fill this in).
+void RecordCollectionCard(int16_t mobId);
+// Filled in by the character window.
+void DrawCharacterWindow();
+void CharacterWindowMouseDown(int32_t code);
+void CharacterWindowMouseUp(int32_t code);
+void UseHeldBookOrArtifact();
+// Filled in by the shop and trade window.
+void DrawShopWindow();
+void ShopWindowMouseDown();
+void ShopWindowMouseUp();
+void CancelTrade();
+// Filled in by the stash window.
+void DrawStashWindow();
+void StashWindowMouseDown();
+void StashWindowMouseUp();
+
+// Every variable of the module back to its value at start.
+void Reset();
 
 }  // namespace inventory

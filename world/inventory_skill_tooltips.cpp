@@ -1,13 +1,12 @@
 // The two tooltips of skills: a learned skill's slot with its current and
 // next level, and a skill book with the effect at the book's maximum level.
 #include "engine/core.h"
-#include "engine/d2d_text.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "world/derived_stats.h"
 #include "world/login.h"
-#include "world/mob_levels.h"
+#include "world/mob.h"
 #include "world/skills.h"
 
 namespace inventory {

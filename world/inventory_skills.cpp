@@ -6,7 +6,6 @@
 
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "world/derived_stats.h"
 #include "world/login.h"
 
 namespace inventory {

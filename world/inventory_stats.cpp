@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <array>
 
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/round.h"
 #include "items/inventory.h"
-#include "world/derived_stats.h"
 #include "world/login.h"
-#include "world/mob_levels.h"
+#include "world/mob.h"
 #include "world/skills.h"
 
 namespace inventory {

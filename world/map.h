@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "world/character.h"
-#include "world/countdown.h"
+#include "world/skills.h"
 
 namespace map {
 
@@ -51,6 +51,9 @@ struct MapEventRecord {
   int16_t killEventTracker = 0;
 };
 extern MapEventRecord MapEvent;
+// The event record before any map was loaded: switch 0 and the flags that
+// start true are set.
+MapEventRecord InitialMapEvent();
 
 // ------------------------------------------------------------ layer objects
 
@@ -184,5 +187,8 @@ void UseQuickSlotItem(int32_t n);
 // The death screen, each frame of screen 8.
 void DrawDeathScreen();
 void ResetVitals();
+
+// Every variable of the module back to its value at start.
+void Reset();
 
 }  // namespace map

@@ -1,10 +1,9 @@
 // The death screen over the frozen world: the panel, the floating figure,
 // the death message and the REVIVE button.
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/d2d_text.h"
-#include "engine/d2d_widgets.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
 #include "items/item_manager.h"
 #include "world/map.h"
 

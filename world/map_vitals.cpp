@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/round.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "story/pending.h"
-#include "world/derived_stats.h"
+#include "story/npc.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/mob_levels.h"
-#include "world/pending.h"
+#include "world/mob.h"
 #include "world/skills.h"
 
 namespace map {

@@ -1,15 +1,13 @@
 // The level-up: the EXP of each level paid from the EXP table, up to level
 // 200, with ability and skill points and the growth of the base maxima by job.
-#include "world/mob_levels.h"
-
 #include <array>
 
 #include "engine/core.h"
 #include "engine/directshow.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "world/derived_stats.h"
 #include "world/login.h"
+#include "world/mob.h"
 #include "world/skills.h"
 
 namespace inventory {

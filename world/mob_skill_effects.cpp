@@ -4,9 +4,9 @@
 #include <charconv>
 #include <string>
 
-#include "engine/round.h"
+#include "base/round.h"
 #include "world/login.h"
-#include "world/mob_levels.h"
+#include "world/mob.h"
 #include "world/skills.h"
 
 namespace mob {

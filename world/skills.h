@@ -7,9 +7,23 @@
 #include <array>
 #include <cstdint>
 
-#include "world/countdown.h"
+struct Countdown {
+  int32_t minuteTens = 0;  // may grow beyond 9
+  int32_t minuteUnits = 0;
+  int32_t secondTens = 0;
+  int32_t secondUnits = 0;
+  int32_t id = 0;      // the effect's id; for the map timer its mode
+  int32_t source = 0;  // what caused the effect
+};
 
 namespace skills {
+
+// The four digits 0 and id := id; source is kept.
+void InitCountdown(Countdown& c, int32_t id);
+// Adds n seconds (n below 0 adds nothing).
+void AddCountdownSeconds(Countdown& c, int32_t n);
+// One second less; true when the time has reached 00:00 (or was there already).
+bool TickCountdown(Countdown& c);
 
 // Effect ids with a meaning of their own; 100 + s is the buff of skill s.
 namespace Effect {
@@ -70,7 +84,12 @@ void Regenerate();
 void DrawStatusBar();
 // The icon box of one effect at x in the status bar.
 void DrawEffectCountdown(const Countdown& c, int32_t x);
-// Back to the state of a fresh start.
+// Filled in by the rest scene.
+bool OpenRestScreen();
+void DrawRestScreen();
+void TickRestRecovery();
+
+// Every variable of the module back to its value at start.
 void Reset();
 
 }  // namespace skills

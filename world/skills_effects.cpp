@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/round.h"
 #include "items/inventory.h"
-#include "story/pending.h"
-#include "world/derived_stats.h"
+#include "story/npc.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/pending.h"
+#include "world/mob.h"
 #include "world/skills.h"
 #include "world/world.h"
 

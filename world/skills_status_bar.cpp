@@ -2,15 +2,14 @@
 // its countdown and tooltip for each active effect.
 #include <algorithm>
 
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/d2d_text.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "world/derived_stats.h"
 #include "world/login.h"
-#include "world/pending.h"
+#include "world/mob.h"
 #include "world/skills.h"
 
 namespace skills {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core.h"
-#include "engine/random.h"
+#include "base/random.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "world/derived_stats.h"
+#include "shell/shell.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/skills.h"

@@ -1,10 +1,10 @@
 // The death screen and the status bar as the draws they record.
 #include <array>
 
+#include "items/inventory.h"
 #include "tests/support/png_file.h"
 #include "tests/world/world_fixture.h"
-#include "world/derived_stats.h"
-#include "world/pending.h"
+#include "world/mob.h"
 #include "world/skills.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Experience and levels, payments, damage and death with its penalty, and
 // the quick slots.
 #include "tests/world/growth_fixture.h"
-#include "world/mob_levels.h"
+#include "world/mob.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "world/login.h"
-#include "world/mob_levels.h"
+#include "world/mob.h"
 #include "world/skills.h"
 
 namespace {
