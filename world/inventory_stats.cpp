@@ -121,8 +121,8 @@ bool RecalcOnce(bool refill) {
     if (s.buttonMode == 1) leftAttack.slot = slot;
     if (s.buttonMode == 2) rightAttack.slot = slot;
     const int32_t effect = skills::Effect::FirstSkill + s.skillId;
-    if (s.level < s.maxLevel) skillNextTexts[i] = mob::SkillEffectText(effect, s.level + 1, false);
-    if (s.level > 0) skillLevelTexts[i] = mob::SkillEffectText(effect, s.level, true);
+    if (s.level < s.maxLevel) mob::WriteSkillEffectText(effect, s.level + 1, false, skillNextTexts[i]);
+    if (s.level > 0) mob::WriteSkillEffectText(effect, s.level, true, skillLevelTexts[i]);
   }
 
   // Base values, collection sets and effects.
