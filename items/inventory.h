@@ -166,6 +166,9 @@ extern float scrollSpeed;         // camera scroll step per frame
 // Per skill slot 1..20 at 0..19: the effect text of the current level and of
 // the next level, for the skill tooltip.
 extern std::array<std::string, 20> skillLevelTexts, skillNextTexts;
+// What each slot's two texts were built for (skill, level, maximum and the
+// character's level; 0 none), so that they are rebuilt only when it changes.
+extern std::array<uint32_t, 20> skillTextKeys;
 
 // Recomputes the whole block from the current character, its equipment,
 // skills, timed effects and collection sets; with `refill` HP and MP become

@@ -34,6 +34,7 @@ int16_t stagger = 0;
 int32_t hpRegen = 0, mpRegen = 0;
 float scrollSpeed = 0;
 std::array<std::string, 20> skillLevelTexts, skillNextTexts;
+std::array<uint32_t, 20> skillTextKeys{};
 
 void ResetDerivedStats() {
   level = 0;
@@ -55,6 +56,7 @@ void ResetDerivedStats() {
   scrollSpeed = 0;
   for (std::string& s : skillLevelTexts) s.clear();
   for (std::string& s : skillNextTexts) s.clear();
+  skillTextKeys = {};
 }
 
 }  // namespace inventory

@@ -114,15 +114,26 @@ bool RecalcOnce(bool refill) {
   // Skills: the buttons, the tooltip texts and the passive values.
   for (size_t i = 0; i < c.skills.size(); ++i) {
     const SkillSlot& s = c.skills[i];
-    skillLevelTexts[i].clear();
-    skillNextTexts[i].clear();
+    // The texts depend on the skill, its levels and (one skill) the
+    // character's level; they are rebuilt only when one of those changed.
+    const uint32_t key = s.skillId == 0 ? 0
+                                        : (uint32_t{s.skillId} << 24 | uint32_t{s.level} << 16 |
+                                           uint32_t{s.maxLevel} << 8 | uint32_t{c.level});
+    const bool rebuild = key != skillTextKeys[i];
+    skillTextKeys[i] = key;
+    if (rebuild) {
+      skillLevelTexts[i].clear();
+      skillNextTexts[i].clear();
+    }
     if (s.skillId == 0) continue;
     const int16_t slot = static_cast<int16_t>(i + 1);
     if (s.buttonMode == 1) leftAttack.slot = slot;
     if (s.buttonMode == 2) rightAttack.slot = slot;
     const int32_t effect = skills::Effect::FirstSkill + s.skillId;
-    if (s.level < s.maxLevel) mob::WriteSkillEffectText(effect, s.level + 1, false, skillNextTexts[i]);
-    if (s.level > 0) mob::WriteSkillEffectText(effect, s.level, true, skillLevelTexts[i]);
+    if (rebuild && s.level < s.maxLevel)
+      mob::WriteSkillEffectText(effect, s.level + 1, false, &skillNextTexts[i]);
+    if (s.level > 0)
+      mob::WriteSkillEffectText(effect, s.level, true, rebuild ? &skillLevelTexts[i] : nullptr);
   }
 
   // Base values, collection sets and effects.

@@ -47,8 +47,9 @@ void LevelUp();
 // `apply` it also writes that effect's value, second value and factor. Code
 // 0 in the text is the bitmap font's line break.
 std::string SkillEffectText(int32_t effectId, int32_t level, bool apply);
-// The same into `text`, whose capacity is kept (no allocation once it is large enough).
-void WriteSkillEffectText(int32_t effectId, int32_t level, bool apply, std::string& text);
+// The same into `text`, whose capacity is kept (no allocation once it is
+// large enough); with nullptr only the values are applied.
+void WriteSkillEffectText(int32_t effectId, int32_t level, bool apply, std::string* text);
 
 // Every variable of the module back to its value at start.
 void Reset();

@@ -33,7 +33,7 @@ int32_t Band6(int32_t L) {
 // that the recomputation of the derived statistics allocates nothing once
 // the buffer has grown.
 struct Text {
-  std::string& s;
+  std::string* s;  // nullptr: only the values are wanted
 };
 // A number as the tooltips write it: no leading spaces, a fraction with its
 // decimals (207.5); `shown` false leaves the value part empty.
@@ -49,18 +49,18 @@ Number BandNum(int32_t band, double v) {
   return {v, band != 0};
 }
 Text& operator<<(Text& t, const char* part) {
-  t.s.append(part);
+  if (t.s) t.s->append(part);
   return t;
 }
 Text& operator<<(Text& t, char c) {
-  t.s.push_back(c);
+  if (t.s) t.s->push_back(c);
   return t;
 }
 Text& operator<<(Text& t, Number n) {
-  if (!n.shown) return t;
+  if (!n.shown || !t.s) return t;
   char buffer[32];
   auto r = std::to_chars(buffer, buffer + sizeof buffer, n.v);
-  t.s.append(buffer, r.ptr);
+  t.s->append(buffer, r.ptr);
   return t;
 }
 // Element b (1-based) of a list of band texts; empty outside the bands.
@@ -296,8 +296,8 @@ const Row* FindRow(int32_t id) {
 
 }  // namespace
 
-void WriteSkillEffectText(int32_t effectId, int32_t level, bool apply, std::string& text) {
-  text.clear();
+void WriteSkillEffectText(int32_t effectId, int32_t level, bool apply, std::string* text) {
+  if (text) text->clear();
   // Ids outside the arrays name no skill at all.
   if (effectId < 0 || effectId > skills::Effect::Last) return;
   const size_t i = static_cast<size_t>(effectId);
@@ -316,7 +316,7 @@ void WriteSkillEffectText(int32_t effectId, int32_t level, bool apply, std::stri
 
 std::string SkillEffectText(int32_t effectId, int32_t level, bool apply) {
   std::string text;
-  WriteSkillEffectText(effectId, level, apply, text);
+  WriteSkillEffectText(effectId, level, apply, &text);
   return text;
 }
 

@@ -87,7 +87,10 @@ TEST_F(GrowthScreens, StatusBarBarsAndEffectBoxes) {
   // Icons: effect 20 from the item row, effect 104 from the skill row; the
   // countdown digits of 01:15 and 00:15.
   EXPECT_EQ(Drawn(6), (Rects{{641, 85, 30, 206, 569, 30}, {129, 64, 30, 237, 569, 30}}));
-  Rects digits = Drawn(5);
+  Rects digits;  // the colon and digit cells of atlas 5 (rows 158 and 98)
+  for (const auto& r : Drawn(5)) {
+    if (r[1] == 98 || r[1] == 158) digits.push_back(r);
+  }
   ASSERT_EQ(digits.size(), 10u);
   EXPECT_EQ(digits[2][0], 10 + 4 * 1);  // the minute units of 01:15
   EXPECT_EQ(digits[3][0], 10 + 4 * 1);  // second tens
