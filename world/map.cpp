@@ -1,4 +1,4 @@
-// Module map: the reset of the current map's state, and the routines not built yet.
+// Module map: the reset of the current map's state.
 #include "world/map.h"
 
 namespace map {
