@@ -99,7 +99,9 @@ TEST_F(GrowthTest, BuffSkillsPayTheirMpOrDoNotStart) {
     EXPECT_EQ(inventory::mp, c.mpAfter) << c.effect;
     EXPECT_EQ(skills::effectValues[c.effect], c.value) << c.effect;
     EXPECT_EQ(skills::effectValues2[c.effect], c.value2) << c.effect;
-    if (c.applied) EXPECT_EQ(Shown(skills::activeEffects[1]), c.shown) << c.effect;
+    if (c.applied) {
+      EXPECT_EQ(Shown(skills::activeEffects[1]), c.shown) << c.effect;
+    }
   }
   // Partners refuse each other; the heal refuses at full HP and heals 4 L at once.
   skills::ClearEffects();
