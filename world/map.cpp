@@ -17,7 +17,7 @@ void Reset() {
   reviveHovered = 0;
   ResetVitals();
   combatTimer = 0;
-  fadeState = 0;
+  fadeState = Fade::None;
   fadeLevel = 0;
   fadeQuest = 0;
   fadeProgressAction = 0;
