@@ -15,6 +15,10 @@ namespace {
 constexpr int32_t kInterfaceAtlas = 2;
 constexpr int32_t kFontAtlas = 5;
 constexpr int32_t kLongName = 30;  // names this long use the narrower font
+constexpr int32_t kNameFont = d2d::FontNumber::Outlined;
+constexpr int32_t kLongNameFont = d2d::FontNumber::OutlinedNarrow;
+constexpr int32_t kTextFont = d2d::FontNumber::Tag;
+constexpr int32_t kCaptionFont = 7;
 
 void Draw(int32_t atlas, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t w, int32_t h) {
   if (core::engine && w > 0 && h > 0) core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
@@ -30,10 +34,10 @@ const ByteText& Caption(int32_t n) {
 // level, description, at the given rows.
 void DrawHead(const ByteText& name, int32_t skillId, int32_t maxLevel, const ByteText& description, int32_t x,
               int32_t nameY, int32_t iconY, int32_t captionY, int32_t descriptionY, int32_t separatorY) {
-  d2d::DrawBulletWrappedByteText(name.length >= kLongName ? 15 : 14, name, x + 9, nameY, 0);
+  d2d::DrawBulletWrappedByteText(name.length >= kLongName ? kLongNameFont : kNameFont, name, x + 9, nameY, 0);
   if (core::engine) core::engine->RenderSkill(skillId, x + 9, iconY, 64);
-  d2d::DrawWrappedByteText(6, Caption(maxLevel == 10 ? 23 : 24), x + 80, captionY, 0, 125);
-  d2d::DrawWrappedByteText(6, description, x + 80, descriptionY, 0, 140);
+  d2d::DrawWrappedByteText(kTextFont, Caption(maxLevel == 10 ? 23 : 24), x + 80, captionY, 0, 125);
+  d2d::DrawWrappedByteText(kTextFont, description, x + 80, descriptionY, 0, 140);
   Draw(kFontAtlas, x + 7, separatorY, 670, 90, 220, 1);
 }
 
@@ -59,14 +63,14 @@ void DrawSkillTooltip(int32_t slot, bool fixedPlacement) {
   DrawHead(s.name, s.skillId, m, s.description, x, y + 9, y + 28, y + 30, y + 41, y + 97);
   int32_t line = y + 102;
   if (current) {
-    d2d::DrawByteText(7, Caption(next ? 26 : 25), x + 6, y + 102);
-    if (next) d2d::DrawText(6, std::to_string(l), x + 97, y + 102);
-    d2d::DrawText(6, skillLevelTexts[static_cast<size_t>(slot - 1)], x + 9, y + 114);
+    d2d::DrawByteText(kCaptionFont, Caption(next ? 26 : 25), x + 6, y + 102);
+    if (next) d2d::DrawText(kTextFont, std::to_string(l), x + 97, y + 102);
+    d2d::DrawText(kTextFont, skillLevelTexts[static_cast<size_t>(slot - 1)], x + 9, y + 114);
     line = y + h + 131;
   }
   if (next) {
-    d2d::DrawByteText(7, Caption(27), x + 7, line);
-    d2d::DrawText(6, skillNextTexts[static_cast<size_t>(slot - 1)], x + 9, line + 12);
+    d2d::DrawByteText(kCaptionFont, Caption(27), x + 7, line);
+    d2d::DrawText(kTextFont, skillNextTexts[static_cast<size_t>(slot - 1)], x + 9, line + 12);
   }
 }
 
@@ -80,8 +84,8 @@ void DrawSkillBookTooltip(int16_t itemId) {
   Draw(kInterfaceAtlas, x, y - 118, 468, 445, 234, 108);
   Draw(kInterfaceAtlas, x, y - 10, 468, 637 - s, 234, s);
   DrawHead(book.name, book.target, book.param, book.description, x, y - 109, y - 90, y - 88, y - 77, y - 21);
-  d2d::DrawText(6, mob::SkillEffectText(skills::Effect::FirstSkill + book.target, book.param, false), x + 9,
-                y - 16);
+  d2d::DrawText(kTextFont, mob::SkillEffectText(skills::Effect::FirstSkill + book.target, book.param, false),
+                x + 9, y - 16);
 }
 
 }  // namespace inventory

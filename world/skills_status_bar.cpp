@@ -19,6 +19,7 @@ constexpr int32_t kInterfaceAtlas = 2;
 constexpr int32_t kFontAtlas = 5;
 constexpr int32_t kIconAtlas = 6;
 constexpr int32_t kBoxY = 566;
+constexpr int32_t kLabelFont = d2d::FontNumber::TitleBar;
 
 void Draw(int32_t atlas, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t w, int32_t h) {
   if (core::engine && w > 0 && h > 0) core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
@@ -63,9 +64,9 @@ void DrawStatusBar() {
     Draw(kInterfaceAtlas, 104, 568, 100, 75, BarWidth(inventory::mp, inventory::maxMp, 100), 14);
     const int32_t* need = itemManager::uiTables.expTable.Get(c.level);
     Draw(kInterfaceAtlas, 1, 585, 207, 61, BarWidth(c.exp.ToDouble(), need ? *need : 0, 203), 14);
-    d2d::DrawText(4, "HP", 3, 568);
-    d2d::DrawText(4, "MP", 106, 568);
-    d2d::DrawText(4, "LV " + std::to_string(c.level), 3, 585);
+    d2d::DrawText(kLabelFont, "HP", 3, 568);
+    d2d::DrawText(kLabelFont, "MP", 106, 568);
+    d2d::DrawText(kLabelFont, "LV " + std::to_string(c.level), 3, 585);
     Draw(kInterfaceAtlas, 0, kBoxY, 0, 41, 206, 34);
   }
   for (int32_t i = 1; i <= activeEffectCount; ++i) {
