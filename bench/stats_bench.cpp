@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 
+#include "bench/grown_character.h"
 #include "items/inventory.h"
 #include "world/login.h"
 #include "world/skills.h"
@@ -13,32 +14,7 @@
 namespace {
 
 void PrepareCharacter() {
-  login::currentCharacter = 1;
-  Character& c = login::characters[1];
-  c = Character{};
-  c.level = 80;
-  c.job = 1;
-  c.baseMaxHp = 3000;
-  c.baseMaxMp = 900;
-  c.strength = c.dexterity = c.luck = c.intelligence = 60;
-  for (int32_t s = 6; s <= 25; ++s) {
-    Item& it = c.Equip(s);
-    it.id = static_cast<int16_t>(1000 + s);
-    for (size_t k = 0; k < it.stats.size(); ++k) it.stats[k] = static_cast<int16_t>(k + 1);
-  }
-  c.Equip(13).kind = 1;
-  c.Equip(13).tier = 1;
-  c.Equip(13).param = 5;
-  const uint8_t ids[20] = {1, 2, 3, 4, 5, 7, 9, 14, 15, 16, 34, 36, 37, 41, 45, 46, 47, 48, 53, 54};
-  for (size_t n = 0; n < 20; ++n) {
-    SkillSlot& s = c.skills[n];
-    s.skillId = ids[n];
-    s.level = 12;
-    s.maxLevel = 20;
-    s.name = ByteText::FromString("Skill");
-  }
-  c.skills[1].buttonMode = 1;
-  c.skills[4].buttonMode = 2;
+  bench::GrowCharacter(12);
   skills::Reset();
   for (int32_t id : {15, 16, 17, 19, 20, 21, 26, 28, 11, 12}) skills::ApplyEffect(id, 600, 5, 0);
   inventory::RecalcCharacterStats(true);

@@ -117,8 +117,10 @@ void UseQuickSlotItem(int32_t n) {
       skills::AddHpMp(it.stats[14], it.stats[15]);
       break;
     case Consumable::PercentHeal:
-      skills::AddHpMp(RoundHalfEven(it.stats[14] * 0.01 * inventory::maxHp),
-                      RoundHalfEven(it.stats[15] * 0.01 * inventory::maxMp));
+      // Divided by 100 rather than times 0.01, so that a half (7 % of 150)
+      // is exactly a half and goes to the even neighbour.
+      skills::AddHpMp(RoundHalfEven(it.stats[14] * static_cast<double>(inventory::maxHp) / 100),
+                      RoundHalfEven(it.stats[15] * static_cast<double>(inventory::maxMp) / 100));
       break;
     case Consumable::TimedEffect:
       // An effect that cannot start now leaves the item in the slot.

@@ -185,7 +185,7 @@ bool ApplyEffect(int32_t id, int32_t duration, int32_t value, int32_t source) {
   Buff buff;
   if (id == Effect::Poison) {
     if (Immune(id)) return false;
-    value = RoundHalfEven(inventory::maxHp * 0.01);
+    value = RoundHalfEven(inventory::maxHp / 100.0);
     source = kPoisonSourceItem;
   } else if (id == 2 || id == 3 || id == 5 || id == 6) {
     if (Immune(id)) return false;

@@ -200,7 +200,6 @@ TEST_F(GrowthTest, AKillEventDeathRefillsOnTheSpotAndClearsTheEvent) {
 }
 
 TEST_F(GrowthTest, QuickSlotsUseTheirConsumables) {
-  Vitals(200, 100);
   auto slot = [&](uint8_t kind, int32_t count) -> Item& {
     Item& it = ch().Equip(1);
     it = Item{};
@@ -209,26 +208,31 @@ TEST_F(GrowthTest, QuickSlotsUseTheirConsumables) {
     it.count = count;
     return it;
   };
-  // Fixed heal, capped at the maximum; the last one empties the slot.
-  inventory::hp = 50;
-  inventory::mp = 10;
-  Item& potion = slot(0, 1);
-  potion.stats[14] = 30;
-  potion.stats[15] = 500;
+  struct Heal {
+    uint8_t kind;
+    int16_t hpStat, mpStat;
+    int32_t hpAfter, mpAfter;  // from HP 10 and MP 0 of 150 and 90
+  };
+  const Heal heals[] = {
+      {0, 30, 500, 40, 90},  // fixed amounts, capped at the maximum
+      {1, 7, 5, 20, 4},      // 7 % of 150 is 10.5 and 5 % of 90 is 4.5: both to even
+      {1, 100, 100, 150, 90},
+  };
+  for (const Heal& h : heals) {
+    Vitals(150, 90);
+    inventory::hp = 10;
+    inventory::mp = 0;
+    Item& potion = slot(h.kind, 2);
+    potion.stats[14] = h.hpStat;
+    potion.stats[15] = h.mpStat;
+    map::UseQuickSlotItem(1);
+    EXPECT_EQ(inventory::hp, h.hpAfter) << int(h.kind) << " " << h.hpStat;
+    EXPECT_EQ(inventory::mp, h.mpAfter) << int(h.kind) << " " << h.mpStat;
+    EXPECT_EQ(ch().Equip(1).count, 1);
+  }
+  // The last one empties the slot.
   map::UseQuickSlotItem(1);
-  EXPECT_EQ(inventory::hp, 80);
-  EXPECT_EQ(inventory::mp, 100);
   EXPECT_EQ(ch().Equip(1).id, 0);
-  // Percentage heal: 12 % of 200 and 7 % of 100.
-  inventory::hp = 10;
-  inventory::mp = 0;
-  Item& tonic = slot(1, 2);
-  tonic.stats[14] = 12;
-  tonic.stats[15] = 7;
-  map::UseQuickSlotItem(1);
-  EXPECT_EQ(inventory::hp, 34);
-  EXPECT_EQ(inventory::mp, 7);
-  EXPECT_EQ(ch().Equip(1).count, 1);
   // A timed effect that is refused leaves the item in the slot.
   Item& scroll = slot(2, 2);
   scroll.family = 17;
@@ -248,6 +252,7 @@ TEST_F(GrowthTest, QuickSlotsUseTheirConsumables) {
   map::UseQuickSlotItem(1);
   EXPECT_EQ(ch().Equip(1).id, 0);
   // An empty slot does nothing.
+  inventory::hp = 34;
   map::UseQuickSlotItem(2);
   EXPECT_EQ(inventory::hp, 34);
 }
