@@ -21,7 +21,7 @@ constexpr int32_t kTextFont = d2d::FontNumber::Tag;
 constexpr int32_t kCaptionFont = 7;
 
 void Draw(int32_t atlas, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t w, int32_t h) {
-  if (core::engine && w > 0 && h > 0) core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
+  if (w > 0 && h > 0) core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
 }
 
 const ByteText& Caption(int32_t n) {
@@ -35,7 +35,7 @@ const ByteText& Caption(int32_t n) {
 void DrawHead(const ByteText& name, int32_t skillId, int32_t maxLevel, const ByteText& description, int32_t x,
               int32_t nameY, int32_t iconY, int32_t captionY, int32_t descriptionY, int32_t separatorY) {
   d2d::DrawBulletWrappedByteText(name.length >= kLongName ? kLongNameFont : kNameFont, name, x + 9, nameY, 0);
-  if (core::engine) core::engine->RenderSkill(skillId, x + 9, iconY, 64);
+  core::engine->RenderSkill(skillId, x + 9, iconY, 64);
   d2d::DrawWrappedByteText(kTextFont, Caption(maxLevel == 10 ? 23 : 24), x + 80, captionY, 0, 125);
   d2d::DrawWrappedByteText(kTextFont, description, x + 80, descriptionY, 0, 140);
   Draw(kFontAtlas, x + 7, separatorY, 670, 90, 220, 1);

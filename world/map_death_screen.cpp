@@ -20,12 +20,11 @@ float deathAnimationTime = 0;
 }  // namespace
 
 void DrawDeathScreen() {
-  EngineD2D* e = core::engine;
-  if (e) e->Render(kInterfaceAtlas, 225, 248, 0, 89, 350, 104, 1);
+  core::engine->Render(kInterfaceAtlas, 225, 248, 0, 89, 350, 104, 1);
   deathAnimationTime += core::step0_08;
   if (deathAnimationTime > kAnimationFrames) deathAnimationTime = 0;
   const int32_t frame = Truncate(deathAnimationTime);
-  if (e) e->Render(kInterfaceAtlas, 245, 278, 40 * frame, 193, 40, 43, 1);
+  core::engine->Render(kInterfaceAtlas, 245, 278, 40 * frame, 193, 40, 43, 1);
   if (const ByteText* message = itemManager::uiTables.deathMessages.Get(deathMessageIndex)) {
     d2d::DrawWrappedByteText(kMessageFont, *message, 308, 266, 0, 260);
   }

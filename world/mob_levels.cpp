@@ -67,7 +67,7 @@ void LevelUp() {
     c.baseMaxHp += skills::effectValues[101];
     if (c.level >= kMaxLevel || c.exp < ExpToLeave(c.level)) break;
   }
-  if (core::audio) core::audio->PlaySound(0);
+  core::audio->PlaySound(0);
   inventory::RecalcCharacterStats(true);
 }
 

@@ -22,7 +22,7 @@ constexpr int32_t kBoxY = 566;
 constexpr int32_t kLabelFont = d2d::FontNumber::TitleBar;
 
 void Draw(int32_t atlas, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t w, int32_t h) {
-  if (core::engine && w > 0 && h > 0) core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
+  if (w > 0 && h > 0) core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
 }
 
 // A share of `full` pixels, 0 when the whole is 0 and never outside 0..full.
