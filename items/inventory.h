@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "items/item.h"
 #include "world/character.h"
@@ -108,14 +109,13 @@ inline bool IsTwoHanded(const Item& it) {
 
 // Starts the success or failure animation over a slot.
 void StartEffect(int32_t slot, int32_t sheetX, int32_t frames, int32_t offsetX);
-// Plays one of the fixed sound effects when there is an audio player.
+// Plays one of the fixed sound effects.
 void PlayEffectSound(int32_t id);
 
 // ------------------------------------------------------------ derived statistics
 
-// The current character's derived statistics: level, job, gender, the STR,
-// DEX, INT and LUK totals, the vitals, the combat values and the three
-// attack profiles. The stats recomputation fills them.
+// The current character's derived statistics, recomputed from scratch by
+// RecalcCharacterStats and read by combat, the windows and the conditions.
 
 // One attack of the character: the basic attack or a skill bound to a button.
 struct AttackProfile {
@@ -153,22 +153,69 @@ extern float attackInterval;  // the mobs' attack cooldown scale
 extern int32_t dropBonus;     // added to the mobs' grade in drop rolls
 extern float moneyFactor;     // tavos drop multiplier
 extern float expFactor;       // EXP multiplier
-extern int32_t speed;         // percent, 100 = normal
-extern int16_t usesAmmo;      // -1 for the jobs that shoot
+extern int32_t speed;         // percent, 100 normal
+extern int16_t usesAmmo;      // the job shoots ammunition from slot 25
 extern int16_t itemStat9Total;
 extern int16_t itemStat1Total;
 
-// The block above back to its value at start.
+// The rest of the block.
+extern int16_t baseStr, baseDex, baseInt, baseLuk;
+extern int16_t stagger;           // skills 137 + 149; the profiles use stagger + 15
+extern int32_t hpRegen, mpRegen;  // regained every tenth second
+extern float scrollSpeed;         // camera scroll step per frame
+// Per skill slot 1..20 at 0..19: the effect text of the current level and of
+// the next level, for the skill tooltip.
+extern std::array<std::string, 20> skillLevelTexts, skillNextTexts;
+// What each slot's two texts were built for (skill, level, maximum and the
+// character's level; 0 none), so that they are rebuilt only when it changes.
+extern std::array<uint32_t, 20> skillTextKeys;
+
+// Recomputes the whole block from the current character, its equipment,
+// skills, timed effects and collection sets; with `refill` HP and MP become
+// their maxima, otherwise they are only capped.
+void RecalcCharacterStats(bool refill);
+// The basic damage of weapon kind `kind` with attack total `total`.
+void DamageRange(int32_t kind, int32_t& minimum, int32_t& range, int32_t total);
+// Fills a skill attack profile from its skill slot.
+void BuildSkillAttack(AttackProfile& profile);
+// Back to the state of a fresh start.
 void ResetDerivedStats();
+// value += base + a random 0..spread.
+void GrowValue(int32_t& value, int32_t base, int32_t spread);
+
+// ------------------------------------------------------------ skills
+
+// Moves up to `amount` ability points into base stat 0 STR, 1 DEX, 2 INT, 3 LUK.
+void SpendAbilityPoints(int32_t stat, int32_t amount);
+// Moves up to `amount` of the tier's skill points into skill slot 1..20.
+void SpendSkillPoints(int32_t slot, int32_t amount);
+// A click on a skill icon with button 1 (left), 10 (right) or 100 (middle).
+void ToggleSkillButton(int32_t slot, int32_t button);
+// Whether the held skill book can be learnt now; `number` receives the tier
+// (level or job not met), the slot that already holds the skill, or 5 x tier
+// + 1 when it can be learnt.
+bool CheckSkillBookUsable(int32_t* number = nullptr);
+// The tooltip of skill slot 1..20.
+void DrawSkillTooltip(int32_t slot, bool fixedPlacement);
+// The tooltip of a skill book by its item id.
+void DrawSkillBookTooltip(int16_t itemId);
+// Learns the skill a book teaches into the first free slot of its tier.
+void LearnSkillFromBook(const Item& book);
+// Learns the skill of book `itemId` (dialogue rewards).
+void LearnSkillById(int16_t itemId);
+// Whether virtual-key `code` is bound to any of the key-map actions 0..34.
+bool IsKeyBound(int32_t code);
+// Binds `code` as the hotkey of skill slot n unless it is bound already.
+bool TryBindHotkey(int32_t code, int32_t n);
+// Gives skill slot n the first free hotkey of the hotkey codes, if any.
+void BindFreeHotkey(int32_t n);
+// Binds skill slot n to the left (1) or right (2) mouse button.
+void SetSkillButton(int32_t n, int32_t mode);
+// The developer panel's reset: points back to their tiers, slots cleared.
+void ResetSkills();
 
 // ------------------------------------------------------------ not built yet
 
-// Recomputes the current character's derived statistics (the stats rules fill this in).
-void RecalcCharacterStats(bool refill);
-// Learns the skill a skill book teaches (the skill rules fill this in).
-void LearnSkillFromBook(const Item& book);
-// The camera's scroll step per frame (the derived statistics fill it in).
-extern float scrollSpeed;
 // Recalculates the bonus of every collection set (the card collection fills this in).
 void RecalcAllCollectionSets();
 // Marks a monster card as collected (the collection rules fill this in).

@@ -1,13 +1,6 @@
-// The derived statistics of module inventory, and their recomputation.
-// Until the full statistics rules (weapon kinds, skills, effects, collection
-// sets) are in, the recomputation keeps the block usable for play: totals
-// from the base stats and the worn items, the vitals from the base maxima,
-// and a basic attack from the weapon attack and STR.
-#include <algorithm>
-
-#include "engine/core.h"
+// The variables of the derived statistics and their reset; the collection
+// sets are not built yet.
 #include "items/inventory.h"
-#include "world/login.h"
 
 namespace inventory {
 
@@ -15,6 +8,7 @@ int16_t level = 0;
 uint8_t job = 0;
 int16_t gender = 0;
 int16_t totalStr = 0, totalDex = 0, totalInt = 0, totalLuk = 0;
+
 int32_t hp = 0, mp = 0, maxHp = 0, maxMp = 0;
 std::array<int16_t, 2> accuracy{};
 int16_t avoid = 0;
@@ -27,69 +21,49 @@ float attackInterval = 0.4f;
 int32_t dropBonus = 0;
 float moneyFactor = 1;
 float expFactor = 1;
+
+}  // namespace inventory
+namespace inventory {
+
 int32_t speed = 100;
 int16_t usesAmmo = 0;
 int16_t itemStat9Total = 0;
 int16_t itemStat1Total = 0;
+int16_t baseStr = 0, baseDex = 0, baseInt = 0, baseLuk = 0;
+int16_t stagger = 0;
+int32_t hpRegen = 0, mpRegen = 0;
+float scrollSpeed = 0;
+std::array<std::string, 20> skillLevelTexts, skillNextTexts;
+std::array<uint32_t, 20> skillTextKeys{};
 
 void ResetDerivedStats() {
+  level = 0;
+  job = 0;
+  gender = 0;
+  totalStr = totalDex = totalInt = totalLuk = 0;
   hp = mp = maxHp = maxMp = 0;
   accuracy = {};
   avoid = magicDefence = weaponDefence = statusResistance = weaponClass = 0;
   secondAttack = basicAttack = leftAttack = rightAttack = AttackProfile{};
   attackInterval = 0.4f;
   dropBonus = 0;
-  moneyFactor = 1;
-  expFactor = 1;
+  moneyFactor = expFactor = 1;
   speed = 100;
-  usesAmmo = 0;
-  itemStat9Total = itemStat1Total = 0;
+  usesAmmo = itemStat9Total = itemStat1Total = 0;
+  baseStr = baseDex = baseInt = baseLuk = 0;
+  stagger = 0;
+  hpRegen = mpRegen = 0;
+  scrollSpeed = 0;
+  for (std::string& s : skillLevelTexts) s.clear();
+  for (std::string& s : skillNextTexts) s.clear();
+  skillTextKeys = {};
 }
 
-void RecalcCharacterStats(bool refill) {
-  Character& c = login::Current();
-  std::array<int32_t, 16> worn{};
-  for (const Item& it : c.equipment) {
-    if (it.id == 0) continue;
-    for (size_t s = 0; s < worn.size(); ++s) worn[s] += it.stats[s];
-  }
-  auto clamp16 = [](int32_t v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };
-  level = c.level;
-  job = c.job;
-  totalStr = clamp16(c.strength + worn[5]);
-  totalDex = clamp16(c.dexterity + worn[6]);
-  totalInt = clamp16(c.intelligence + worn[7]);
-  totalLuk = clamp16(c.luck + worn[8]);
-  maxHp = std::max(1, c.baseMaxHp + worn[14]);
-  maxMp = std::max(0, c.baseMaxMp + worn[15]);
-  if (refill) {
-    hp = maxHp;
-    mp = maxMp;
-  } else {
-    hp = std::min(hp, maxHp);
-    mp = std::min(mp, maxMp);
-  }
-  accuracy[0] = clamp16(totalDex + worn[3]);
-  accuracy[1] = clamp16(totalInt + worn[3]);
-  avoid = clamp16(totalLuk + worn[4]);
-  weaponDefence = clamp16(worn[2]);
-  magicDefence = clamp16(std::clamp(worn[11], 0, 100));
-  statusResistance = clamp16(std::clamp(worn[12], 0, 100));
-  basicAttack = leftAttack = rightAttack = secondAttack = AttackProfile{};
-  const int32_t most = std::max(1, worn[0] + totalStr);
-  basicAttack.minimum = std::max(1, most / 5);
-  basicAttack.range = most - basicAttack.minimum;
-  attackInterval = 0.4f;
-  dropBonus = 0;
-  moneyFactor = 1;
-  expFactor = 1;
-  speed = 100;
-  scrollSpeed = core::step0_015 * static_cast<float>(speed);
-}
+}  // namespace inventory
 
-void LearnSkillFromBook(const Item&) {}
-// Filled in by the derived statistics.
-float scrollSpeed = 0;
+namespace inventory {
+
+// Filled in by the card collection.
 void RecalcAllCollectionSets() {}
 
 }  // namespace inventory

@@ -266,8 +266,16 @@ void FootholdEditorMouseUp();
 
 // ------------------------------------------------------------ levels
 
-// Raises the level while the experience suffices (the levels fill this in).
+// Pays the EXP of each level the character can leave, up to level 200, with
+// its points and growth; then the sound and a recomputation with refill.
 void LevelUp();
+// The tooltip text of effect id 101..155 (100 + skill id) at `level`; with
+// `apply` it also writes that effect's value, second value and factor. Code
+// 0 in the text is the bitmap font's line break.
+std::string SkillEffectText(int32_t effectId, int32_t level, bool apply);
+// The same into `text`, whose capacity is kept (no allocation once it is
+// large enough); with nullptr only the values are applied.
+void WriteSkillEffectText(int32_t effectId, int32_t level, bool apply, std::string* text);
 
 // Every variable of the module back to its value at start.
 void Reset();

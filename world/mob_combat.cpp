@@ -148,7 +148,7 @@ int32_t ApplyDamage(Mob& m, int32_t d, DamageText& text, int16_t attackKind, int
 }
 
 void PlayHit(const Mob& m) {
-  if (core::audio) core::audio->Hit(m.sprite);
+  core::audio->Hit(m.sprite);
 }
 
 void ShowOnCharacter(Mob& m, double damage) {
@@ -420,7 +420,8 @@ void MobAttack(int32_t index) {
   } else {
     const int32_t s = m.stunAttack - inventory::statusResistance;
     if (s > 0 && s >= core::RandomInt(100)) {
-      skills::ApplyEffect(skills::Effect::Poison, RoundHalfEven(Level(m) * 0.25 + core::RandomInt(30)), 1, m.templateId);
+      skills::ApplyEffect(skills::Effect::Poison, RoundHalfEven(Level(m) * 0.25 + core::RandomInt(30)), 1,
+                          m.templateId);
       return;
     }
   }

@@ -303,9 +303,7 @@ void DrawFlyingDrops(Mob& m) {
       y = m.y - core::cameraY - 30;
       opacity = d.timer / 269.0f;
     }
-    if (core::engine) {
-      core::engine->RenderItem(d.icon, RoundHalfEven(x) - 23, RoundHalfEven(y), opacity, 46);
-    }
+    core::engine->RenderItem(d.icon, RoundHalfEven(x) - 23, RoundHalfEven(y), opacity, 46);
     d.timer -= core::stepBase;
   }
 }
@@ -361,7 +359,7 @@ void EnterMapMobs() {
   if (skills::effectValues[134] > 0) {
     skills::AddHpMp(RoundHalfEven(skills::skillFactors[134] * static_cast<double>(inventory::maxHp)), 0);
   }
-  if (core::audio) core::audio->DeleteHits();
+  core::audio->DeleteHits();
   const Location here = login::Current().location;
   int32_t found = 0;
   for (int32_t i = 1; i <= spawnRecordCount && found == 0; ++i) {
@@ -420,25 +418,21 @@ int32_t GetMobSprite(int32_t templateId, int32_t hitSound) {
   MobSprite s;
   s.templateName = t->name;
   const int32_t index = static_cast<int32_t>(sprites.size() + 1);
-  if (core::audio) core::audio->LoadHit(index, hitSound);
-  if (core::engine) {
-    int32_t w = 0, h = 0, w2 = 0, h2 = 0;
-    const std::string picture = "mob\\" + GetMobSpriteName(t->name);
-    s.image = core::engine->LoadImage(picture, 0, 0, w, h);
-    s.mirroredImage = core::engine->LoadImage(picture, 1, 0, w2, h2);
-    s.pictureWidth = w;
-  }
+  core::audio->LoadHit(index, hitSound);
+  int32_t w = 0, h = 0, w2 = 0, h2 = 0;
+  const std::string picture = "mob\\" + GetMobSpriteName(t->name);
+  s.image = core::engine->LoadImage(picture, 0, 0, w, h);
+  s.mirroredImage = core::engine->LoadImage(picture, 1, 0, w2, h2);
+  s.pictureWidth = w;
   s.cardFlag = inventory::IsCardUncollected(static_cast<int16_t>(templateId));
   sprites.push_back(std::move(s));
   return index;
 }
 
 void UnloadMapMobs() {
-  if (core::engine) {
-    for (const MobSprite& s : sprites) {
-      if (s.image) core::engine->Remove(s.image);
-      if (s.mirroredImage) core::engine->Remove(s.mirroredImage);
-    }
+  for (const MobSprite& s : sprites) {
+    if (s.image) core::engine->Remove(s.image);
+    if (s.mirroredImage) core::engine->Remove(s.mirroredImage);
   }
   sprites.clear();
   liveMobs.clear();
@@ -484,7 +478,6 @@ void RunMobState(int32_t index) {
 }
 
 void DrawMob(const Mob& m) {
-  if (!core::engine) return;
   const MobTemplate& t = TemplateOf(m);
   const MobSprite* s = m.sprite >= 1 && m.sprite <= static_cast<int32_t>(sprites.size())
                            ? &sprites[static_cast<size_t>(m.sprite - 1)]

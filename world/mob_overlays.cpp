@@ -25,11 +25,8 @@ void DrawOverlays(bool passive) {
     const int32_t sy = RoundHalfEven(m.y - core::cameraY);
     HitEffect& e = m.hitEffect;
     if (e.active) {
-      if (core::engine) {
-        core::engine->Render(kEffectAtlas, sx - e.anchorX, RoundHalfEven(sy - m.height) - e.anchorY,
-                             e.sourceX, e.sourceY + static_cast<int32_t>(e.frame) * e.height, e.width,
-                             e.height, 1);
-      }
+      core::engine->Render(kEffectAtlas, sx - e.anchorX, RoundHalfEven(sy - m.height) - e.anchorY, e.sourceX,
+                           e.sourceY + static_cast<int32_t>(e.frame) * e.height, e.width, e.height, 1);
       e.frame += e.step;
       if (e.frame >= e.frames) {
         e.active = false;
@@ -47,7 +44,7 @@ void DrawOverlays(bool passive) {
         second.delay -= core::stepBase;
         if (second.delay < 1) {
           second.delay = 0;
-          if (core::audio) core::audio->Hit(m.sprite);
+          core::audio->Hit(m.sprite);
         }
       } else {
         d2d::DrawFloatingNumber(second.text, second.timer, tx + 3, sy, rise, kDamageCodeBase);
@@ -82,7 +79,6 @@ void DrawCombatOverlaysPassive() {
 }
 
 void DrawHpBar(const Mob& m) {
-  if (!core::engine) return;
   const MobTemplate& t = TemplateOf(m);
   const int32_t x = RoundHalfEven(m.x - core::cameraX - t.hoverHalfWidth + m.offsetX) + (t.barWidth - 54) / 2;
   const int32_t y = RoundHalfEven(m.y - core::cameraY + 8 - m.height);
@@ -101,7 +97,7 @@ void DrawMobMarkers() {
     if (!n) continue;
     const MobTemplate& t = TemplateOf(m);
     const int32_t nx = n->x - core::cameraX, ny = n->y - core::cameraY;
-    if (core::engine && m.sprite >= 1 && m.sprite <= static_cast<int32_t>(sprites.size())) {
+    if (m.sprite >= 1 && m.sprite <= static_cast<int32_t>(sprites.size())) {
       core::engine->Render(sprites[static_cast<size_t>(m.sprite - 1)].image, nx - t.anchorLeft,
                            ny - t.height - t.footOffset, 0, 0, t.frameWidth, t.frameHeight, 1);
     }
