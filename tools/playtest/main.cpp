@@ -264,6 +264,9 @@ void Execute() {
       case playtest::Verb::Equip:
         itemManager::CreateItem(static_cast<int16_t>(c.b), c.a, 0, c.n, 0);
         break;
+      case playtest::Verb::Learn:
+        inventory::LearnSkillById(static_cast<int16_t>(c.a));
+        break;
       case playtest::Verb::ExpectEffect:
       case playtest::Verb::ExpectNoEffect: {
         const bool running = skills::FindActiveEffect(c.a) != 0;
