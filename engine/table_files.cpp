@@ -14,20 +14,8 @@ namespace {
 constexpr const char* kItemFile = "ui\\ui_items.dat";
 constexpr const char* kTableFile = "ui\\ui_editor.dat";
 
-// Reads a top-level count and checks it against the bytes left (every record
-// takes at least one byte).
-int32_t Count(codec::Reader& r, int32_t value, const char* what) {
-  if (!r.ok()) return 0;
-  if (value < 0) {
-    r.Fail(std::string("negative ") + what);
-    return 0;
-  }
-  if (static_cast<size_t>(value) > r.remaining()) {
-    r.Fail(std::string(what) + " larger than the file");
-    return 0;
-  }
-  return value;
-}
+// Item ids are 16-bit, so a file of more templates cannot be indexed.
+constexpr int32_t kMaxItemTemplates = 32767;
 
 template <class T>
 bool ReadRecords(codec::Reader& r, int32_t n, codec::GrowArray<T>& out) {
@@ -49,7 +37,9 @@ void Report(const char* name, const std::string& error) {
 bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemplate>& templates,
                     std::string& error) {
   codec::Reader r(bytes);
-  int32_t n = Count(r, r.I32(), "item count");
+  int32_t n = r.Count<ItemTemplate>(r.I32(), "item count");
+  if (n > kMaxItemTemplates)
+    r.Fail("item count " + std::to_string(n) + " above " + std::to_string(kMaxItemTemplates));
   codec::GrowArray<ItemTemplate> read;
   if (r.ok()) ReadRecords(r, n, read);
   if (!r.ok()) {
@@ -65,7 +55,7 @@ bool DecodeTableFile(const std::vector<uint8_t>& bytes, bool withEditorTables, U
   codec::Reader r(bytes);
   UiTables t;
   r(t);
-  int32_t n = Count(r, r.U8(), "font count");
+  int32_t n = r.Count<BitmapFont>(r.U8(), "font count");
   codec::GrowArray<BitmapFont> f;
   if (r.ok()) ReadRecords(r, n, f);
   EditorUiTables e;

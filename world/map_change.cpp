@@ -8,6 +8,7 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "story/pending.h"
+#include "world/current_character.h"
 #include "world/map.h"
 #include "world/pending.h"
 #include "world/title.h"
@@ -51,7 +52,13 @@ void LoadPendingMap() {
   core::windowTitle = "VORLA.X - " + MapDisplayName(core::mapPath);
 
   std::vector<uint8_t> bytes;
-  EngineLoader::LoadTextAsset(core::mapPath, bytes, false);
+  // A location that names no map gives a path ending in "\\"; the message
+  // then names what is really missing (most often the world file).
+  if (!core::mapPath.empty() && core::mapPath.back() == '\\') {
+    core::CriticalMessage(world::NoMapMessage(world::CurrentCharacter().location));
+  } else {
+    EngineLoader::LoadTextAsset(core::mapPath, bytes, false);
+  }
   ProcessMapFile(bytes);
   RefreshGateVisibility();
 

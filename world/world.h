@@ -37,11 +37,17 @@ struct World {
   uint8_t areaCount = 0;
   std::vector<TransRecord> trans;
   int32_t transCount = 0;
+  bool fileFound = false;  // its world file was read
 };
 
 // Worlds 0..n, n the last index of UiTables.worldNames; world 0 is the
 // overview of the world map.
 extern codec::GrowArray<World> worlds;
+
+// Why a location names no map: the world file that is missing, or the area
+// or sub-map its world file lacks. The map change shows it in place of a map
+// path with an empty map name.
+std::string NoMapMessage(const Location& l);
 
 extern int16_t questListRegion;
 extern std::string questListTitle;

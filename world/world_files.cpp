@@ -29,6 +29,15 @@ Area* FindArea(const Location& l) {
   return w->areas.Get(l.area);
 }
 
+std::string NoMapMessage(const Location& l) {
+  const std::string name = WorldName(l.world);
+  if (name.empty()) return "ui\\ui_editor.dat names no world " + std::to_string(l.world);
+  const World* w = worlds.Get(l.world);
+  if (!w || !w->fileFound) return "txt/inf file not found: world\\" + name;
+  return "world\\" + name + " names no map for area " + std::to_string(l.area) + ", sub-map " +
+         std::to_string(l.sub);
+}
+
 void LoadWorlds() {
   const auto& names = itemManager::uiTables.worldNames;
   int32_t last = names.allocated() ? names.upper() : -1;
@@ -45,6 +54,7 @@ void ParseWorldFile(int32_t worldIndex) {
   w->areas.Allocate(1, 0);
   std::vector<uint8_t> bytes;
   if (EngineLoader::LoadTextAsset("world\\" + WorldName(worldIndex), bytes, true) <= 0) return;
+  w->fileFound = true;
   textlines::ForEachLine(
       std::span<const uint8_t>(bytes), textlines::kWorldRules, [&](const textlines::Line& line) {
         if (line.keyword == "Area") {
