@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/byte_text.h"
-#include "engine/codec.h"
+#include "base/byte_text.h"
+#include "base/codec.h"
 
 using codec::GrowArray;
 

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/byte_text.h"
-#include "engine/codec.h"
-#include "engine/decimal.h"
+#include "base/byte_text.h"
+#include "base/codec.h"
+#include "base/decimal.h"
+#include "engine/resolution.h"
 #include "items/item.h"
 
 using codec::Decimal;
@@ -188,16 +189,6 @@ struct Character {
        codec::Bounded(questStates, kQuestStateBounds), codec::Bounded(trackers, kTrackerBounds), trackerCount,
        keyMap, codec::Bounded(killCounts, kKillCountBounds), collection);
   }
-};
-
-struct Resolution {
-  int16_t width = 0;
-  int16_t height = 0;
-  template <class IO>
-  void Io(IO& io) {
-    io(width, height);
-  }
-  friend bool operator==(const Resolution&, const Resolution&) = default;
 };
 
 struct SharedSave {

@@ -1,11 +1,10 @@
 // What lies over the map in play: the banner, the floating progress notes,
 // the screen shake and the map timer's digits.
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/d2d_text.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
-#include "engine/main_form.h"
-#include "engine/round.h"
 #include "items/item_manager.h"
 #include "story/pending.h"
 #include "world/map.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
 #include "tests/support/byte_fixture.h"
 #include "tests/support/temp_dir.h"

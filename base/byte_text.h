@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 
 struct ByteText {
   // Characters 1..length; the length is a byte.

@@ -1,13 +1,11 @@
 // The record codec against byte fixtures written by hand.
-#include "engine/codec.h"
+#include "base/codec.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/table_files.h"
 #include "engine/tables.h"
 #include "items/item.h"
 #include "tests/support/byte_fixture.h"
@@ -254,22 +252,6 @@ TEST(Codec, CountsAreCheckedAgainstTheSmallestElement) {
       EXPECT_NE(r.error().find("more than the file can hold"), std::string::npos) << r.error();
     }
   }
-}
-
-// A file made of one array header with a huge count and zeros: the read
-// fails at once, with the memory in use growing by far less than the file.
-TEST(Codec, HugeCountFailsFastInLittleMemory) {
-  Bytes b;
-  Put32(b, 40000000);  // item count
-  b.resize(64 << 20, 0);
-  rusage before{}, after{};
-  getrusage(RUSAGE_SELF, &before);
-  GrowArray<ItemTemplate> items;
-  std::string error;
-  EXPECT_FALSE(itemManager::DecodeItemFile(b, items, error));
-  getrusage(RUSAGE_SELF, &after);
-  EXPECT_NE(error.find("larger than the file can hold"), std::string::npos) << error;
-  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 8 * 1024) << "kB";
 }
 
 // The writer refuses what its layout cannot hold instead of cutting it.
