@@ -11,12 +11,7 @@ namespace itemManager {
 UiTables uiTables;
 codec::GrowArray<BitmapFont> fonts;
 EditorUiTables editorTables;
-
-namespace {
-
-constexpr const char* kTableFile = "ui\\ui_editor.dat";
-
-}  // namespace
+std::string tableFileProblem;
 
 void ReportIgnoredFile(const char* name, const std::string& error) {
   std::fprintf(stderr, "vorla.x: %s: %s; the file is ignored\n", name, error.c_str());
@@ -46,13 +41,19 @@ void LoadTableFile() {
   uiTables = {};
   fonts = {};
   editorTables = {};
+  tableFileProblem.clear();
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!EngineLoader::FileExists(core::dataFolder + kTableFile)) return;
+  if (!EngineLoader::FileExists(core::dataFolder + kTableFile)) {
+    tableFileProblem = "is missing";
+    return;
+  }
   if (!EngineLoader::ReadWholeFile(core::dataFolder + kTableFile, bytes)) {
     ReportIgnoredFile(kTableFile, "cannot be read");
+    tableFileProblem = "cannot be read";
   } else if (!DecodeTableFile(bytes, core::developerMode, uiTables, fonts, editorTables, error)) {
     ReportIgnoredFile(kTableFile, error);
+    tableFileProblem = "is damaged: " + error;
   }
 }
 

@@ -17,9 +17,14 @@ extern UiTables uiTables;
 extern codec::GrowArray<BitmapFont> fonts;
 extern EditorUiTables editorTables;
 
+inline constexpr const char* kTableFile = "ui\\ui_editor.dat";
+
 // Reads the table file (a missing one leaves the tables empty; a damaged one
 // is treated as missing and reported on standard error).
 void LoadTableFile();
+// What kept the last LoadTableFile from reading the table file: "" when it
+// was read whole, else "is missing" or "is damaged: " and the reason.
+extern std::string tableFileProblem;
 
 // Decodes the table file's bytes; false with the reason (and its byte
 // offset) in `error` when the bytes are short or damaged.

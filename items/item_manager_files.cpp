@@ -14,6 +14,9 @@ constexpr const char* kItemFile = "ui\\ui_items.dat";
 // Item ids are 16-bit, so a file of more templates cannot be indexed.
 constexpr int32_t kMaxItemTemplates = 32767;
 
+// Why the item file could not be used, as tableFileProblem says it.
+std::string itemFileProblem;
+
 }  // namespace
 
 bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemplate>& templates,
@@ -33,17 +36,32 @@ bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemp
   return true;
 }
 
+std::string TableFilesProblem() {
+  for (const auto& [name, problem] :
+       {std::pair{kItemFile, &itemFileProblem}, {kTableFile, &tableFileProblem}}) {
+    if (problem->empty()) continue;
+    return std::string(name) + " " + *problem +
+           ".\n\nThe game cannot start without its data. The data is built from the game's sources: run "
+           "`make run` in the game's folder.";
+  }
+  return {};
+}
+
 void LoadTables() {
   itemTemplates = {};
   itemTemplateCount = 0;
 
   std::vector<uint8_t> bytes;
   std::string error;
+  itemFileProblem = "is missing";
   if (EngineLoader::FileExists(core::dataFolder + kItemFile)) {
+    itemFileProblem.clear();
     if (!EngineLoader::ReadWholeFile(core::dataFolder + kItemFile, bytes)) {
       ReportIgnoredFile(kItemFile, "cannot be read");
+      itemFileProblem = "cannot be read";
     } else if (!DecodeItemFile(bytes, itemTemplates, error)) {
       ReportIgnoredFile(kItemFile, error);
+      itemFileProblem = "is damaged: " + error;
     }
     itemTemplateCount = itemTemplates.count();
   }

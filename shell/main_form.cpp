@@ -6,7 +6,10 @@
 
 #include "base/round.h"
 #include "engine/core.h"
+#include "engine/directshow.h"
+#include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
+#include "items/item_manager.h"
 #include "items/pending.h"
 #include "shell/shell.h"
 
@@ -16,6 +19,18 @@ bool Form_Load() {
   platform::Window* w = platform::Get().window;
   if (!w || !w->Create("vorla.x", 804, 615)) return false;
   core::StartUp();
+  // Without its table files the game could show a title screen but never
+  // create or play a character: start-up stops and says what to do.
+  if (std::string problem = itemManager::TableFilesProblem(); !problem.empty()) {
+    std::fprintf(stderr, "vorla.x: %s\n", problem.c_str());
+    core::CriticalMessage(problem);
+    delete core::engine;
+    core::engine = nullptr;
+    delete core::audio;
+    core::audio = nullptr;
+    w->Destroy();
+    return false;
+  }
   // The title-bar picture is supplied with the game.
   w->LoadTitlePicture(EngineLoader::LoadImageAsset("ui\\ui_title"));
   int32_t sw = 0, sh = 0;
