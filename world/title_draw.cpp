@@ -192,7 +192,7 @@ namespace {
 void DrawSaveNotice() {
   if (saveNotice.empty()) return;
   float opacity = 1.0f;
-  d2d::DrawBannerText(saveNotice, RoundHalfEven(400 - d2d::MeasureBannerText(saveNotice) / 2.0), 570,
+  d2d::DrawBannerText(saveNotice, RoundHalfEven(400 - d2d::MeasureBannerText(saveNotice) / 2.0), 540,
                       opacity);
 }
 

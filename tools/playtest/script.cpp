@@ -109,11 +109,22 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 6)
           return bad("expected expect slot 1..6 NAME");
         c.text = Rest(line, 3);
+      } else if (w.size() >= 3 && w[1] == "notice") {
+        c.verb = Verb::ExpectNotice;
+        c.text = Rest(line, 2);
       } else if (w.size() == 2 && w[1] == "no-messages") {
         c.verb = Verb::ExpectNoMessages;
       } else {
         return bad("unknown expectation");
       }
+    } else if (v == "saves") {
+      if (w.size() != 2 || (w[1] != "fail" && w[1] != "work"))
+        return bad("expected saves fail or saves work");
+      c.verb = w[1] == "fail" ? Verb::SavesFail : Verb::SavesWork;
+    } else if (v == "cut") {
+      c.verb = Verb::Cut;
+      if (w.size() != 3 || !Number(w[2], c.a) || c.a < 0) return bad("expected cut FILE BYTES");
+      c.text = w[1];
     } else if (v == "quit") {
       c.verb = Verb::Quit;
     } else {

@@ -20,6 +20,10 @@ enum class Verb {
   ExpectMessage,     // expect message TEXT
   ExpectNoMessages,  // expect no-messages
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
+  ExpectNotice,      // expect notice TEXT (a map notice or the title screen's save line)
+  SavesFail,         // saves fail: every save fails as on a full disk
+  SavesWork,         // saves work: saves write again
+  Cut,               // cut FILE N: the data folder's FILE keeps its first N bytes (run before a restart)
   Quit,
 };
 
@@ -27,7 +31,7 @@ struct Command {
   int line = 0;
   Verb verb = Verb::Frames;
   int a = 0, b = 0;  // numbers: frames, key code, button, x and y, slot
-  std::string text;  // type, shot, expect map, expect message and expect slot
+  std::string text;  // type, shot, cut, expect map, message, slot and notice
 };
 
 // Parses a script; false with a message naming the line on a bad command.
