@@ -4,12 +4,15 @@
 // gates, overlays), against the same draws issued straight to SDL.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "base/text_lines.h"
 #include "bench/bench_support.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
@@ -155,9 +158,69 @@ void GalleryFrameOverStraight(benchmark::State& state) {
       std::chrono::duration<double>(game).count() / std::chrono::duration<double>(straight).count();
 }
 
+// A map of 200,000 layer-object lines (the gallery's own, over and over):
+// its load against reading the same lines alone, the floor any load stands
+// on. Past the layer-object cap the lines are read and left out, so the load
+// stays linear in the lines; "ratio" is the load's time over the reading's.
+void HugeMapOverItsLines(benchmark::State& state) {
+  Scene& s = TheScene();
+  if (!s.ready) {
+    state.SkipWithError("the demo data is not built");
+    return;
+  }
+  std::vector<std::vector<uint8_t>> layerLines;
+  std::vector<uint8_t> bytes;
+  // The gallery's lines, split at line ends; the layer lines are repeated.
+  size_t start = 0;
+  for (size_t i = 0; i < s.galleryFile.size(); ++i) {
+    if (s.galleryFile[i] != '\n') continue;
+    std::vector<uint8_t> line(s.galleryFile.begin() + start, s.galleryFile.begin() + i + 1);
+    start = i + 1;
+    const std::string head(line.begin(), line.begin() + std::min<size_t>(line.size(), 6));
+    if (head.rfind("Back", 0) == 0 || head.rfind("Middle", 0) == 0 || head.rfind("Front", 0) == 0) {
+      layerLines.push_back(line);
+    } else {
+      bytes.insert(bytes.end(), line.begin(), line.end());
+    }
+  }
+  if (layerLines.empty()) {
+    state.SkipWithError("the gallery has no layer lines");
+    return;
+  }
+  constexpr int kLines = 200000;
+  for (int i = 0; i < kLines; ++i) {
+    const auto& l = layerLines[static_cast<size_t>(i) % layerLines.size()];
+    bytes.insert(bytes.end(), l.begin(), l.end());
+  }
+  using Clock = std::chrono::steady_clock;
+  Clock::duration load{}, read{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    size_t lines = 0;
+    textlines::ForEachLine(std::span<const uint8_t>(bytes), textlines::kMapRules,
+                           [&](const textlines::Line&) { ++lines; });
+    benchmark::DoNotOptimize(lines);
+    auto t1 = Clock::now();
+    map::UnloadMap();
+    core::mapPath = "map\\Greenvale\\Huge";
+    map::ProcessMapFile(bytes);
+    map::RefreshGateVisibility();
+    auto t2 = Clock::now();
+    read += t1 - t0;
+    load += t2 - t1;
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+  }
+  state.counters["lines"] = kLines;
+  state.counters["objects"] = double(map::backCount + map::middleCount + map::frontCount);
+  state.counters["ratio"] =
+      std::chrono::duration<double>(load).count() / std::chrono::duration<double>(read).count();
+  map::UnloadMap();
+}
+
 }  // namespace
 
 BENCHMARK(LoadTheLargestMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(HugeMapOverItsLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(GalleryFrameStraightToSdl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GalleryFrameThroughTheGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GalleryFrameOverStraight)->UseManualTime()->Unit(benchmark::kMicrosecond);

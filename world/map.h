@@ -80,7 +80,7 @@ extern int32_t middleFirst;  // 1, or 0 once the main picture is loaded
 // The most layer objects one map holds, Back, Middle and Front together (the
 // main picture not counted). Each one is a picture slot drawn every frame, so
 // the lines past it are left out, with one message naming the map.
-inline constexpr int32_t kMaxLayerObjects = 4096;
+inline constexpr int32_t kMaxLayerObjects = 1024;
 
 void AddBackObject(const std::string& file, int32_t kind, float a, float b, int32_t x, int32_t y, float rate,
                    float f, int32_t sw, int32_t switchValue);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ extern Location deathReturn;
 // World files.
 void LoadWorlds();
 void ParseWorldFile(int32_t worldIndex);
+// The lines of one world file's bytes, added to a world that ParseWorldFile
+// has just cleared.
+void ParseWorldBytes(World& world, std::span<const uint8_t> bytes);
 // The name of world w from UiTables.worldNames ("" when there is none).
 std::string WorldName(int32_t w);
 // The area of a location, or nullptr when world or area is out of range.
