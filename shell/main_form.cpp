@@ -9,8 +9,8 @@
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
+#include "items/inventory.h"
 #include "items/item_manager.h"
-#include "items/pending.h"
 #include "shell/shell.h"
 
 namespace mainForm {
