@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/chibi.h"
+#include "world/chibi_manager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);

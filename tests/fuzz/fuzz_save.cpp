@@ -10,7 +10,6 @@
 
 #include "engine/core.h"
 #include "world/login.h"
-#include "world/title.h"
 #include "world/world.h"
 
 // The data folder holds no save to start from, so the first corpus folder
