@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/codec.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
@@ -214,6 +215,27 @@ TEST(MainLoop, AMissingOrDamagedTableFileStopsStartUp) {
     EXPECT_TRUE(run.fake.window.destroyed);
     EXPECT_EQ(core::engine, nullptr);
   }
+}
+
+// A save that fails on quitting is said in a message: the window is gone
+// right after, and no notice could be seen.
+TEST(MainLoop, ASaveThatFailsOnQuittingIsSaid) {
+  GameRun run;
+  run.onFrame = [&](int frame) {
+    if (frame == 30) {
+      codec::failWritesForTesting = true;
+      run.fake.window.Push(platform::EventKind::Close);
+    }
+  };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run.Run(), 0);
+  testing::internal::GetCapturedStderr();
+  codec::failWritesForTesting = false;
+  // (The empty data folder has no title map: its messages come first.)
+  ASSERT_FALSE(run.fake.system.messages.empty());
+  EXPECT_EQ(
+      run.fake.system.messages.back(),
+      "The game could not be saved: No space left on device. The progress since the last save is lost.");
 }
 
 // Closes the window once more while the shutdown pumps its messages.
