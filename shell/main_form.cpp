@@ -25,10 +25,8 @@ bool Form_Load() {
   if (std::string problem = itemManager::TableFilesProblem(); !problem.empty()) {
     std::fprintf(stderr, "vorla.x: %s\n", problem.c_str());
     core::CriticalMessage(problem);
-    delete core::engine;
-    core::engine = nullptr;
-    delete core::audio;
-    core::audio = nullptr;
+    core::engine.Release();
+    core::audio.Release();
     w->Destroy();
     return false;
   }

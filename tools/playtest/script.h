@@ -25,6 +25,13 @@ enum class Verb {
   SavesWork,         // saves work: saves write again
   Cut,               // cut FILE N: the data folder's FILE keeps its first N bytes (run before a restart)
   Quit,
+  // The character's growth.
+  GiveExp,         // exp N: experience as from a kill, before the EXP rate
+  Damage,          // damage N: damage caused by no mob
+  Equip,           // equip SLOT ID [COUNT]: the item is created straight into equipment slot 1..26
+  ExpectEffect,    // expect effect ID: the timed effect is running
+  ExpectNoEffect,  // expect no-effect ID
+  ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
 };
 
 struct Command {
@@ -32,6 +39,7 @@ struct Command {
   Verb verb = Verb::Frames;
   int a = 0, b = 0;  // numbers: frames, key code, button, x and y, slot
   std::string text;  // type, shot, cut, expect map, message, slot and notice
+  int n = 0;         // a third number: equip's count, expect skill's level
 };
 
 // Parses a script; false with a message naming the line on a bad command.
