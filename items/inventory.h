@@ -91,4 +91,54 @@ bool TakeOffItem(int32_t slot);
 // requirement exceeds the character's totals; true when any came off.
 bool TakeOffUnmetItems();
 
+// ---- the character window
+
+// Page 0..2 the inventory tabs, 3 the skills, 4 the monster-card collection.
+extern uint8_t page;
+// The control under the mouse this frame (-1 none): 0..4 page tabs, 5..8
+// the STR, DEX, INT and LUK buttons, 11..30 the skill-point buttons and
+// 31..50 the skill icons of skill slots 1..20.
+extern int16_t hoveredButton;
+// The control latched by the press; 0 none.
+extern int16_t pressedButton;
+// The use prompt shown while an item is dragged.
+namespace UsePrompt {
+enum : int32_t { None = 0, LearnSkill = 1, ReadBook = 2, TeleportScroll = 3, TeleportArtifact = 4 };
+}
+extern int32_t usePrompt;
+// Frame counter of the prompt and skill-ring animations.
+extern float promptAnimation;
+// The collection set shown in the detail panel; 0 none.
+extern int16_t selectedCollectionSet;
+// The slot under the mouse found while drawing this frame (0 none).
+extern int32_t hoveredSlot;
+
+// Draws screen 1 and runs the drag protocol (every frame in screen 1).
+void DrawCharacterWindow();
+void CharacterWindowMouseDown(int32_t code);
+void CharacterWindowMouseUp(int32_t code);
+// A double click: reads or uses the book or artifact just dropped.
+void UseHeldBookOrArtifact();
+void DrawAbilityPointButtons();
+// The per-frame end of the drag protocol for a window showing tab `tab`,
+// `dragging` being whether an item was held when the frame began: pick up,
+// split, drop on hoveredSlot, and the tooltip of the hovered item.
+void RunDragProtocol(int32_t tab, bool dragging);
+// Resets the window's state (tests).
+void ResetCharacterWindow();
+
+// ---- points and skills
+
+// Moves up to `amount` ability points into base stat 0 STR, 1 DEX, 2 INT, 3 LUK.
+void SpendAbilityPoints(int32_t stat, int32_t amount);
+// Moves up to `amount` of the tier's skill points into skill slot 1..20.
+void SpendSkillPoints(int32_t slot, int32_t amount);
+// A click on a skill icon with button 1 (left), 10 (right) or 100 (middle)
+// (the skill rules fill this in).
+void ToggleSkillButton(int32_t slot, int32_t button);
+// Whether the held skill book can be learnt now (the skill rules fill this in).
+bool CheckSkillBookUsable();
+// The tooltip of skill slot 1..20 (the skill rules fill this in).
+void DrawSkillTooltip(int32_t slot, bool fixedPlacement);
+
 }  // namespace inventory

@@ -3,11 +3,6 @@
 
 namespace inventory {
 void RecordCollectionCard(int16_t) {}
-// Filled in by the character window.
-void DrawCharacterWindow() {}
-void CharacterWindowMouseDown(int32_t) {}
-void CharacterWindowMouseUp(int32_t) {}
-void UseHeldBookOrArtifact() {}
 // Filled in by the shop and trade window.
 void DrawShopWindow() {}
 void ShopWindowMouseDown() {}

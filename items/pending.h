@@ -3,14 +3,11 @@
 
 #include <cstdint>
 
+#include "items/inventory.h"
+
 namespace inventory {
 // Marks a monster card as collected (the collection rules fill this in).
 void RecordCollectionCard(int16_t mobId);
-// Filled in by the character window.
-void DrawCharacterWindow();
-void CharacterWindowMouseDown(int32_t code);
-void CharacterWindowMouseUp(int32_t code);
-void UseHeldBookOrArtifact();
 // Filled in by the shop and trade window.
 void DrawShopWindow();
 void ShopWindowMouseDown();

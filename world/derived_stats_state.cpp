@@ -1,4 +1,4 @@
-// The variables of the derived statistics the item rules read.
+// The variables of the derived statistics.
 #include "world/derived_stats.h"
 
 namespace inventory {
@@ -7,5 +7,22 @@ int16_t level = 0;
 uint8_t job = 0;
 int16_t gender = 0;
 int16_t totalStr = 0, totalDex = 0, totalInt = 0, totalLuk = 0;
+
+int32_t hp = 0, mp = 0, maxHp = 0, maxMp = 0;
+std::array<int16_t, 2> accuracy{};
+int16_t avoid = 0;
+int16_t magicDefence = 0;
+int16_t weaponDefence = 0;
+int16_t statusResistance = 0;
+int16_t weaponClass = 0;
+AttackProfile secondAttack, basicAttack, leftAttack, rightAttack;
+float attackInterval = 0.4f;
+int32_t dropBonus = 0;
+float moneyFactor = 1;
+float expFactor = 1;
+int32_t speed = 100;
+int16_t usesAmmo = 0;
+int16_t itemStat9Total = 0;
+int16_t itemStat1Total = 0;
 
 }  // namespace inventory
