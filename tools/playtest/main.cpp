@@ -17,6 +17,7 @@
 
 #include "engine/core.h"
 #include "engine/main_form.h"
+#include "items/item_manager.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
 #include "platform/sdl_tools.h"
@@ -220,6 +221,26 @@ void Execute() {
         if (ch.level == 0 || ch.name != c.text) {
           Fail(c, "expected " + c.text + " in slot " + std::to_string(c.a) + ", found " +
                       (ch.level == 0 ? std::string("an empty slot") : "\"" + ch.name + "\""));
+        }
+        break;
+      }
+      case playtest::Verb::Give:
+        itemManager::CreateItem(static_cast<int16_t>(c.c), 0, 1, c.d, 0);
+        break;
+      case playtest::Verb::ExpectEquip: {
+        const Item& it = login::Current().Equip(c.a);
+        if (it.id != c.c) {
+          Fail(c, "expected item " + std::to_string(c.c) + " in equipment slot " + std::to_string(c.a) +
+                      ", found " + std::to_string(it.id));
+        }
+        break;
+      }
+      case playtest::Verb::ExpectTab: {
+        const Item& it = login::Current().Inv(c.a, c.b);
+        if (it.id != c.c || (c.d >= 0 && it.count != c.d)) {
+          Fail(c, "expected item " + std::to_string(c.c) + (c.d >= 0 ? " x " + std::to_string(c.d) : "") +
+                      " in tab " + std::to_string(c.a) + " slot " + std::to_string(c.b) + ", found " +
+                      std::to_string(it.id) + " x " + std::to_string(it.count));
         }
         break;
       }

@@ -21,13 +21,18 @@ enum class Verb {
   ExpectNoMessages,  // expect no-messages
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
   Quit,
+  // Items of the character window.
+  Give,         // give ID [COUNT]: the item is created into the current character's inventory
+  ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
+  ExpectTab,    // expect tab TAB SLOT ID [COUNT] (inventory tab 0..2, slot 1..75; ID 0: empty)
 };
 
 struct Command {
   int line = 0;
   Verb verb = Verb::Frames;
-  int a = 0, b = 0;  // numbers: frames, key code, button, x and y, slot
-  std::string text;  // type, shot, expect map, expect message and expect slot
+  int a = 0, b = 0;   // numbers: frames, key code, button, x and y, slot
+  std::string text;   // type, shot, expect map, expect message and expect slot
+  int c = 0, d = -1;  // item id and count (-1: any count) of give, expect equip and expect tab
 };
 
 // Parses a script; false with a message naming the line on a bad command.
