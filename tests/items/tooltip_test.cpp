@@ -44,6 +44,7 @@ struct Rig {
     InstallLabels();
     Player();
     inventory::level = 25;
+    login::sharedSave = SharedSave{};
     core::mouseX = 100;
     core::mouseY = 100;
     itemManager::ResetTooltipCache();
