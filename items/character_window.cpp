@@ -28,8 +28,6 @@ float promptAnimation = 0;
 int16_t selectedCollectionSet = 0;
 int32_t hoveredSlot = 0;
 
-void DrawCollectionPage();
-
 namespace {
 
 namespace Atlas {

@@ -120,12 +120,30 @@ void CharacterWindowMouseUp(int32_t code);
 // A double click: reads or uses the book or artifact just dropped.
 void UseHeldBookOrArtifact();
 void DrawAbilityPointButtons();
+// The monster-card page (page 4).
+void DrawCollectionPage();
 // The per-frame end of the drag protocol for a window showing tab `tab`,
 // `dragging` being whether an item was held when the frame began: pick up,
 // split, drop on hoveredSlot, and the tooltip of the hovered item.
 void RunDragProtocol(int32_t tab, bool dragging);
 // Resets the window's state (tests).
 void ResetCharacterWindow();
+
+// ---- the monster-card collection
+
+// Recalculates the bonus earned in collection set s (1..120) from its cards
+// and returns it: a quarter of the full value for member 0, a twentieth for
+// each other member, the full value for the whole set.
+int32_t RecalcCollectionSet(int32_t s);
+// Records the card of a mob in the first set that lists it.
+void RecordCollectionCard(int16_t mobId);
+// Whether the card of the mob may still drop: the first set member of that
+// mob is not yet collected (false when no set lists the mob).
+bool IsCardUncollected(int16_t mobId);
+// Recalculates every set (before a character enters the game).
+void RecalcAllCollectionSets();
+// Whether the card of member 0..10 of set s is collected.
+bool IsCardCollected(int32_t s, int32_t member);
 
 // ---- points and skills
 

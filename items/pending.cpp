@@ -2,7 +2,6 @@
 #include "items/pending.h"
 
 namespace inventory {
-void RecordCollectionCard(int16_t) {}
 // Filled in by the shop and trade window.
 void DrawShopWindow() {}
 void ShopWindowMouseDown() {}

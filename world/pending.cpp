@@ -57,7 +57,6 @@ void RecalcCharacterStats(bool) {}
 void LearnSkillFromBook(const Item&) {}
 // Filled in by the derived statistics.
 float scrollSpeed = 0;
-void RecalcAllCollectionSets() {}
 }  // namespace inventory
 
 namespace world {
