@@ -15,11 +15,11 @@
 
 #include "bench/bench_support.h"
 #include "engine/core.h"
-#include "engine/main_form.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
+#include "shell/main_form.h"
 #include "world/current_character.h"
 #include "world/login.h"
 #include "world/map.h"

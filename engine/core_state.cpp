@@ -1,4 +1,6 @@
 // The variables of module core.
+#include <cstdio>
+
 #include "engine/core.h"
 
 namespace core {
@@ -56,5 +58,27 @@ int32_t resolutionCount = 0;
 
 StartOptions startOptions;
 void (*frameHook)() = nullptr;
+
+ShellRoutines shellRoutines;
+
+void SetScreen(int32_t n) {
+  if (shellRoutines.setScreen) {
+    shellRoutines.setScreen(n);
+  } else {
+    screen = n;
+  }
+}
+
+void RefreshWindow() {
+  if (shellRoutines.refreshWindow) shellRoutines.refreshWindow();
+}
+
+void CriticalMessage(const std::string& text) {
+  if (platform::System* s = platform::Get().system) {
+    s->CriticalMessage(text);
+  } else {
+    std::fprintf(stderr, "vorla.x: %s\n", text.c_str());
+  }
+}
 
 }  // namespace core

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/byte_text.h"
+#include "base/byte_text.h"
 
 namespace d2d {
 
@@ -28,12 +28,17 @@ void DrawTextAtRow(int32_t font, const std::string& text, int32_t x, int32_t y, 
 int32_t MeasureText(int32_t font, const std::string& text);
 void DrawTextCentered(int32_t font, const std::string& text, int32_t x, int32_t y);
 void DrawTextRightAligned(int32_t font, const std::string& text, int32_t x, int32_t y);
+// A price above 0 shows the coin above the centre, in its "cannot pay" look
+// when cannotPay is set.
 void DrawTextCenteredShadowed(int32_t font, const std::string& text, int32_t x, int32_t y, int32_t row,
-                              int32_t secondRow, int32_t shadowOffset, int32_t price);
+                              int32_t secondRow, int32_t shadowOffset, int32_t price, bool cannotPay);
 void DrawTextCenteredWithIcons(int32_t icon, const std::string& text, int32_t x, int32_t y);
 void DrawLevelRange(int32_t a, int32_t b, int32_t x, int32_t y);
-void DrawPriceTag(int32_t amount, int32_t x, int32_t y);
-void DrawPlaceTag(const std::string& text, int32_t x, int32_t y);
+// The coin takes its "cannot pay" look when cannotPay is set (login::CannotPay).
+void DrawPriceTag(int32_t amount, int32_t x, int32_t y, bool cannotPay);
+// A "$" in the text draws the coin, in its "cannot pay" look when cannotPay
+// is set (the travel fare: !world::canAffordTravel).
+void DrawPlaceTag(const std::string& text, int32_t x, int32_t y, bool cannotPay);
 void DrawByteText(int32_t font, const ByteText& text, int32_t x, int32_t y);
 std::string ByteTextToString(const ByteText& text);
 void DrawWrappedByteText(int32_t font, const ByteText& text, int32_t x, int32_t y, int32_t rowOffset,

@@ -5,12 +5,12 @@
 
 #include <cctype>
 
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
 #include "engine/engine_loader.h"
+#include "engine/table_files.h"
 #include "engine/tables.h"
-#include "items/item_manager.h"
 
 namespace d2d {
 namespace {

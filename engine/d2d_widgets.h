@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/byte_text.h"
+#include "base/byte_text.h"
 #include "engine/d2d_text.h"
 
 namespace d2d {

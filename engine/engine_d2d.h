@@ -56,8 +56,8 @@ class EngineD2D {
   void LoadLayer(int32_t LayerPos, const std::string& Filename);
   void Remove(int32_t Index);
 
-  // The cursor with its decorations.
-  void mouse();
+  // The cursor with its decorations; stunned adds the circling stars.
+  void mouse(bool stunned);
 
   // The renderer's state is private to its implementation files.
   struct State;

@@ -6,7 +6,7 @@
 #include "engine/engine_d2d.h"
 #include "engine/engine_d2d_state.h"
 #include "engine/engine_loader.h"
-#include "items/item_manager.h"
+#include "engine/table_files.h"
 
 namespace d2d {
 float fadeAlpha = 1;

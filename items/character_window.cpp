@@ -9,7 +9,7 @@
 #include "engine/d2d_text.h"
 #include "engine/d2d_widgets.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
+#include "base/round.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "items/slot_helpers.h"

@@ -2,8 +2,8 @@
 // storing a new item in the inventory, an equipment slot or the held buffer.
 #include <array>
 
-#include "engine/random.h"
-#include "engine/round.h"
+#include "base/random.h"
+#include "base/round.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "items/item_math.h"

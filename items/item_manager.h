@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "engine/byte_text.h"
-#include "engine/codec.h"
+#include "base/byte_text.h"
+#include "base/codec.h"
+#include "engine/table_files.h"
 #include "engine/tables.h"
 #include "items/item.h"
 
@@ -16,10 +18,8 @@ namespace itemManager {
 // The item templates 1..itemTemplateCount in file order; found by their id.
 extern codec::GrowArray<ItemTemplate> itemTemplates;
 extern int32_t itemTemplateCount;
-// The table file's records.
-extern UiTables uiTables;
-extern codec::GrowArray<BitmapFont> fonts;
-extern EditorUiTables editorTables;
+// The table file's records (uiTables, fonts, editorTables) are the engine's:
+// engine/table_files.h.
 // Powers of ten for number drawing: divisors 1, 10 .. 10^9; thresholds 0, 10 .. 10^9.
 extern std::array<int32_t, 10> digitDivisors;
 extern std::array<int32_t, 10> digitThresholds;
@@ -96,5 +96,14 @@ void DrawStatRangeLine(int32_t base, int32_t range, const ByteText& label, int32
                        bool percent, bool separators, bool plus);
 // Forgets both cached layouts (tests and a reload of the item database).
 void ResetTooltipCache();
+// Reads the item file "ui\ui_items.dat" (a missing one leaves the templates
+// empty; a damaged one is treated as missing and reported on standard
+// error), then the table file, then fills the digit tables and switches the
+// browser filter on.
+void LoadTables();
+// Decodes the item file's bytes; false with the reason (and its byte offset)
+// in `error` when the bytes are short or damaged.
+bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemplate>& templates,
+                    std::string& error);
 
 }  // namespace itemManager

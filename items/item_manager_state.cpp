@@ -5,9 +5,6 @@ namespace itemManager {
 
 codec::GrowArray<ItemTemplate> itemTemplates;
 int32_t itemTemplateCount = 0;
-UiTables uiTables;
-codec::GrowArray<BitmapFont> fonts;
-EditorUiTables editorTables;
 std::array<int32_t, 10> digitDivisors{};
 std::array<int32_t, 10> digitThresholds{};
 bool browserFilter = false;

@@ -1,8 +1,8 @@
 // The slot address space and the held item: picking up, dropping (swap and
 // merge), the use targets, and returning a dragged item when a window closes.
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
-#include "engine/round.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "items/item_math.h"

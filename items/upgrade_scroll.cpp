@@ -2,7 +2,7 @@
 // success rate, and the use of upgrade slots under the three slot rules.
 #include <array>
 
-#include "engine/random.h"
+#include "base/random.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "items/item_math.h"

@@ -3,7 +3,7 @@
 // values, key map and equipment, and deleting one.
 #include <cctype>
 
-#include "engine/random.h"
+#include "base/random.h"
 #include "items/item_manager.h"
 #include "world/login.h"
 #include "world/title.h"

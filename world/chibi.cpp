@@ -2,11 +2,11 @@
 // and blinking animation, and the drawing of a figure from its pieces.
 #include "world/chibi.h"
 
+#include "base/random.h"
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
-#include "engine/random.h"
-#include "engine/round.h"
 
 namespace chibiManager {
 

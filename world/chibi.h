@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "world/character.h"
 
 // Where one hair style lies in the hair sheet and where its layers sit on

@@ -3,7 +3,7 @@
 // with the cards collected, reaching its full value when the set is whole.
 #include <algorithm>
 
-#include "engine/round.h"
+#include "base/round.h"
 #include "items/inventory.h"
 #include "world/login.h"
 #include "world/mob_tables_stand_in.h"

@@ -2,10 +2,10 @@
 // preview, the class and look rows with their arrows, create and cancel.
 #include <string>
 
+#include "base/random.h"
 #include "engine/core.h"
 #include "engine/d2d_text.h"
 #include "engine/d2d_widgets.h"
-#include "engine/random.h"
 #include "items/item_manager.h"
 #include "world/chibi.h"
 #include "world/login.h"

@@ -7,6 +7,7 @@
 #include "engine/engine_d2d.h"
 #include "story/pending.h"
 #include "world/map.h"
+#include "world/pending.h"
 #include "world/title.h"
 
 namespace map {
@@ -21,7 +22,7 @@ void UpdateFadeAndMenuBar() {
   hoveredMenuButton = 0;
   if (fadeState == 0) {
     DrawMenuBar();
-    if (core::engine) core::engine->mouse();
+    if (core::engine) core::engine->mouse(skills::effectValues[8] == 1);
     return;
   }
   if (fadeState == 2) {

@@ -1,8 +1,8 @@
 // Gates: the portals of a map, their visibility, animation, drawing and
 // hit test.
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
 #include "world/current_character.h"
 #include "world/map.h"
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <cmath>
 
+#include "base/random.h"
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
-#include "engine/random.h"
-#include "engine/round.h"
 #include "world/map.h"
 
 namespace map {

@@ -3,7 +3,6 @@
 
 #include "engine/core.h"
 #include "engine/engine_loader.h"
-#include "engine/main_form.h"
 #include "items/item_manager.h"
 #include "world/current_character.h"
 #include "world/map.h"

@@ -20,6 +20,9 @@ extern SharedSave sharedSave;
 
 // The character in play (element 0 when the index is outside 0..7).
 Character& Current();
+// True when the character in play has less money than the price (the look
+// of the coin beside a price that cannot be paid).
+bool CannotPay(int64_t price);
 
 // Reads the save file; a missing file gives the defaults, a damaged one is
 // moved aside whole and the defaults are used.

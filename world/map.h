@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "world/character.h"
 #include "world/countdown.h"
 

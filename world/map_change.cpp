@@ -4,7 +4,6 @@
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
-#include "engine/main_form.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "story/pending.h"
@@ -74,7 +73,7 @@ void LoadPendingMap() {
     combatTimer = world::RecordMapEntry() ? 0 : 100;
     if (core::audio) core::audio->PlaySound(13);
   }
-  mainForm::Form_Refresh();
+  core::RefreshWindow();
 }
 
 void UnloadMap() {

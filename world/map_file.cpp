@@ -3,10 +3,10 @@
 #include <cctype>
 #include <span>
 
+#include "base/text_lines.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
-#include "engine/text_lines.h"
 #include "items/inventory.h"
 #include "story/pending.h"
 #include "world/current_character.h"

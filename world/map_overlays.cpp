@@ -4,7 +4,6 @@
 #include "engine/d2d_text.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
-#include "engine/main_form.h"
 #include "items/item_manager.h"
 #include "story/pending.h"
 #include "world/map.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "world/character.h"
 
 namespace mob {

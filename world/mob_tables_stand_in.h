@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "world/mob_records.h"
 
 namespace mob {

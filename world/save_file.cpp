@@ -6,7 +6,7 @@
 #include <memory>
 #include <system_error>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
 #include "world/login.h"
@@ -46,6 +46,13 @@ std::string MoveAside(const std::string& path) {
 Character& Current() {
   if (currentCharacter < 0 || currentCharacter > 7) return characters[0];
   return characters[static_cast<size_t>(currentCharacter)];
+}
+
+bool CannotPay(int64_t price) {
+  // Characters 0..7: the blank record, the six slots and the scratch copy.
+  int32_t c = currentCharacter;
+  if (c < 0 || c > 7) return false;
+  return characters[static_cast<size_t>(c)].money < codec::Decimal::FromInt(price);
 }
 
 std::string SavePath() {

@@ -3,13 +3,13 @@
 // captions.
 #include <string>
 
+#include "base/random.h"
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/d2d_text.h"
 #include "engine/d2d_widgets.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
-#include "engine/random.h"
-#include "engine/round.h"
 #include "items/item_manager.h"
 #include "world/chibi.h"
 #include "world/login.h"

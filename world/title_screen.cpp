@@ -2,9 +2,9 @@
 // class table of the title map's "Login" lines, and the panel camera.
 #include <cstdio>
 
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
 #include "story/pending.h"
 #include "world/chibi.h"
 #include "world/login.h"

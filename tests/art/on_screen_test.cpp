@@ -93,7 +93,7 @@ TEST_F(OnScreen, CursorTextAndIconsComeFromTheGeneratedAtlases) {
   core::mouseX = 400;
   core::mouseY = 400;
   core::cursorState = 0;
-  engine->mouse();
+  engine->mouse(false);
   engine->Rendering();
   ASSERT_TRUE(gfx->ReadWindowPixels(window, windowW, windowH));
   std::filesystem::create_directories(BuildDir() + "/shots/art");

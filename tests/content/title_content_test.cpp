@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "world/chibi.h"
 #include "world/title.h"
 #include "world/title_art.h"

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "engine/random.h"
+#include "base/random.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "world/derived_stats.h"

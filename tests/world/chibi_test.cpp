@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "engine/core.h"
-#include "engine/random.h"
 #include "tests/support/temp_dir.h"
 #include "tests/world/title_rig.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "engine/core.h"
-#include "engine/random.h"
 #include "items/item_manager.h"
 #include "platform/platform.h"
 #include "tests/world/title_rig.h"

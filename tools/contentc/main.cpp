@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "tools/contentc/asset_check.h"
 #include "tools/contentc/item_file.h"
 #include "tools/contentc/source_text.h"

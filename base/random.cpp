@@ -1,13 +1,13 @@
 // The system-backed random integer, the seeded random fraction, and the
 // thousands separator and clamp helpers.
-#include "engine/random.h"
+#include "base/random.h"
 
 #include <sys/random.h>
 
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/round.h"
+#include "base/round.h"
 
 namespace core {
 
@@ -36,7 +36,9 @@ constexpr int64_t kM1 = 12632251, kM2 = 12558383, kM3 = 12485359;
 
 }  // namespace
 
-void SetRandomSource(RandomSource* s) { source = s ? s : &systemRandom; }
+void SetRandomSource(RandomSource* s) {
+  source = s ? s : &systemRandom;
+}
 
 int32_t ScriptedRandom::Next(int32_t n) {
   ++calls;
@@ -48,8 +50,8 @@ int32_t ScriptedRandom::Next(int32_t n) {
   Step s = steps_.front();
   steps_.pop_front();
   if (s.n != n) {
-    failures += "call " + std::to_string(calls) + " asked n=" + std::to_string(n) + ", script expected n=" +
-                std::to_string(s.n) + "; ";
+    failures += "call " + std::to_string(calls) + " asked n=" + std::to_string(n) +
+                ", script expected n=" + std::to_string(s.n) + "; ";
   }
   return s.value;
 }
@@ -76,7 +78,9 @@ float RandomFraction() {
   return f;
 }
 
-float RandomScaled(float& x) { return RandomFraction() * x; }
+float RandomScaled(float& x) {
+  return RandomFraction() * x;
+}
 
 void SeedRandomFraction(double secondsSinceMidnight) {
   int64_t e = RoundHalfEven(secondsSinceMidnight * 60);

@@ -5,14 +5,15 @@
 #include "editors/pending.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
-#include "engine/pending.h"
-#include "items/pending.h"
 #include "items/inventory.h"
+#include "items/pending.h"
+#include "shell/pending.h"
+#include "shell/shell.h"
 #include "story/pending.h"
-#include "world/pending.h"
-#include "world/title.h"
 #include "world/login.h"
 #include "world/map.h"
+#include "world/pending.h"
+#include "world/title.h"
 #include "world/world.h"
 
 namespace core {
@@ -175,7 +176,7 @@ void ReturnToPlay(bool special) {
 
 }  // namespace
 
-void SetScreen(int32_t n) {
+void OpenScreen(int32_t n) {
   // Once the game is winding down, nothing opens any more.
   if (screen == Screen::Quitting) return;
 

@@ -1,7 +1,8 @@
 // The game's entry point: the window, start-up, the main loop until quit and
 // the shutdown all run inside mainForm::Run.
 #include "engine/core.h"
-#include "engine/main_form.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
 
 int main() {
 #ifdef VORLA_DEVELOPER_BUILD

@@ -1,5 +1,5 @@
 // The record codec against byte fixtures written by hand.
-#include "engine/codec.h"
+#include "base/codec.h"
 
 #include <gtest/gtest.h>
 

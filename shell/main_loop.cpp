@@ -4,19 +4,20 @@
 #include <algorithm>
 #include <array>
 
+#include "base/round.h"
 #include "editors/pending.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
-#include "engine/main_form.h"
-#include "engine/pending.h"
-#include "engine/round.h"
 #include "items/pending.h"
+#include "shell/main_form.h"
+#include "shell/pending.h"
+#include "shell/shell.h"
 #include "story/pending.h"
-#include "world/pending.h"
-#include "world/title.h"
 #include "world/login.h"
 #include "world/map.h"
+#include "world/pending.h"
+#include "world/title.h"
 #include "world/world.h"
 
 namespace core {

@@ -1,13 +1,14 @@
 // The form's life: load (start-up and placement), activate (the main loop)
 // and unload, and the delivery of window events to the handlers.
-#include "engine/main_form.h"
+#include "shell/main_form.h"
 
 #include <cstdio>
 
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
-#include "engine/round.h"
 #include "items/pending.h"
+#include "shell/shell.h"
 
 namespace mainForm {
 
@@ -101,14 +102,6 @@ void PumpMessages() {
   if (!w) return;
   platform::Event e;
   while (w->PollEvent(e)) HandleEvent(e);
-}
-
-void CriticalMessage(const std::string& text) {
-  if (platform::System* s = platform::Get().system) {
-    s->CriticalMessage(text);
-  } else {
-    std::fprintf(stderr, "vorla.x: %s\n", text.c_str());
-  }
 }
 
 }  // namespace core

@@ -3,10 +3,11 @@
 // display-mode change and the list of offered resolutions.
 #include <algorithm>
 
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
-#include "engine/main_form.h"
-#include "engine/round.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
 #include "world/login.h"
 
 namespace core {

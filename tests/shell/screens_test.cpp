@@ -9,12 +9,13 @@
 #include "engine/directshow.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "shell/shell.h"
 #include "story/pending.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 #include "world/login.h"
-#include "world/pending.h"
 #include "world/map.h"
+#include "world/pending.h"
 #include "world/world.h"
 
 namespace {
@@ -101,7 +102,8 @@ class Shell : public ::testing::Test {
 // "editor gate" (a map change that keeps the screen), "attack" (a mob
 // attacked), "press" (the hover cleared and nothing else), "" (not reached).
 std::string MapCall() {
-  if (map::fadeState == 4 && map::pendingPath != "map\\Login\\Login") return map::pendingBackToPlay ? "gate" : "editor gate";
+  if (map::fadeState == 4 && map::pendingPath != "map\\Login\\Login")
+    return map::pendingBackToPlay ? "gate" : "editor gate";
   if (map::combatTimer == 100) return "attack";
   if (map::hoveredGate == 0) return "press";
   return "";

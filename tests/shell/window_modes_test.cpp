@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core.h"
-#include "engine/main_form.h"
 #include "engine/table_files.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
 #include "tests/support/fake_platform.h"
 #include "world/login.h"
 

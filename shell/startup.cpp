@@ -1,12 +1,14 @@
 // Start-up: every engine-wide value, the tables, the save file, the renderer
 // and the audio player, then each game module's own data, in a fixed order.
+#include "base/round.h"
 #include "editors/pending.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
-#include "engine/round.h"
-#include "engine/table_files.h"
+#include "items/item_manager.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
 #include "story/pending.h"
 #include "world/login.h"
 #include "world/map.h"
@@ -14,6 +16,11 @@
 #include "world/world.h"
 
 namespace core {
+
+void ConnectShell() {
+  shellRoutines.setScreen = &OpenScreen;
+  shellRoutines.refreshWindow = &mainForm::Form_Refresh;
+}
 
 void SetStepConstants(int32_t refresh) {
   halfRefresh = RoundHalfEven(refresh * 0.5);
@@ -42,6 +49,7 @@ void SetStepConstants(int32_t refresh) {
 }
 
 void StartUp() {
+  ConnectShell();
   platform::Services& services = platform::Get();
   // A second run in the same process starts afresh.
   screen = Screen::Play;

@@ -1,8 +1,9 @@
 // Random numbers and the small utilities.
+#include "base/random.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/random.h"
-#include "engine/round.h"
+#include "base/round.h"
 
 TEST(Random, FractionAdvancesTheSeeds) {
   core::seed1 = 170;

@@ -6,20 +6,23 @@
 
 #include "editors/pending.h"
 #include "engine/core.h"
-#include "engine/main_form.h"
-#include "engine/pending.h"
 #include "items/pending.h"
+#include "shell/main_form.h"
+#include "shell/pending.h"
+#include "shell/shell.h"
 #include "story/pending.h"
-#include "world/pending.h"
-#include "world/title.h"
 #include "world/login.h"
 #include "world/map.h"
+#include "world/pending.h"
+#include "world/title.h"
 #include "world/world.h"
 
 namespace core {
 namespace {
 
-const KeyMap& Keys() { return login::Current().keyMap; }
+const KeyMap& Keys() {
+  return login::Current().keyMap;
+}
 
 // Is the code the key bound to action k?
 bool IsAction(int32_t code, int32_t k) {

@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/decimal.h"
+#include "base/decimal.h"
 
 namespace codec {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 
 struct ByteText {
   codec::GrowArray<uint8_t> codes;  // characters 1..length

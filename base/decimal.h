@@ -13,11 +13,11 @@ struct Decimal {
   static constexpr uint16_t kDecimal = 14;
 
   uint16_t tag = kEmpty;
-  uint8_t scale = 0;   // digits after the decimal point, 0..28
-  uint8_t sign = 0;    // 0 positive, 128 negative
-  uint32_t hi = 0;     // bits 64..95 of the magnitude
-  uint32_t lo = 0;     // bits 0..31
-  uint32_t mid = 0;    // bits 32..63
+  uint8_t scale = 0;  // digits after the decimal point, 0..28
+  uint8_t sign = 0;   // 0 positive, 128 negative
+  uint32_t hi = 0;    // bits 64..95 of the magnitude
+  uint32_t lo = 0;    // bits 0..31
+  uint32_t mid = 0;   // bits 32..63
 
   static Decimal FromInt(int64_t v);
   // Nearest decimal with up to `scale` fraction digits (halves to even).

@@ -1,5 +1,5 @@
 // Bounded reading and atomic writing of record files.
-#include "engine/codec.h"
+#include "base/codec.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // Arithmetic of the 96-bit decimal type.
-#include "engine/decimal.h"
+#include "base/decimal.h"
 
 #include <cmath>
 #include <limits>

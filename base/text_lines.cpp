@@ -1,9 +1,9 @@
 // The keyword-line reader of the text assets and its leading-number rule.
-#include "engine/text_lines.h"
+#include "base/text_lines.h"
 
 #include <charconv>
 
-#include "engine/round.h"
+#include "base/round.h"
 
 namespace textlines {
 

@@ -1,5 +1,5 @@
 // The keyword-line reader of the text assets.
-#include "engine/text_lines.h"
+#include "base/text_lines.h"
 
 #include <gtest/gtest.h>
 

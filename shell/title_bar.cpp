@@ -1,8 +1,9 @@
 // The self-drawn title bar of the windowed mode: painting it, its text,
 // dragging the window by it, and the double click that toggles full screen.
 #include "engine/core.h"
-#include "engine/main_form.h"
 #include "engine/table_files.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
 #include "world/login.h"
 
 namespace mainForm {

@@ -1,5 +1,5 @@
 // Empty bodies of the engine routines that later code fills in.
-#include "engine/pending.h"
+#include "shell/pending.h"
 
 namespace config {
 // Filled in by the options window.
