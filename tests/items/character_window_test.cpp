@@ -202,6 +202,34 @@ TEST_F(WindowTest, NothingMovesWhileAScrollEffectPlays) {
   EXPECT_EQ(ch().Inv(0, 11).id, sword.id);
 }
 
+TEST_F(WindowTest, AnUpgradeScrollKeepsTheWornIconsAndActsOnTheItem) {
+  ItemTemplate upgrade = Template(5101, 23, 1);
+  upgrade.target = 1;
+  upgrade.family = 1;
+  upgrade.upgradeSlots = 100;
+  upgrade.stats[0] = 2;
+  sword.family = 1;
+  sword.upgradeSlots = 3;
+  Install({sword, hat, upgrade});
+  ch().Equip(13) = Instance(sword);
+  ch().Equip(6) = Instance(hat);
+  ch().Inv(1, 1) = Instance(upgrade, 2);
+  inventory::page = 1;
+  Frame(At(50));
+  Frame(At(50), 1);
+  Frame(At(13), 1);
+  auto& layout = itemManager::uiTables.slotLayout;
+  EXPECT_EQ(layout[13].highlight, 1);
+  EXPECT_EQ(layout[6].highlight, 0);  // a weapon scroll does not fit the hat
+  ScriptedRolls rolls({{100, 0}});
+  Frame(At(13));
+  EXPECT_TRUE(rolls.Replayed());
+  EXPECT_EQ(ch().Equip(13).stats[0], 2);
+  EXPECT_EQ(ch().Equip(13).upgradeSlots, 2);
+  EXPECT_EQ(ch().Inv(1, 1).count, 1);  // the other scroll went back
+  EXPECT_EQ(inventory::effectRunning, 1);
+}
+
 TEST_F(WindowTest, ButtonsActOnReleaseOverThePressedButton) {
   ch().abilityPoints = 7;
   ch().strength = 4;
