@@ -449,15 +449,8 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
                                  125);
       }
       y = o.y + 111;
-      if (fromTemplate) {
-        for (const StatLine& l : kScrollLines) {
-          size_t s = static_cast<size_t>(l.stat);
-          DrawStatRangeLine(it.stats[s], tpl->variance[s], StatCaption(kStatCaption[l.stat]), x, y, l.percent,
-                            false, true);
-        }
-      } else {
-        InstanceStats(it, kScrollLines, 15, x, y);
-      }
+      // A scroll's bonuses are fixed: the template shows them as an item does.
+      InstanceStats(it, kScrollLines, 15, x, y);
       quantityLine(y);
       break;
     }

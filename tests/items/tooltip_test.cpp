@@ -346,6 +346,20 @@ TEST(ItemTooltip, TemplateTooltipShowsRangesQuantitiesAndPlacement) {
   auto frame = rig.r.Draws(rig.r.Atlas(2));
   EXPECT_EQ(frame[0].dst.y, 400 - (34 + 16 + 36) - 123 - 10);
 
+  // Special scrolls of ids 9801..9900 take the third frame; the quantity
+  // range is a line of its own.
+  ItemTemplate status = Template(9801, 21, 2);
+  ItemTemplate teleport = Template(5201, 24, 1);
+  Install({sword, stone, status, teleport});
+  itemManager::DrawItemTemplateTooltip(9801, 0, 0, 0);
+  EXPECT_EQ(itemManager::tooltipFrameX, 468);
+  EXPECT_EQ(itemManager::tooltipHeight, 6);
+  rig.r.ClearLog();
+  itemManager::DrawItemTemplateTooltip(5201, 0, 1, 2);
+  EXPECT_EQ(itemManager::tooltipFrameX, 0);
+  EXPECT_EQ(itemManager::tooltipHeight, 22);
+  EXPECT_EQ(tooltip_text::Texts(rig.r).back(), "QTY: 1-3");
+
   // Id 0 clears the template cache; an unknown id draws nothing.
   itemManager::DrawItemTemplateTooltip(0, 0, 0, 0);
   EXPECT_EQ(itemManager::templateTooltipIndex, 0);
