@@ -20,7 +20,6 @@
 #include "platform/fake_system.h"
 #include "platform/platform.h"
 #include "shell/main_form.h"
-#include "world/current_character.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"

@@ -171,6 +171,10 @@ void WaitNextFrame();
 // Shows a message box with the critical icon (headless: standard error).
 void CriticalMessage(const std::string& text);
 
+// Every variable of the module back to its value at start (the shell's
+// routine table stays connected).
+void Reset();
+
 // The shell's routines that the layers below it call. The shell fills the
 // table when it connects (core::ConnectShell); until then a screen change
 // only sets core::screen and a window refresh does nothing.

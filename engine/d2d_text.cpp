@@ -2,19 +2,15 @@
 // outlined and scrolling labels, floating numbers, price and place tags.
 // Glyph g of a character code c is c - 32 (codes 32..126); other codes have
 // no glyph and no advance unless a routine gives them a meaning.
-#include "engine/d2d_text.h"
-
 #include "base/round.h"
 #include "engine/core.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
 #include "engine/table_files.h"
 #include "engine/tables.h"
 
 namespace d2d {
-
-std::array<WidgetCell, 16> widgetState{};
-int32_t helpIndex = 0;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "base/round.h"
 #include "engine/core.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_d2d_state.h"
 #include "engine/engine_loader.h"

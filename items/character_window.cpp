@@ -5,18 +5,14 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core.h"
-#include "engine/d2d_text.h"
-#include "engine/d2d_widgets.h"
-#include "engine/engine_d2d.h"
 #include "base/round.h"
+#include "engine/core.h"
+#include "engine/d2d.h"
+#include "engine/engine_d2d.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "items/slot_helpers.h"
-#include "story/pending.h"
-#include "world/derived_stats.h"
+#include "story/book_manager.h"
 #include "world/login.h"
-#include "world/pending.h"
 
 namespace inventory {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core.h"
-#include "engine/d2d_text.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/tables.h"
 #include "items/inventory.h"

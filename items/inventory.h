@@ -1,5 +1,6 @@
-// Module inventory, item slots: the slot address space, the held item, the
-// drop, wear and swap rules, upgrade scrolls and removal of items by id.
+// Module inventory: the slot address space, the held item, the drop, wear
+// and swap rules, upgrade scrolls, removal of items by id, the derived
+// statistics the item rules read, and the item windows.
 #pragma once
 
 #include <array>
@@ -91,7 +92,90 @@ bool TakeOffItem(int32_t slot);
 // requirement exceeds the character's totals; true when any came off.
 bool TakeOffUnmetItems();
 
-// ---- the character window
+// ------------------------------------------------------------ slot helpers
+
+// Weapon kinds with rules of their own: a katara is worn in the shield slot
+// and pairs only with a dagger.
+inline bool IsKatara(const Item& it) {
+  return it.type == 1 && it.kind == 17;
+}
+inline bool IsDagger(const Item& it) {
+  return it.type == 1 && it.kind == 10;
+}
+inline bool IsTwoHanded(const Item& it) {
+  return it.type == 1 && it.tier > 4;
+}
+
+// Starts the success or failure animation over a slot.
+void StartEffect(int32_t slot, int32_t sheetX, int32_t frames, int32_t offsetX);
+// Plays one of the fixed sound effects when there is an audio player.
+void PlayEffectSound(int32_t id);
+
+// ------------------------------------------------------------ derived statistics
+
+// The part of the current character's derived statistics that the item rules
+// read: level, job, gender and the STR, DEX, INT and LUK totals. The stats
+// recomputation fills them.
+extern int16_t level;
+extern uint8_t job;
+extern int16_t gender;  // 1 male, 2 female
+extern int16_t totalStr, totalDex, totalInt, totalLuk;
+
+// One attack of the character: the basic attack or a skill bound to a button.
+struct AttackProfile {
+  int16_t slot = 0;     // skill slot 1..20; 0 = no skill bound
+  int16_t skillId = 0;  // selects the hit effect and the follow-ups
+  int32_t minimum = 0;
+  int32_t range = 0;    // damage = minimum + random 0..range
+  int16_t stagger = 0;  // > 0 allows criticals and delays the first counter-attack
+  int16_t ammoCost = 0;
+  int16_t hpCost = 0;
+  int16_t mpCost = 0;
+  int16_t element = 0;  // 1 FIRE, 2 COLD, 3 LIGHTNING, 4 HOLY, 5 pure; else physical
+};
+
+// Elements of an attack.
+namespace Element {
+enum : int16_t { Physical = 0, Fire = 1, Cold = 2, Lightning = 3, Holy = 4, Pure = 5 };
+}
+
+extern int32_t hp, mp, maxHp, maxMp;
+extern std::array<int16_t, 2> accuracy;  // [0] weapon accuracy, [1] magic accuracy
+extern int16_t avoid;
+extern int16_t magicDefence;  // percent
+extern int16_t weaponDefence;
+extern int16_t statusResistance;  // percent
+extern int16_t weaponClass;
+extern AttackProfile secondAttack;  // off-hand attack: only minimum and range
+extern AttackProfile basicAttack, leftAttack, rightAttack;
+extern float attackInterval;  // the mobs' attack cooldown scale
+extern int32_t dropBonus;     // added to the mobs' grade in drop rolls
+extern float moneyFactor;     // tavos drop multiplier
+extern float expFactor;       // EXP multiplier
+extern int32_t speed;         // percent, 100 normal
+extern int16_t usesAmmo;      // the job shoots ammunition from slot 25
+extern int16_t itemStat9Total;
+extern int16_t itemStat1Total;
+
+// ------------------------------------------------------------ not built yet
+
+// Recomputes the current character's derived statistics (the stats rules fill this in).
+void RecalcCharacterStats(bool refill);
+// Learns the skill a skill book teaches (the skill rules fill this in).
+void LearnSkillFromBook(const Item& book);
+// The camera's scroll step per frame (the derived statistics fill it in).
+extern float scrollSpeed;
+// Filled in by the shop and trade window.
+void DrawShopWindow();
+void ShopWindowMouseDown();
+void ShopWindowMouseUp();
+void CancelTrade();
+// Filled in by the stash window.
+void DrawStashWindow();
+void StashWindowMouseDown();
+void StashWindowMouseUp();
+
+// ------------------------------------------------------------ the character window
 
 // Page 0..2 the inventory tabs, 3 the skills, 4 the monster-card collection.
 extern uint8_t page;
@@ -126,10 +210,10 @@ void DrawCollectionPage();
 // `dragging` being whether an item was held when the frame began: pick up,
 // split, drop on hoveredSlot, and the tooltip of the hovered item.
 void RunDragProtocol(int32_t tab, bool dragging);
-// Resets the window's state (tests).
+// The window's state back to its value at start.
 void ResetCharacterWindow();
 
-// ---- the monster-card collection
+// ------------------------------------------------------------ the monster-card collection
 
 // Recalculates the bonus earned in collection set s (1..120) from its cards
 // and returns it: a quarter of the full value for member 0, a twentieth for
@@ -145,7 +229,7 @@ void RecalcAllCollectionSets();
 // Whether the card of member 0..10 of set s is collected.
 bool IsCardCollected(int32_t s, int32_t member);
 
-// ---- points and skills
+// ------------------------------------------------------------ points and skills
 
 // Moves up to `amount` ability points into base stat 0 STR, 1 DEX, 2 INT, 3 LUK.
 void SpendAbilityPoints(int32_t stat, int32_t amount);
@@ -158,5 +242,8 @@ void ToggleSkillButton(int32_t slot, int32_t button);
 bool CheckSkillBookUsable();
 // The tooltip of skill slot 1..20 (the skill rules fill this in).
 void DrawSkillTooltip(int32_t slot, bool fixedPlacement);
+
+// Every variable of the module back to its value at start.
+void Reset();
 
 }  // namespace inventory

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -105,5 +106,34 @@ void LoadTables();
 // in `error` when the bytes are short or damaged.
 bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemplate>& templates,
                     std::string& error);
+
+// ------------------------------------------------------------ saturating sums
+
+// A stack or a statistic stops at the limit of its field instead of wrapping.
+inline int32_t AddCount(int32_t a, int32_t b) {
+  int64_t s = int64_t(a) + b;
+  if (s > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (s < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(s);
+}
+
+inline int16_t AddStat(int16_t a, int32_t b) {
+  int32_t s = int32_t(a) + b;
+  if (s > 32767) return 32767;
+  if (s < -32768) return -32768;
+  return static_cast<int16_t>(s);
+}
+
+// ------------------------------------------------------------ not built yet
+
+// Filled in by the item browser.
+void BuildItemBrowserList();
+void DrawItemBrowser();
+void ItemBrowserMouseDown();
+void ItemBrowserMouseUp(int32_t code);
+
+// Every variable of the module back to its value at start (the item
+// templates and the engine's table-file records).
+void Reset();
 
 }  // namespace itemManager

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core.h"
-#include "engine/d2d_text.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
+#include "items/inventory.h"
 #include "items/item_manager.h"
-#include "world/derived_stats.h"
 #include "world/login.h"
 
 namespace itemManager {

@@ -4,17 +4,22 @@
 #include <cstdio>
 #include <span>
 
-#include "editors/pending.h"
 #include "engine/core.h"
-#include "items/pending.h"
+#include "engine/d2d.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
+#include "shell/config.h"
 #include "shell/main_form.h"
-#include "shell/pending.h"
 #include "shell/shell.h"
-#include "story/pending.h"
+#include "story/book_manager.h"
+#include "story/d2d_scenes.h"
+#include "story/npc.h"
+#include "story/quest_manager.h"
+#include "world/chibi_manager.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/pending.h"
-#include "world/title.h"
+#include "world/mob.h"
+#include "world/skills.h"
 #include "world/world.h"
 
 namespace core {

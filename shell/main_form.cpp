@@ -7,7 +7,7 @@
 #include "base/round.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
-#include "items/pending.h"
+#include "items/inventory.h"
 #include "shell/shell.h"
 
 namespace mainForm {

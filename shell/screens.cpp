@@ -2,18 +2,18 @@
 // resets the input state and opens the requested screen with its sound and
 // menu-bar layout, or acts on the codes for quitting, the menu bar and the
 // title map.
-#include "editors/pending.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
 #include "items/inventory.h"
-#include "items/pending.h"
-#include "shell/pending.h"
+#include "items/item_manager.h"
+#include "shell/config.h"
 #include "shell/shell.h"
-#include "story/pending.h"
+#include "story/book_manager.h"
+#include "story/npc.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/pending.h"
-#include "world/title.h"
+#include "world/mob.h"
+#include "world/skills.h"
 #include "world/world.h"
 
 namespace core {

@@ -1,18 +1,20 @@
 // Start-up: every engine-wide value, the tables, the save file, the renderer
 // and the audio player, then each game module's own data, in a fixed order.
 #include "base/round.h"
-#include "editors/pending.h"
 #include "engine/core.h"
+#include "engine/d2d.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
 #include "items/item_manager.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
-#include "story/pending.h"
+#include "story/book_manager.h"
+#include "story/d2d_scenes.h"
+#include "story/npc.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/pending.h"
+#include "world/mob.h"
 #include "world/world.h"
 
 namespace core {

@@ -7,7 +7,6 @@
 #include "items/inventory.h"
 #include "world/login.h"
 #include "world/mob_tables_stand_in.h"
-#include "world/pending.h"
 
 namespace inventory {
 

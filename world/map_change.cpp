@@ -6,10 +6,10 @@
 #include "engine/engine_loader.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "story/pending.h"
+#include "story/npc.h"
+#include "world/login.h"
 #include "world/map.h"
-#include "world/pending.h"
-#include "world/title.h"
+#include "world/mob.h"
 #include "world/world.h"
 
 namespace map {

@@ -5,7 +5,6 @@
 
 #include "items/inventory.h"
 #include "world/login.h"
-#include "world/pending.h"
 
 namespace inventory {
 

@@ -5,7 +5,6 @@
 #include "base/text_lines.h"
 #include "engine/engine_loader.h"
 #include "items/item_manager.h"
-#include "world/pending.h"
 #include "world/world.h"
 
 namespace world {

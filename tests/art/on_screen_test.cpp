@@ -10,8 +10,7 @@
 #include <memory>
 
 #include "engine/core.h"
-#include "engine/d2d_text.h"
-#include "engine/d2d_widgets.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/table_files.h"
 #include "items/item_manager.h"

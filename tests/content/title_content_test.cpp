@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/codec.h"
-#include "world/chibi.h"
-#include "world/title.h"
+#include "world/chibi_manager.h"
+#include "world/login.h"
 #include "world/title_art.h"
 
 namespace {

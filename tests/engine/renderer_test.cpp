@@ -5,8 +5,10 @@
 #include <set>
 #include <tuple>
 
+#include "engine/d2d.h"
+#include "items/item_manager.h"
 #include "tests/engine/render_rig.h"
-#include "world/pending.h"
+#include "world/skills.h"
 
 using platform::DrawRecord;
 using rig::Box;

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "base/random.h"
-#include "engine/d2d_text.h"
+#include "engine/d2d.h"
 #include "tests/engine/render_rig.h"
 #include "world/login.h"
-#include "world/pending.h"
+#include "world/world.h"
 
 using rig::Adv;
 using rig::Box;

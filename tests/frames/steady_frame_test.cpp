@@ -18,7 +18,6 @@
 #include "platform/platform.h"
 #include "shell/main_form.h"
 #include "tests/support/demo_game.h"
-#include "world/current_character.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"

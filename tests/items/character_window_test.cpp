@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "engine/core.h"
-#include "items/slot_helpers.h"
 #include "tests/items/item_fixtures.h"
 
 using namespace item_fixtures;

@@ -6,7 +6,6 @@
 #include "base/random.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "world/derived_stats.h"
 #include "world/login.h"
 
 namespace item_fixtures {

@@ -10,12 +10,13 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "shell/shell.h"
-#include "story/pending.h"
+#include "story/d2d_scenes.h"
+#include "story/npc.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/pending.h"
+#include "world/skills.h"
 #include "world/world.h"
 
 namespace {
@@ -73,9 +74,9 @@ class Shell : public ::testing::Test {
     core::skipNextRelease = false;
     core::upHeld = core::downHeld = core::leftHeld = core::rightHeld = false;
     core::cameraMaxX = core::cameraMaxY = 10;
-    skills::effectValues = {};
-    map::menuBarMode = 0;
-    map::pendingPath.clear();
+    skills::Reset();
+    map::Reset();
+    npc::Reset();
     fake.audio.runs.clear();
     audio->musicState = 0;
     // A gate and a mob lie under the mouse, so the map's press handlers
@@ -86,10 +87,6 @@ class Shell : public ::testing::Test {
     map::hoveredGate = 1;
     map::targetMob = 1;
     map::reviveHovered = 1;
-    map::combatTimer = 0;
-    map::fadeState = 0;
-    map::hoveredMenuButton = map::pressedMenuButton = 0;
-    npc::storyDirty = false;
     fake.window.rightShift = fake.window.rightCtrl = false;
   }
 

@@ -1,7 +1,5 @@
 // The chibi figures: the pieces cut from the three sheets, the animation and
 // the hair tables file.
-#include "world/chibi.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/core.h"
 #include "tests/support/temp_dir.h"
 #include "tests/world/title_rig.h"
+#include "world/chibi_manager.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "shell/main_form.h"
 #include "shell/shell.h"
 #include "tests/support/demo_game.h"
-#include "world/current_character.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"

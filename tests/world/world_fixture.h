@@ -18,7 +18,7 @@
 #include "shell/main_form.h"
 #include "shell/shell.h"
 #include "tests/support/temp_dir.h"
-#include "world/current_character.h"
+#include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"
 
