@@ -122,7 +122,9 @@ TEST_P(SteadyFrame, AllocatesNothing) {
   ASSERT_TRUE(watch.arrived) << "no steady frame of " << watch.place->map << " (map \"" << core::mapPath
                              << "\")";
   EXPECT_EQ(watch.counted, kCountedFrames);
-  if (watch.place->characterWindow) EXPECT_EQ(watch.windowFrames, kCountedFrames);
+  if (watch.place->characterWindow) {
+    EXPECT_EQ(watch.windowFrames, kCountedFrames);
+  }
   EXPECT_EQ(watch.allocated, 0) << "the first allocating frame is counted frame "
                                 << watch.firstAllocatingFrame;
   EXPECT_EQ(game.system.messages, std::vector<std::string>{});
