@@ -288,10 +288,10 @@ constexpr PromptRow kPrompts[] = {
 
 const PromptRow* PromptFor(const Item& held) {
   int32_t state = UsePrompt::None;
-  if (held.type == 21 && held.kind == 1) state = UsePrompt::ReadBook;
-  if (held.type == 21 && held.kind == 2) state = UsePrompt::TeleportArtifact;
-  if (held.type == 22 && CheckSkillBookUsable()) state = UsePrompt::LearnSkill;
-  if (held.type == 24) state = UsePrompt::TeleportScroll;
+  if (held.type == ItemType::BookOrArtifact && held.kind == 1) state = UsePrompt::ReadBook;
+  if (held.type == ItemType::BookOrArtifact && held.kind == 2) state = UsePrompt::TeleportArtifact;
+  if (held.type == ItemType::SkillBook && CheckSkillBookUsable()) state = UsePrompt::LearnSkill;
+  if (held.type == ItemType::TeleportScroll) state = UsePrompt::TeleportScroll;
   for (const PromptRow& r : kPrompts) {
     if (r.state == state) return &r;
   }
@@ -356,7 +356,7 @@ void DrawEquipment(bool dragging) {
   } else {
     Sprite(Atlas::Interface, 333, 86, 160, 236, 160, 209);
   }
-  bool scrollHeld = dragging && heldItem.type == 23;
+  bool scrollHeld = dragging && heldItem.type == ItemType::UpgradeScroll;
   for (int32_t s = Slot::FirstEquipment; s <= Slot::LastEquipment; ++s) {
     const SlotLayout* l = Layout(s);
     if (!l || l->highlight == 0) continue;
@@ -488,7 +488,7 @@ void DrawCharacterWindow() {
   }
   Character& c = login::Current();
   twoHandedWorn = IsTwoHanded(c.Equip(Slot::Weapon));
-  overallWorn = c.Equip(Slot::Top).type == 7;
+  overallWorn = c.Equip(Slot::Top).type == ItemType::Overall;
 
   bool dragging = Dragging();
   if (dragging) core::cursorState = 3;
@@ -531,7 +531,7 @@ void CharacterWindowMouseUp(int32_t code) {
 void UseHeldBookOrArtifact() {
   // The last held record keeps its fields after the drop cleared its id.
   const Item& last = heldItem;
-  if (core::cursorState != 4 || last.type != 21) return;
+  if (core::cursorState != 4 || last.type != ItemType::BookOrArtifact) return;
   if (last.kind == 1) {
     bookManager::OpenBook(last.family);
     core::SetScreen(Screen::Book);

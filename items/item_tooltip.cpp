@@ -185,7 +185,7 @@ void Run(int32_t font, const char* text, int32_t& penX, int32_t y) {
 }
 
 bool Graded(const Item& it) {
-  return it.type >= 1 && it.type <= 17;
+  return it.type >= ItemType::Weapon && it.type <= ItemType::LastSlotted;
 }
 void SetQualityLook(const Item& it) {
   tooltipRarity = 0;
@@ -217,34 +217,34 @@ void LayoutHeights(const Item& it, Shown shown, bool quantity, bool fromTemplate
   };
   int32_t header = kShortHeader;
   switch (it.type) {
-    case 18:
+    case ItemType::Rest:
       h = 10;
       add(shown(Stat::Hp));
       add(shown(Stat::Mp));
       if (h == 10) h = 6;
       break;
-    case 19:
+    case ItemType::Ammunition:
       header = kTallHeader;
       h = shown(Stat::Attack) ? 34 : 22;
       add(shown(Stat::Str));
       add(quantity);
       break;
-    case 20:
-      h = fromTemplate && it.kind == 4 ? 6 : 10;
+    case ItemType::Consumable:
+      h = fromTemplate && it.kind == ItemKind::MonsterCard ? 6 : 10;
       add(shown(Stat::Hp));
       for (int32_t s : {int32_t(Stat::Mp), int32_t(Stat::Attack), 1, 2, 3, 4, 13}) add(shown(s));
       add(it.param != 0);
       add(quantity);
       break;
-    case 21:
-    case 24:
+    case ItemType::BookOrArtifact:
+    case ItemType::TeleportScroll:
       h = fromTemplate && extra <= 0 ? 6 : 22;
       break;
-    case 22:
+    case ItemType::SkillBook:
       header = kTallHeader;
       h = 34;
       break;
-    case 23:
+    case ItemType::UpgradeScroll:
       h = 10;
       add(shown(Stat::Str));
       for (int32_t s : {int32_t(Stat::Dex), int32_t(Stat::Int), int32_t(Stat::Luk), int32_t(Stat::Hp),
@@ -255,8 +255,8 @@ void LayoutHeights(const Item& it, Shown shown, bool quantity, bool fromTemplate
     default:
       if (Graded(it)) {
         header = kTallHeader;
-        h = it.type == 1 ? 34 : 22;
-        if (it.type <= 16) h += 16;
+        h = it.type == ItemType::Weapon ? 34 : 22;
+        if (it.type < ItemType::LastSlotted) h += 16;
         for (int32_t s = 0; s < 16; ++s) add(shown(s));
       }
       break;
@@ -304,7 +304,7 @@ void DrawRequirements(const Item& it, Origin o, bool fromTemplate) {
     DrawStatLine(Font::Requirement, label ? *label : none, font, values[i], o.x + 106, y, 4, false, false,
                  false);
   }
-  bool gendered = it.type >= 5 && it.type <= 7 && it.family != 0;
+  bool gendered = it.type >= ItemType::Top && it.type <= ItemType::Overall && it.family != 0;
   if (gendered && !fromTemplate) {
     DrawGenderRequirement(it.family, o.x + 106, o.y + 91,
                           inventory::gender != it.family ? Font::Unmet : Font::Requirement);
@@ -353,7 +353,7 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
     y = o.y + 139;
   };
   switch (it.type) {
-    case 18:
+    case ItemType::Rest:
       DrawDescription(it, o, 31);
       if (tooltipHeight >= 7) {
         Separator(o.x, o.y + 107);
@@ -363,7 +363,7 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
         if (mp > 0) DrawStatLine(Font::Caption, StatCaption(Caption::Mp), Font::Number, mp, x, y, 4, 0, 1, 0);
       }
       break;
-    case 19: {
+    case ItemType::Ammunition: {
       static const ByteText none;
       const ByteText* level = Label(uiTables.requirementLabels, 0);
       int32_t ly = o.y + 31;
@@ -386,9 +386,9 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
       quantityLine(y);
       break;
     }
-    case 20: {
+    case ItemType::Consumable: {
       DrawDescription(it, o, 31);
-      if (sepAtFixed && it.kind == 4) {
+      if (sepAtFixed && it.kind == ItemKind::MonsterCard) {
         Separator(257 - 7, 150);
         y = 154;
       } else {
@@ -411,15 +411,15 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
           d2d::DrawText(Font::Caption, scratch, x, y);
           y += kLine;
         }
-      } else if (it.kind != 4) {
+      } else if (it.kind != ItemKind::MonsterCard) {
         if (hp > 0) DrawStatLine(Font::Caption, StatCaption(Caption::Hp), 6, hp, x, y, 4, false, true, false);
         if (mp > 0) DrawStatLine(Font::Caption, StatCaption(Caption::Mp), 6, mp, x, y, 4, false, true, false);
       }
       quantityLine(y);
       break;
     }
-    case 21:
-    case 24:
+    case ItemType::BookOrArtifact:
+    case ItemType::TeleportScroll:
       DrawDescription(it, o, 31);
       if (sepAtFixed) {
         Separator(257 - 7, 150);
@@ -431,7 +431,7 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
         quantityLine(y);
       }
       break;
-    case 22:
+    case ItemType::SkillBook:
       DrawDescription(it, o, 31);
       DrawJobMarks(it, o, o.y + 107);
       Separator(o.x, o.y + 123);
@@ -439,7 +439,7 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
       DrawLabel(Font::Caption, uiTables.skillBookLabels2, it.tier, o.x + 6, o.y + 139);
       y = o.y + 151;
       break;
-    case 23: {
+    case ItemType::UpgradeScroll: {
       Separator(o.x, o.y + 107);
       int32_t ry = o.y + 31;
       DrawStatLine(Font::Number, ItemText(ItemLabel::SuccessRate), Font::Number, it.upgradeSlots, o.x + 100,
@@ -458,7 +458,7 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
       if (!Graded(it)) break;
       DrawRequirements(it, o, fromTemplate);
       lowerBlock();
-      if (it.type == 1) {
+      if (it.type == ItemType::Weapon) {
         DrawLabel(Font::Caption, uiTables.speedNames, it.param, x, y);
         y += kLine;
       }
@@ -475,7 +475,7 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
       } else {
         InstanceStats(it, kWearableLines, 16, x, y);
       }
-      if (it.type <= 16) {
+      if (it.type < ItemType::LastSlotted) {
         Separator(o.x, y + 1);
         y += 4;
         if (!fromTemplate && login::sharedSave.upgradeSlotRule == 2) {
@@ -634,8 +634,10 @@ void LayoutTemplateTooltip(int16_t index, int32_t extra) {
 
   tooltipRarity = 0;
   tooltipFrameX = 0;
-  if ((t->type == 21 || t->type == 24) && t->id >= 9801 && t->id <= 9900) tooltipFrameX = 2 * kWidth;
-  bool wearable = t->type >= 1 && t->type <= 17;
+  if ((t->type == ItemType::BookOrArtifact || t->type == ItemType::TeleportScroll) && t->id >= 9801 &&
+      t->id <= 9900)
+    tooltipFrameX = 2 * kWidth;
+  bool wearable = Graded(*t);
   LayoutHeights(
       *t,
       [&](int32_t s) {
