@@ -108,7 +108,7 @@ inline bool IsTwoHanded(const Item& it) {
 
 // Starts the success or failure animation over a slot.
 void StartEffect(int32_t slot, int32_t sheetX, int32_t frames, int32_t offsetX);
-// Plays one of the fixed sound effects when there is an audio player.
+// Plays one of the fixed sound effects.
 void PlayEffectSound(int32_t id);
 
 // ------------------------------------------------------------ derived statistics

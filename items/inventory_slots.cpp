@@ -82,7 +82,7 @@ void StartEffect(int32_t slot, int32_t sheetX, int32_t frames, int32_t offsetX) 
 }
 
 void PlayEffectSound(int32_t id) {
-  if (core::audio) core::audio->PlaySound(id);
+  core::audio->PlaySound(id);
 }
 
 Item* SlotItem(int32_t slot, int32_t tab) {
