@@ -55,10 +55,10 @@ constexpr int32_t kRowDim = 931, kRowBright = 155, kRowShade = 144;
 std::string text;
 
 void Sprite(int32_t atlas, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t w, int32_t h) {
-  if (core::engine) core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
+  core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
 }
 void Icon(int32_t icon, int32_t x, int32_t y, int32_t size) {
-  if (core::engine) core::engine->RenderItem(icon, x, y, 1, size);
+  core::engine->RenderItem(icon, x, y, 1, size);
 }
 
 // text := the printf result.
@@ -406,7 +406,7 @@ void DrawSkillsPage() {
     if (s.name.length == 0) continue;
     int32_t column = (slot - 1) / 5;
     int32_t x = 85 + 160 * column, y = 362 + 36 * ((slot - 1) % 5);
-    bool hovered = core::engine ? core::engine->RenderSkill(s.skillId, x, y, 32) : Inside(x, y, 32, 32);
+    bool hovered = core::engine->RenderSkill(s.skillId, x, y, 32);
     if (hovered) hoveredButton = static_cast<int16_t>(Button::FirstSkillIcon - 1 + slot);
     d2d::DrawWrappedByteText(Font::Skill, s.name, x + 37, y + 4, 0, 118);
     d2d::DrawText(Font::Skill, Format("Level: %d / %d", s.level, s.maxLevel), x + 37, y + 21);

@@ -29,7 +29,7 @@ constexpr int32_t kPercentKinds = 100;
 std::string text;
 
 void Sprite(int32_t atlas, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t w, int32_t h) {
-  if (core::engine) core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
+  core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
 }
 
 const std::string& MiscLabel(int32_t i) {

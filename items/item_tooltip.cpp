@@ -143,7 +143,7 @@ bool cacheHoldsTemplate = false;
 std::string scratch;
 
 void Sprite(int32_t atlas, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t w, int32_t h) {
-  if (core::engine) core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
+  core::engine->Render(atlas, x, y, sx, sy, w, h, 1);
 }
 void Separator(int32_t x, int32_t y) {
   Sprite(kFontAtlas, x + 7, y, 670, 90, 220, 1);
@@ -276,7 +276,7 @@ void DrawFrameNameIcon(const Item& it, Origin o) {
   Sprite(kFrameAtlas, o.x, o.y + tooltipHeader, tooltipFrameX, 637 - tooltipHeight, kWidth, tooltipHeight);
   d2d::DrawBulletWrappedByteText(it.nameColour, it.name, o.x + 9, o.y + 9, tooltipRarity);
   Sprite(kFrameAtlas, o.x + 9, o.y + 24, 584, 231, 80, 80);
-  if (core::engine) core::engine->RenderItem(it.icon, o.x + 3, o.y + 18, 1, 92);
+  core::engine->RenderItem(it.icon, o.x + 3, o.y + 18, 1, 92);
 }
 
 void DrawJobMarks(const Item& it, Origin o, int32_t y) {
@@ -711,7 +711,7 @@ void DrawItemTemplateTooltip(int16_t id, int32_t placement, int32_t quantityMin,
   if (placement == 5) {
     d2d::DrawWrappedByteText(Font::LargeName, t.name, 259, 52, 0, 500);
     Sprite(kFrameAtlas, 259, 67, 584, 231, 80, 80);
-    if (core::engine) core::engine->RenderItem(t.icon, 253, 61, 1, 92);
+    core::engine->RenderItem(t.icon, 253, 61, 1, 92);
   } else {
     DrawFrameNameIcon(t, o);
     if (core::developerMode) DrawPriceTag(tooltipPriceText, o.x + 233, o.y - 11);
