@@ -42,23 +42,7 @@ void Reset() {
   effectCounter = 0;
   twoHandedWorn = 0;
   overallWorn = 0;
-  level = 0;
-  job = 0;
-  gender = 0;
-  totalStr = 0;
-  totalDex = 0;
-  totalInt = 0;
-  totalLuk = 0;
-  scrollSpeed = 0;
-  hp = mp = maxHp = maxMp = 0;
-  accuracy = {};
-  avoid = magicDefence = weaponDefence = statusResistance = weaponClass = 0;
-  secondAttack = basicAttack = leftAttack = rightAttack = {};
-  attackInterval = 0.4f;
-  dropBonus = 0;
-  moneyFactor = expFactor = 1;
-  speed = 100;
-  usesAmmo = itemStat9Total = itemStat1Total = 0;
+  ResetDerivedStats();
   ResetCharacterWindow();
 }
 

@@ -1,5 +1,4 @@
-// The derived statistics of module inventory that the item rules read, and
-// the statistics routines not built yet.
+// The variables of the derived statistics and their reset.
 #include "items/inventory.h"
 
 namespace inventory {
@@ -21,16 +20,42 @@ float attackInterval = 0.4f;
 int32_t dropBonus = 0;
 float moneyFactor = 1;
 float expFactor = 1;
+
+}  // namespace inventory
+namespace inventory {
+
 int32_t speed = 100;
 int16_t usesAmmo = 0;
 int16_t itemStat9Total = 0;
 int16_t itemStat1Total = 0;
-
-// ------------------------------------------------------------ not built yet
-
-void RecalcCharacterStats(bool) {}
-void LearnSkillFromBook(const Item&) {}
-// Filled in by the derived statistics.
+int16_t baseStr = 0, baseDex = 0, baseInt = 0, baseLuk = 0;
+int16_t stagger = 0;
+int32_t hpRegen = 0, mpRegen = 0;
 float scrollSpeed = 0;
+std::array<std::string, 20> skillLevelTexts, skillNextTexts;
+std::array<uint32_t, 20> skillTextKeys{};
+
+void ResetDerivedStats() {
+  level = 0;
+  job = 0;
+  gender = 0;
+  totalStr = totalDex = totalInt = totalLuk = 0;
+  hp = mp = maxHp = maxMp = 0;
+  accuracy = {};
+  avoid = magicDefence = weaponDefence = statusResistance = weaponClass = 0;
+  secondAttack = basicAttack = leftAttack = rightAttack = AttackProfile{};
+  attackInterval = 0.4f;
+  dropBonus = 0;
+  moneyFactor = expFactor = 1;
+  speed = 100;
+  usesAmmo = itemStat9Total = itemStat1Total = 0;
+  baseStr = baseDex = baseInt = baseLuk = 0;
+  stagger = 0;
+  hpRegen = mpRegen = 0;
+  scrollSpeed = 0;
+  for (std::string& s : skillLevelTexts) s.clear();
+  for (std::string& s : skillNextTexts) s.clear();
+  skillTextKeys = {};
+}
 
 }  // namespace inventory

@@ -23,6 +23,8 @@
 #include "shell/main_form.h"
 #include "tools/playtest/script.h"
 #include "world/login.h"
+#include "world/map.h"
+#include "world/skills.h"
 
 namespace fs = std::filesystem;
 
@@ -241,6 +243,32 @@ void Execute() {
           Fail(c, "expected item " + std::to_string(c.c) + (c.d >= 0 ? " x " + std::to_string(c.d) : "") +
                       " in tab " + std::to_string(c.a) + " slot " + std::to_string(c.b) + ", found " +
                       std::to_string(it.id) + " x " + std::to_string(it.count));
+        }
+        break;
+      }
+      case playtest::Verb::GiveExp:
+        map::GiveExp(c.a);
+        break;
+      case playtest::Verb::Damage:
+        map::DamageCharacter(c.a, 0);
+        break;
+      case playtest::Verb::Equip:
+        itemManager::CreateItem(static_cast<int16_t>(c.b), c.a, 0, c.n, 0);
+        break;
+      case playtest::Verb::ExpectEffect:
+      case playtest::Verb::ExpectNoEffect: {
+        const bool running = skills::FindActiveEffect(c.a) != 0;
+        if (running != (c.verb == playtest::Verb::ExpectEffect)) {
+          Fail(c, "expected effect " + std::to_string(c.a) + (running ? " not to run" : " to run"));
+        }
+        break;
+      }
+      case playtest::Verb::ExpectSkill: {
+        const SkillSlot& s = login::Current().skills[static_cast<size_t>(c.a - 1)];
+        if (s.skillId != c.b || s.level != c.n) {
+          Fail(c, "expected skill " + std::to_string(c.b) + " at level " + std::to_string(c.n) + " in slot " +
+                      std::to_string(c.a) + ", found skill " + std::to_string(s.skillId) + " at level " +
+                      std::to_string(s.level));
         }
         break;
       }
