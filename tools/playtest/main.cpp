@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core.h"
+#include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
@@ -254,6 +255,9 @@ void Execute() {
         break;
       case playtest::Verb::Equip:
         itemManager::CreateItem(static_cast<int16_t>(c.b), c.a, 0, c.n, 0);
+        break;
+      case playtest::Verb::Learn:
+        inventory::LearnSkillById(static_cast<int16_t>(c.a));
         break;
       case playtest::Verb::ExpectEffect:
       case playtest::Verb::ExpectNoEffect: {

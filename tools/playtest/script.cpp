@@ -140,6 +140,9 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
     } else if (v == "exp" || v == "damage") {
       c.verb = v == "exp" ? Verb::GiveExp : Verb::Damage;
       if (w.size() != 2 || !Number(w[1], c.a) || c.a < 0) return bad("expected exp|damage N");
+    } else if (v == "learn") {
+      c.verb = Verb::Learn;
+      if (w.size() != 2 || !Number(w[1], c.a) || c.a < 1 || c.a > 32767) return bad("expected learn ID");
     } else if (v == "equip") {
       c.verb = Verb::Equip;
       c.n = 1;

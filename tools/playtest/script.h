@@ -25,6 +25,7 @@ enum class Verb {
   GiveExp,         // exp N: experience as from a kill, before the EXP rate
   Damage,          // damage N: damage caused by no mob
   Equip,           // equip SLOT ID [COUNT]: the item is created straight into equipment slot 1..26
+  Learn,           // learn ID: the skill of book ID is learnt, as from a dialogue reward
   ExpectEffect,    // expect effect ID: the timed effect is running
   ExpectNoEffect,  // expect no-effect ID
   ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
