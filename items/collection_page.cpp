@@ -11,7 +11,7 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "world/login.h"
-#include "world/mob_tables_stand_in.h"
+#include "world/mob.h"
 
 namespace inventory {
 
@@ -40,7 +40,7 @@ const std::string& MiscLabel(int32_t i) {
 
 const std::string& MobName(int16_t id) {
   static const std::string none;
-  const mob::MobTemplate* t = id >= 1 && id <= mob::templateCount ? mob::templates.Get(id) : nullptr;
+  const mob::MobTemplate* t = mob::Template(id);
   if (!t) return none;
   return t->displayName.empty() ? t->name : t->displayName;
 }

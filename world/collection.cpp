@@ -6,7 +6,7 @@
 #include "base/round.h"
 #include "items/inventory.h"
 #include "world/login.h"
-#include "world/mob_tables_stand_in.h"
+#include "world/mob.h"
 
 namespace inventory {
 

@@ -7,7 +7,7 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "world/login.h"
-#include "world/mob_tables_stand_in.h"
+#include "world/mob.h"
 
 namespace {
 

@@ -20,6 +20,8 @@ enum class Verb {
   ExpectMessage,     // expect message TEXT
   ExpectNoMessages,  // expect no-messages
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
+  ExpectCharacter,   // expect character level|exp|money|hp OP VALUE (text: the field, b: the OP, a: VALUE)
+  ExpectItem,        // expect item ID COUNT (the character in play holds COUNT of item ID)
   Quit,
   // The character's growth.
   GiveExp,         // exp N: experience as from a kill, before the EXP rate
@@ -34,6 +36,11 @@ enum class Verb {
   ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
   ExpectTab,    // expect tab TAB SLOT ID [COUNT] (inventory tab 0..2, slot 1..75; ID 0: empty)
 };
+
+// The comparisons of "expect character": =, !=, <, <=, >, >=.
+enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+// Whether `value OP wanted` holds.
+bool Compares(long long value, Compare op, long long wanted);
 
 struct Command {
   int line = 0;
