@@ -106,9 +106,13 @@ Field& TheField() {
     f->engine->Resize();
     // The sheet, the damage font's atlas, the hit effects and the bar frame.
     codec::WriteFileAtomic(f->folder + "mob/BENCH.png", platform::EncodePng(240, 150, Pattern(240, 150)));
+    // Every file is written before the first is loaded: the game lists a
+    // folder once.
     const std::pair<const char*, int32_t> atlases[] = {{"atlas2", 2}, {"atlas5", 5}, {"atlas6", 6}};
     for (auto [name, slot] : atlases) {
       codec::WriteFileAtomic(f->folder + name + ".png", platform::EncodePng(1024, 1024, Pattern(1024, 1024)));
+    }
+    for (auto [name, slot] : atlases) {
       int32_t w = 0, h = 0;
       f->engine->LoadImage(name, 0, slot, w, h);
     }
