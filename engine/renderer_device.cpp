@@ -46,7 +46,7 @@ platform::TextureId EngineD2D::State::DecodeAsset(const std::string& name, bool 
   std::vector<uint8_t> bytes = EngineLoader::LoadImageAsset(name);
   if (bytes.empty()) return 0;  // the loader has shown its message
   platform::TextureId t = gfx->CreateTextureFromImage(bytes, flip, w, h);
-  if (!t) std::fprintf(stderr, "picture does not decode: %s\n", name.c_str());
+  if (!t) core::Warn("picture does not decode: " + name);
   return t;
 }
 

@@ -23,7 +23,7 @@ enum class EventKind {
   KeyDown,
   KeyUp,
   KeyPress,
-  AreaMouseDown,   // in the drawing area; x, y in area pixels
+  AreaMouseDown,  // in the drawing area; x, y in area pixels
   AreaMouseUp,
   AreaMouseMove,
   AreaDblClick,    // replaces the second press of a double click
@@ -133,8 +133,8 @@ class Graphics {
   virtual TextureId CreateTarget(int32_t w, int32_t h) = 0;
   // Decodes a picture (PNG bytes) into a texture, converted to 32 bits and
   // flipped horizontally when asked; 0 when it does not decode.
-  virtual TextureId CreateTextureFromImage(const std::vector<uint8_t>& bytes, bool flipHorizontal,
-                                           int32_t& w, int32_t& h) = 0;
+  virtual TextureId CreateTextureFromImage(const std::vector<uint8_t>& bytes, bool flipHorizontal, int32_t& w,
+                                           int32_t& h) = 0;
   virtual void DestroyTexture(TextureId t) = 0;
   virtual void TextureSize(TextureId t, int32_t& w, int32_t& h) = 0;
 
@@ -196,11 +196,16 @@ class System {
   virtual std::string ExecutableFolder() = 0;
   // A message box with the critical icon (headless: standard error).
   virtual void CriticalMessage(const std::string& text) = 0;
+  // A warning about the game's data, on standard error.
+  virtual void Warning(const std::string& text);
   // Opens an http or https link in the browser; any other link is refused.
   virtual bool OpenLink(const std::string& url) = 0;
   // Seconds since local midnight.
   virtual double SecondsSinceMidnight() = 0;
 };
+
+// Fills out with random bytes from the operating system.
+void OsRandomBytes(void* out, size_t n);
 
 // ---------------------------------------------------------------- services
 

@@ -118,9 +118,9 @@ void LoadChibiData() {
     std::string error;
     HairTables read;
     if (!EngineLoader::ReadWholeFile(path, bytes)) {
-      std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+      core::Warn(path + ": cannot be read");
     } else if (!codec::Decode(bytes, read, &error)) {
-      std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+      core::Warn(path + ": " + error);
     } else {
       hairTables = std::move(read);
     }
@@ -177,7 +177,7 @@ void ReleaseChibiData() {
     const std::string path = HairFilePath();
     const std::string target = EngineLoader::PathForWriting(path);
     if (target.empty() || !codec::WriteFileAtomic(target, codec::Encode(hairTables))) {
-      std::fprintf(stderr, "%s: could not be written\n", path.c_str());
+      core::Warn(path + ": could not be written");
     }
     hairTablesDirty = false;
   }

@@ -114,26 +114,24 @@ void LoadCharacters() {
   std::string kept = MoveAside(path);
   if (kept.empty()) {
     saveBlocked = true;
-    std::fprintf(stderr,
-                 "ui\\ui_char.dat: %s; the file could not be moved aside, so the game will not save over "
-                 "it\n",
-                 error.c_str());
+    core::Warn("ui\\ui_char.dat: " + error +
+               "; the file could not be moved aside, so the game will not save over it");
   } else {
-    std::fprintf(stderr, "ui\\ui_char.dat: %s; the file is kept as %s and the game starts with new slots\n",
-                 error.c_str(), kept.c_str());
+    core::Warn("ui\\ui_char.dat: " + error + "; the file is kept as " + kept +
+               " and the game starts with new slots");
   }
 }
 
 bool SaveCharacters() {
   if (saveBlocked) {
-    std::fprintf(stderr, "ui\\ui_char.dat: not saved, the damaged file in its place is kept\n");
+    core::Warn("ui\\ui_char.dat: not saved, the damaged file in its place is kept");
     return false;
   }
   std::string path = SavePath();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (!codec::WriteFileAtomic(path, EncodeSave(characters, sharedSave))) {
-    std::fprintf(stderr, "ui\\ui_char.dat: the save could not be written\n");
+    core::Warn("ui\\ui_char.dat: the save could not be written");
     return false;
   }
   return true;

@@ -42,7 +42,7 @@ void ProcessOptions(const textlines::Line& line) {
       core::mapBaseScreen = Screen::RestrictedMap;
       world::ShowOverview();
     } else if (flag == "ClearZTQ") {
-      Character& c = world::CurrentCharacter();
+      Character& c = login::Current();
       for (auto& tab : c.inventory) {
         for (Item& item : tab) {
           if (item.id == 9704 || item.id == 9705) item = inventory::emptyItem;
@@ -60,7 +60,7 @@ void ProcessOptions(const textlines::Line& line) {
       int16_t t = npc::AllocTracker();
       MapEvent.killEventTracker = t;
       // Tracker 0 names no tracker.
-      if (Tracker* tr = t > 0 ? world::CurrentCharacter().trackers.Get(t) : nullptr) {
+      if (Tracker* tr = t > 0 ? login::Current().trackers.Get(t) : nullptr) {
         tr->goals[0] = {0, line.Integer(i + 1), line.Integer(i + 2), 0};
       }
       MapEvent.killEventQuest = line.Integer(i + 3);

@@ -102,11 +102,6 @@ void SetMapDeathReturn(bool set, uint8_t worldIndex, uint8_t area, uint8_t sub);
 // map falls back to the class's start location.
 Location GetReviveTarget();
 
-// The character in play, as the world and map code reach it.
-inline Character& CurrentCharacter() {
-  return login::Current();
-}
-
 // ------------------------------------------------------------ not built yet
 
 // Whether the character can pay for the travel shown on the world map (the
