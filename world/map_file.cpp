@@ -1,7 +1,7 @@
 // The map file: its keyword lines and option flags read into the map state,
 // and the map's display name.
-#include <cctype>
 #include <span>
+#include <utility>
 
 #include "base/text_lines.h"
 #include "engine/core.h"
@@ -156,8 +156,7 @@ std::string MapDisplayName(const std::string& path) {
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   size_t bang = name.find('!');
   if (bang != std::string::npos) name.resize(bang);
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
+  return UpperCaseLatin1(std::move(name));
 }
 
 }  // namespace map
