@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core.h"
 #include "base/random.h"
+#include "engine/core.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "shell/shell.h"
