@@ -232,6 +232,7 @@ void Execute() {
       }
       case playtest::Verb::ExpectNoMessages:
         for (const std::string& m : run.system->messages) Fail(c, "unexpected message \"" + m + "\"");
+        for (const std::string& w : run.system->warnings) Fail(c, "unexpected warning \"" + w + "\"");
         break;
       case playtest::Verb::ExpectSlot: {
         const Character& ch = login::characters[static_cast<size_t>(c.a)];
