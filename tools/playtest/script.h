@@ -31,6 +31,7 @@ enum class Verb {
   ExpectEffect,    // expect effect ID: the timed effect is running
   ExpectNoEffect,  // expect no-effect ID
   ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
+  ExpectQuick,     // expect quick SLOT COUNT: quick slot 1..5 holds COUNT units (0: empty)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
