@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 
 namespace codec {
@@ -83,6 +84,11 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
 }
 
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
+  return WriteFileAtomic(path, bytes, {});
+}
+
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
+                     const std::function<void()>& beforeRename) {
   std::string tmp = path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
@@ -101,11 +107,25 @@ bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes)
     ::unlink(tmp.c_str());
     return false;
   }
+  if (beforeRename) beforeRename();
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return false;
   }
   return true;
+}
+
+std::string MoveAside(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    std::string target = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+    if (fs::exists(target, ec)) continue;
+    fs::rename(path, target, ec);
+    if (ec) return "";
+    return fs::path(target).filename().string();
+  }
+  return "";
 }
 
 }  // namespace codec

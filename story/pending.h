@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "story/d2d_scene.h"
+#include "story/npc.h"
 #include "world/character.h"
 
 namespace npc {
@@ -10,56 +12,43 @@ namespace npc {
 void RecordPickup(int16_t itemId);
 // Moves the character to a location by a map change (the entry outcomes fill this in).
 void WarpToLocation(const Location& location);
-// NPCs on the map fill these in.
-void EnterMapNpcs();
-void UnloadMapNpcs();
-// The dialogue runtime fills these in.
-void TalkToNpc(int32_t noFade);
-void StartEntryByQuestId(int32_t questId, int32_t noFade);
-void ApplyProgressAction(int32_t action, int32_t flag);
-// Requirement trackers fill these in.
+// Places the character next to NPC n by a map change (the entry outcomes fill this in).
+void WarpToNpc(int32_t n);
+// Requirement trackers fill these in: a new tracker index (0 none), its
+// release, the check of its goals (true when met) and the hand-in.
 int16_t AllocTracker();
 void FreeTracker(int32_t n);
-// Filled in by the NPCs on the map.
-void UpdateMapNpcs();
-void UpdateMapNpcsPassive();
-void DrawIdleBubbles();
-void DrawEntryMenu();
-// Filled in by the entry conditions and quest states.
+bool CheckTracker(int16_t& tracker);
+void HandInTracker();
+// Filled in by the entry conditions and quest states; until then every
+// entry whose quest is not closed counts as available by its visibility.
 void RefreshMapNpcs();
 void RefreshMapNpcsAndAutoStart(int32_t autoStart);
+void RefreshQuestNpc(int32_t questId);
 void SizeQuestStates();
 void BuildQuestList(int32_t region);
-// Filled in by the entry outcomes.
+// Filled in by the entry outcomes: the switch changes at the start, whether
+// an outcome does anything, and the outcome itself (until then the dialogue
+// ends and play goes on).
 void ApplyEntrySwitches();
-// Filled in by the dialogue runtime.
-void DrawDialogue();
-void DrawDialogueHistory();
-void DialogueMouseDown();
-void DialogueMouseUp(int32_t code);
-void DialogueConfirmKeyDown();
-void DialogueHistoryConfirmKeyDown();
-// Filled in by the NPC table and the story file.
-extern bool storyDirty;
-void DrawStoryLoadProgress();
-void LoadStoryChunk();
-void SaveStory();
-// Loads the story file of the current character and then enters the game
-// (the story file code fills this in; until then there is no story file, and
-// the game is entered at once, as for a missing file).
-void LoadStory();
-// Mends the entries' page references after a load (the NPC table code fills this in).
-void RepairEntryPages();
+bool OutcomeHasEffect(const Entry& e);
+void ApplyEntryOutcome();
+// Filled in by the shop, the gachapon and the figure puzzle.
+void OpenShop();
+void OpenGachapon();
+void CheckPuzzleSolved();
 }  // namespace npc
 
 namespace d2d {
-// Filled in by the dialogue scene player.
-extern bool hideDialogueBox;
 // Filled in by the reward popup.
 void GiveReward(int32_t kind, int32_t id, int32_t amount, int32_t reset, int32_t show, int32_t draw);
-// Filled in by the scene picture lists.
-void LoadSceneImageLists();
-void SaveSceneImageLists();
+// Filled in by the information panels: an idle speech bubble, the mob
+// panel of a link and the objectives of a MISSION button.
+void DrawSpeechBubble(const Bubble& b, int32_t x, int32_t y);
+void DrawMobInfoPanel(int32_t mobId);
+void DrawObjectiveTooltip(const std::string& caption, const GrowArray<CommandArg>& args, int32_t tracker);
+// Filled in by the item tooltips.
+void DrawItemTooltipById(int32_t itemId);
 }  // namespace d2d
 
 namespace questManager {
@@ -81,9 +70,3 @@ void LoadBooks();
 void SaveBooks();
 void DrawBook();
 }  // namespace bookManager
-
-namespace d2d {
-// The dialogue scenes fill this in: the offset of the scene pictures while
-// a scene-only shake runs.
-extern int32_t shakeOffset;
-}  // namespace d2d

@@ -1,6 +1,8 @@
 // Empty bodies of the world routines that later code fills in.
 #include "world/pending.h"
 
+#include "engine/random.h"
+
 namespace map {
 // Filled in by the player's vitals, death and revival code.
 void UseQuickSlotItem(int32_t) {}
@@ -71,6 +73,10 @@ void Revive() {}
 
 namespace mob {
 int32_t liveCount = 0;
+float JitterSpeed5(float speed) {
+  static constexpr float kFactors[] = {1.0f, 1.05f, 0.95f, 1.1f, 0.9f};
+  return speed * kFactors[core::RandomInt(5)];
+}
 void EnterMapMobs() {}
 void UnloadMapMobs() {}
 void StartAreaChallenge() {}

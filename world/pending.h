@@ -48,6 +48,9 @@ void DrawMobMarkers();
 extern int32_t templateCount;
 // The live mobs fill these in.
 extern int32_t liveCount;
+// A speed unchanged, 5 % or 10 % faster or slower, one of five with equal
+// chance.
+float JitterSpeed5(float speed);
 void EnterMapMobs();
 void UnloadMapMobs();
 // The first-visit survival of an area not yet known.

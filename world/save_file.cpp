@@ -26,21 +26,6 @@ constexpr int kLastSlot = 6;
 // for the run, so the player's old file is never replaced.
 bool saveBlocked = false;
 
-// Moves a damaged save to "ui_char.dat.bad" (or ".bad2", ".bad3", ... when
-// earlier ones exist); the name used, or "" when the move failed.
-std::string MoveAside(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  for (int n = 1; n < 1000; ++n) {
-    std::string target = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
-    if (fs::exists(target, ec)) continue;
-    fs::rename(path, target, ec);
-    if (ec) return "";
-    return fs::path(target).filename().string();
-  }
-  return "";
-}
-
 }  // namespace
 
 Character& Current() {
@@ -104,7 +89,7 @@ void LoadCharacters() {
     return;
   }
 
-  std::string kept = MoveAside(path);
+  std::string kept = codec::MoveAside(path);
   if (kept.empty()) {
     saveBlocked = true;
     std::fprintf(stderr,
