@@ -62,7 +62,7 @@ struct SceneRig {
 TEST(Scene, LayersStayFadeAndSwapSlots) {
   SceneRig s;
   PageCommand sd = SceneCmd(SceneKind::Sd, 1, {1, 2, 10});
-  Document d = Pages({{sd}, {sd}, {SceneCmd(SceneKind::Snd, 0, {}), sd}, {}});
+  Document d = Pages({{sd}, {sd}, {SceneCmd(SceneKind::Title, 3, {}), sd}, {}});
   s.Frames(d, 0, 10);
   EXPECT_EQ(d2d::sceneLayers[1].kind, d2d::LayerKind::Portrait);
   EXPECT_FLOAT_EQ(d2d::sceneLayers[1].opacity, 1);
@@ -92,7 +92,9 @@ TEST(Scene, AMoveOutSlidesThePictureAwayAndEnds) {
   s.Frames(d, 1, 1);
   auto draws = s.r.Draws();
   ASSERT_FALSE(draws.empty());
-  EXPECT_EQ(draws[0].dst.x, -40);
+  // Drawn 40 px left of the frame: the cut loses its first 40 columns.
+  EXPECT_EQ(draws[0].src.x, 40);
+  EXPECT_EQ(draws[0].dst.w, 760);
   s.Frames(d, 1, 78);
   EXPECT_EQ(d2d::sceneLayers[1].kind, d2d::LayerKind::MoveLeft);
   s.Frames(d, 1, 1);  // offset -1620: gone
@@ -130,9 +132,9 @@ TEST(Scene, TintBandsAndTheirAlpha) {
   for (const auto& rec : s.r.gfx.log) {
     if (rec.kind == platform::DrawRecord::Kind::FillRect) {
       filled = true;
-      EXPECT_EQ(rec.color.r, 255);
+      EXPECT_EQ(rec.color.r, 1);
       EXPECT_EQ(rec.color.g, 0);
-      EXPECT_NEAR(rec.color.a, 128, 1);
+      EXPECT_FLOAT_EQ(rec.color.a, 0.5f);
     }
   }
   EXPECT_TRUE(filled);
