@@ -15,10 +15,9 @@
 
 #include "bench/bench_support.h"
 #include "engine/core.h"
-#include "engine/main_form.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
-#include "world/current_character.h"
+#include "shell/main_form.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"

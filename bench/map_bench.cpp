@@ -14,7 +14,7 @@
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
-#include "engine/table_files.h"
+#include "items/item_manager.h"
 #include "platform/test_window.h"
 #include "world/login.h"
 #include "world/map.h"

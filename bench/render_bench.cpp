@@ -11,7 +11,7 @@
 
 #include "bench/allocation_count.h"
 #include "engine/core.h"
-#include "engine/d2d_text.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
 #include "items/item_manager.h"

@@ -5,14 +5,14 @@
 
 #include <cstdlib>
 
+#include "base/codec.h"
 #include "bench/bench_support.h"
-#include "engine/codec.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
-#include "engine/main_form.h"
-#include "engine/table_files.h"
+#include "items/item_manager.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
+#include "shell/main_form.h"
 #include "world/login.h"
 
 namespace {

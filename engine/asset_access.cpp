@@ -10,7 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
 #include "engine/table_files.h"

@@ -1,14 +1,17 @@
-// Module core: the engine-wide state (screen, loop code, input, window
-// layout, frame clock, folders, step constants) and the shell's routines.
+// Module core, its engine-wide part: the state every layer reads (screen,
+// loop code, input, window layout, frame clock, folders, step constants),
+// the frame clock, the critical message box, and the few shell routines the
+// game modules call, reached through the shell's routine table so that no
+// lower layer links the shell.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
+#include "base/random.h"
+#include "engine/resolution.h"
 #include "platform/platform.h"
-#include "world/character.h"
 
 class EngineD2D;
 class directshow;
@@ -161,39 +164,28 @@ extern StartOptions startOptions;
 // pump; only the playtest harness sets it.
 extern void (*frameHook)();
 
-// Shell routines.
-void StartUp();
-// The step base and its seventeen multiples, and the half-second frame
-// count, for a refresh rate (start-up step 4).
-void SetStepConstants(int32_t refresh);
-// Runs until quit, then the shutdown; returns when the window is gone.
-void MainLoop();
-// Dispatches every waiting window event to the handlers.
-void PumpMessages();
-void HandleEvent(const platform::Event& e);
-void SetScreen(int32_t n);
-void OnInputDown(int16_t code);
-void OnInputUp(int16_t code);
-void StartScroll(int32_t direction);
-void MapRightModifier(int16_t& code);
+// The frame clock that paces software drawing.
 void StartFrameClock();
 void StopFrameClock();
 void WaitNextFrame();
-void SetWindowMode(int32_t mode);
-// False when the display mode could not be changed (after a few retries);
-// the display is then back in the desktop's mode.
-bool ApplyDisplayMode(const Resolution& r, int32_t how);
-void ShowTaskbar(bool show);
-void AddResolution(int32_t width, int32_t height);
-void EnumResolutions();
-void ValidateResolution();
 // Shows a message box with the critical icon (headless: standard error).
 void CriticalMessage(const std::string& text);
 
-}  // namespace core
+// Every variable of the module back to its value at start (the shell's
+// routine table stays connected).
+void Reset();
 
-namespace login {
-// Writes the save file and, when they changed, the story database, the spawn
-// and foothold table, the scene picture lists and the books (at exit).
-void SaveAll();
-}  // namespace login
+// The shell's routines that the layers below it call. The shell fills the
+// table when it connects (core::ConnectShell); until then a screen change
+// only sets core::screen and a window refresh does nothing.
+struct ShellRoutines {
+  void (*setScreen)(int32_t n) = nullptr;
+  void (*refreshWindow)() = nullptr;
+};
+extern ShellRoutines shellRoutines;
+// Opens screen n with its opening and closing actions.
+void SetScreen(int32_t n);
+// Lays the window out again and repaints its title bar.
+void RefreshWindow();
+
+}  // namespace core

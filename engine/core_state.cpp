@@ -1,5 +1,8 @@
-// The variables of module core.
+// Module core, its engine-wide part: the variables and their reset, the
+// shell's routine table, and the critical message.
 #include "engine/core.h"
+
+#include <cstdio>
 
 namespace core {
 
@@ -56,5 +59,91 @@ int32_t resolutionCount = 0;
 
 StartOptions startOptions;
 void (*frameHook)() = nullptr;
+
+ShellRoutines shellRoutines;
+
+void SetScreen(int32_t n) {
+  if (shellRoutines.setScreen) {
+    shellRoutines.setScreen(n);
+  } else {
+    screen = n;
+  }
+}
+
+void RefreshWindow() {
+  if (shellRoutines.refreshWindow) shellRoutines.refreshWindow();
+}
+
+void CriticalMessage(const std::string& text) {
+  if (platform::System* s = platform::Get().system) {
+    s->CriticalMessage(text);
+  } else {
+    std::fprintf(stderr, "vorla.x: %s\n", text.c_str());
+  }
+}
+
+// Every variable of the module back to its value at start.
+void Reset() {
+  seed1 = 170;
+  seed2 = 171;
+  seed3 = 172;
+  refreshRate = 60;
+  desktopSize = {};
+  taskbarShown = true;
+  halfRefresh = 30;
+  stepBase = 140.0f / 60.0f;
+  dataFolder = {};
+  devFolder = {};
+  developerMode = false;
+  engine = nullptr;
+  audio = nullptr;
+  hardwareUnsupported = false;
+  loopCode = 0;
+  frameCounter = 0;
+  blink = false;
+  titleHover = false;
+  upHeld = false;
+  downHeld = false;
+  leftHeld = false;
+  rightHeld = false;
+  cameraX = 0;
+  cameraY = 0;
+  cameraMaxX = 0;
+  cameraMaxY = 0;
+  frameTimes = {};
+  clockStart = 0;
+  clockFrame = 1;
+  mapPath = {};
+  screen = 0;
+  mouseX = 0;
+  mouseY = 0;
+  cursorState = 0;
+  mouseHeld = false;
+  lastPressedCode = 0;
+  lastKey = 0;
+  textFieldId = 0;
+  skipNextRelease = false;
+  releasePasses = false;
+  shopAction = false;
+  previousScreen = 0;
+  mapBaseScreen = 0;
+  areaX = 2;
+  areaY = 13;
+  areaWidth = 800;
+  areaHeight = 600;
+  mouseScaleX = 1;
+  mouseScaleY = 1;
+  clientWidth = 0;
+  clientHeight = 0;
+  dragging = false;
+  dragOffsetX = 0;
+  dragOffsetY = 0;
+  windowRect = {};
+  windowTitle = {};
+  windowMode = 0;
+  resolutions = {};
+  resolutionCount = 0;
+  startOptions = {};
+}
 
 }  // namespace core

@@ -2,21 +2,15 @@
 // outlined and scrolling labels, floating numbers, price and place tags.
 // Glyph g of a character code c is c - 32 (codes 32..126); other codes have
 // no glyph and no advance unless a routine gives them a meaning.
-#include "engine/d2d_text.h"
-
+#include "base/round.h"
 #include "engine/core.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
 #include "engine/engine_loader.h"
+#include "engine/table_files.h"
 #include "engine/tables.h"
-#include "items/item_manager.h"
-#include "world/login.h"
-#include "world/pending.h"
 
 namespace d2d {
-
-std::array<WidgetCell, 16> widgetState{};
-int32_t helpIndex = 0;
 
 namespace {
 
@@ -64,13 +58,6 @@ int32_t Measure(const BitmapFont& f, Bytes t) {
   int32_t w = 0;
   for (int32_t i = 0; i < t.n; ++i) w += Advance(f, GlyphOf(t[i]));
   return w;
-}
-
-bool CannotPay(int64_t price) {
-  // Characters 0..7: the blank record, the six slots and the scratch copy.
-  int32_t c = login::currentCharacter;
-  if (c < 0 || c > 7) return false;
-  return login::characters[c].money < codec::Decimal::FromInt(price);
 }
 
 // The 12 x 12 coin animation of atlas 2 with its phase in widgetState
@@ -197,10 +184,10 @@ void DrawTextRightAligned(int32_t font, const std::string& text, int32_t x, int3
 }
 
 void DrawTextCenteredShadowed(int32_t font, const std::string& text, int32_t x, int32_t y, int32_t row,
-                              int32_t secondRow, int32_t shadowOffset, int32_t price) {
+                              int32_t secondRow, int32_t shadowOffset, int32_t price, bool cannotPay) {
   const BitmapFont* f = Font(font);
   if (!f) return;
-  if (price > 0) DrawCoin(1, x - 3, y - 13, CannotPay(price));
+  if (price > 0) DrawCoin(1, x - 3, y - 13, cannotPay);
   Bytes t = Of(text);
   int32_t pen = x - Truncate(Measure(*f, t) / 2.0);
   for (int32_t i = 0; i < t.n; ++i) {
@@ -238,14 +225,14 @@ void DrawLevelRange(int32_t a, int32_t b, int32_t x, int32_t y) {
   DrawText(1, text, x, y);
 }
 
-void DrawPriceTag(int32_t amount, int32_t x, int32_t y) {
+void DrawPriceTag(int32_t amount, int32_t x, int32_t y, bool cannotPay) {
   const BitmapFont* f = Font(13);
   if (!f) return;
   std::string text = amount == 0 ? "FREE" : std::to_string(amount);
   Bytes t = Of(text);
   int32_t width = 12 + Measure(*f, t);
   int32_t left = x - RoundHalfEven(width / 2.0);
-  DrawCoin(2, left, y, CannotPay(amount));
+  DrawCoin(2, left, y, cannotPay);
   int32_t pen = left + 12;
   for (int32_t i = 0; i < t.n; ++i) {
     int32_t g = GlyphOf(t[i]);
@@ -256,7 +243,7 @@ void DrawPriceTag(int32_t amount, int32_t x, int32_t y) {
   }
 }
 
-void DrawPlaceTag(const std::string& text, int32_t x, int32_t y) {
+void DrawPlaceTag(const std::string& text, int32_t x, int32_t y, bool cannotPay) {
   const BitmapFont* f6 = Font(6);
   const BitmapFont* f25 = Font(25);
   if (!f6 || !f25) return;
@@ -277,7 +264,7 @@ void DrawPlaceTag(const std::string& text, int32_t x, int32_t y) {
   const BitmapFont* f = f6;
   for (int32_t i = 0; i < t.n; ++i) {
     if (t[i] == '$') {
-      DrawCoin(0, pen + 2, y + 5, !world::canAffordTravel);
+      DrawCoin(0, pen + 2, y + 5, cannotPay);
       pen += 11;
       f = f25;
     }

@@ -1,16 +1,15 @@
 // The immediate-mode widgets: buttons and label boxes, tags and captions,
 // help labels and tooltips, the reward tooltip, the input box and the
 // text-field editor with its caret.
-#include "engine/d2d_widgets.h"
-
 #include <cctype>
 
+#include "base/round.h"
 #include "engine/core.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
 #include "engine/engine_loader.h"
+#include "engine/table_files.h"
 #include "engine/tables.h"
-#include "items/item_manager.h"
 
 namespace d2d {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <array>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
-#include "items/item_manager.h"
+#include "engine/table_files.h"
 #include "platform/platform.h"
 
 namespace {

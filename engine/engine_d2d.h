@@ -56,8 +56,8 @@ class EngineD2D {
   void LoadLayer(int32_t LayerPos, const std::string& Filename);
   void Remove(int32_t Index);
 
-  // The cursor with its decorations.
-  void mouse();
+  // The cursor with its decorations; stunned adds the circling stars.
+  void mouse(bool stunned);
 
   // The renderer's state is private to its implementation files.
   struct State;
@@ -65,11 +65,3 @@ class EngineD2D {
  private:
   State* state_;
 };
-
-namespace d2d {
-// Dimming while an NPC is hovered: the alpha at which slots above 7 (and
-// every RenderSize) are drawn while the flag is set. Each cleared frame
-// raises the alpha by core::step0_001 towards 1 and clears the flag.
-extern float fadeAlpha;
-extern bool fadeActive;
-}  // namespace d2d

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/engine_d2d.h"
 #include "platform/platform.h"
 

@@ -1,7 +1,7 @@
 // The frame clock that paces software drawing: a per-second table of frame
 // times in whole milliseconds that adds up to exactly one second.
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/round.h"
 
 namespace core {
 namespace {

@@ -3,15 +3,11 @@
 #include <cstdio>
 
 #include "engine/core.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_d2d_state.h"
 #include "engine/engine_loader.h"
-#include "items/item_manager.h"
-
-namespace d2d {
-float fadeAlpha = 1;
-bool fadeActive = false;
-}  // namespace d2d
+#include "engine/table_files.h"
 
 namespace {
 

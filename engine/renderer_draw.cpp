@@ -3,13 +3,13 @@
 // icons, the text layer and the cursor with its decorations.
 #include <cstdint>
 
+#include "base/round.h"
 #include "engine/core.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_d2d_state.h"
-#include "engine/round.h"
 #include "engine/engine_loader.h"
-#include "items/item_manager.h"
-#include "world/pending.h"
+#include "engine/table_files.h"
 
 namespace {
 
@@ -220,7 +220,7 @@ float RandomBubbleStep() {
 }
 }  // namespace
 
-void EngineD2D::mouse() {
+void EngineD2D::mouse(bool stunned) {
   State& s = *state_;
   int32_t mx = core::mouseX, my = core::mouseY;
   if (core::cursorState >= 0 && core::cursorState < 5) {
@@ -237,7 +237,7 @@ void EngineD2D::mouse() {
              8, 7, 1);
     }
   }
-  if (skills::effectValues[8] == 1) {
+  if (stunned) {
     // The stun stars' phase shares the first bubble offset.
     float& phase = s.bubbleOffsets[0];
     phase += core::step0_05;

@@ -1,5 +1,4 @@
-// Loading the item templates, the UI tables, the bitmap fonts and the
-// editors' lists at start-up.
+// Loading the UI tables, the bitmap fonts and the editors' lists at start-up.
 #include "engine/table_files.h"
 
 #include <cstdio>
@@ -9,14 +8,17 @@
 
 namespace itemManager {
 
+UiTables uiTables;
+codec::GrowArray<BitmapFont> fonts;
+EditorUiTables editorTables;
+
 namespace {
 
-constexpr const char* kItemFile = "ui\\ui_items.dat";
 constexpr const char* kTableFile = "ui\\ui_editor.dat";
 
-// Reads a top-level count and checks it against the bytes left (every record
-// takes at least one byte).
-int32_t Count(codec::Reader& r, int32_t value, const char* what) {
+}  // namespace
+
+int32_t CheckedCount(codec::Reader& r, int32_t value, const char* what) {
   if (!r.ok()) return 0;
   if (value < 0) {
     r.Fail(std::string("negative ") + what);
@@ -29,35 +31,8 @@ int32_t Count(codec::Reader& r, int32_t value, const char* what) {
   return value;
 }
 
-template <class T>
-bool ReadRecords(codec::Reader& r, int32_t n, codec::GrowArray<T>& out) {
-  std::vector<T> items(static_cast<size_t>(n));
-  for (T& t : items) {
-    r(t);
-    if (!r.ok()) return false;
-  }
-  out.Assign(1, std::move(items));
-  return true;
-}
-
-void Report(const char* name, const std::string& error) {
+void ReportIgnoredFile(const char* name, const std::string& error) {
   std::fprintf(stderr, "vorla.x: %s: %s; the file is ignored\n", name, error.c_str());
-}
-
-}  // namespace
-
-bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemplate>& templates,
-                    std::string& error) {
-  codec::Reader r(bytes);
-  int32_t n = Count(r, r.I32(), "item count");
-  codec::GrowArray<ItemTemplate> read;
-  if (r.ok()) ReadRecords(r, n, read);
-  if (!r.ok()) {
-    error = r.error();
-    return false;
-  }
-  templates = std::move(read);
-  return true;
 }
 
 bool DecodeTableFile(const std::vector<uint8_t>& bytes, bool withEditorTables, UiTables& tables,
@@ -65,7 +40,7 @@ bool DecodeTableFile(const std::vector<uint8_t>& bytes, bool withEditorTables, U
   codec::Reader r(bytes);
   UiTables t;
   r(t);
-  int32_t n = Count(r, r.U8(), "font count");
+  int32_t n = CheckedCount(r, r.U8(), "font count");
   codec::GrowArray<BitmapFont> f;
   if (r.ok()) ReadRecords(r, n, f);
   EditorUiTables e;
@@ -80,40 +55,18 @@ bool DecodeTableFile(const std::vector<uint8_t>& bytes, bool withEditorTables, U
   return true;
 }
 
-void LoadTables() {
-  itemTemplates = {};
-  itemTemplateCount = 0;
+void LoadTableFile() {
   uiTables = {};
   fonts = {};
   editorTables = {};
-
   std::vector<uint8_t> bytes;
   std::string error;
-  if (EngineLoader::FileExists(core::dataFolder + kItemFile)) {
-    if (!EngineLoader::ReadWholeFile(core::dataFolder + kItemFile, bytes)) {
-      Report(kItemFile, "cannot be read");
-    } else if (!DecodeItemFile(bytes, itemTemplates, error)) {
-      Report(kItemFile, error);
-    }
-    itemTemplateCount = itemTemplates.count();
+  if (!EngineLoader::FileExists(core::dataFolder + kTableFile)) return;
+  if (!EngineLoader::ReadWholeFile(core::dataFolder + kTableFile, bytes)) {
+    ReportIgnoredFile(kTableFile, "cannot be read");
+  } else if (!DecodeTableFile(bytes, core::developerMode, uiTables, fonts, editorTables, error)) {
+    ReportIgnoredFile(kTableFile, error);
   }
-  if (EngineLoader::FileExists(core::dataFolder + kTableFile)) {
-    if (!EngineLoader::ReadWholeFile(core::dataFolder + kTableFile, bytes)) {
-      Report(kTableFile, "cannot be read");
-    } else if (!DecodeTableFile(bytes, core::developerMode, uiTables, fonts, editorTables, error)) {
-      Report(kTableFile, error);
-    }
-  }
-
-  digitDivisors[0] = 1;
-  digitThresholds[0] = 0;
-  int32_t p = 1;
-  for (size_t i = 1; i < 10; ++i) {
-    p *= 10;
-    digitDivisors[i] = p;
-    digitThresholds[i] = p;
-  }
-  browserFilter = true;
 }
 
 }  // namespace itemManager

@@ -1,29 +1,48 @@
-// The start-up loader of the item file "ui\ui_items.dat" and the table file
-// "ui\ui_editor.dat" into itemManager's tables (items/item_manager.h).
+// The table file "ui\ui_editor.dat": the UI tables, the bitmap fonts and the
+// editors' lists that every layer draws with, and the checked reading of the
+// data files' record lists.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/tables.h"
-#include "items/item.h"
-#include "items/item_manager.h"
 
 namespace itemManager {
 
-// Reads both files (a missing one leaves its tables empty; a damaged one is
-// treated as missing and reported on standard error), then fills the digit
-// tables and switches the browser filter on.
-void LoadTables();
+// The table file's records.
+extern UiTables uiTables;
+extern codec::GrowArray<BitmapFont> fonts;
+extern EditorUiTables editorTables;
 
-// Decoders of the two files' bytes; false with the reason (and its byte
+// Reads the table file (a missing one leaves the tables empty; a damaged one
+// is treated as missing and reported on standard error).
+void LoadTableFile();
+
+// Decodes the table file's bytes; false with the reason (and its byte
 // offset) in `error` when the bytes are short or damaged.
-bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemplate>& templates,
-                    std::string& error);
 bool DecodeTableFile(const std::vector<uint8_t>& bytes, bool withEditorTables, UiTables& tables,
                      codec::GrowArray<BitmapFont>& fontTable, EditorUiTables& editor, std::string& error);
+
+// Reads a top-level count and checks it against the bytes left (every record
+// takes at least one byte).
+int32_t CheckedCount(codec::Reader& r, int32_t value, const char* what);
+
+// Reads n records into out (1-based); false when the bytes run out.
+template <class T>
+bool ReadRecords(codec::Reader& r, int32_t n, codec::GrowArray<T>& out) {
+  std::vector<T> items(static_cast<size_t>(n));
+  for (T& t : items) {
+    r(t);
+    if (!r.ok()) return false;
+  }
+  out.Assign(1, std::move(items));
+  return true;
+}
+
+// The message for a data file that is ignored.
+void ReportIgnoredFile(const char* name, const std::string& error);
 
 }  // namespace itemManager

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/byte_text.h"
-#include "engine/codec.h"
+#include "base/byte_text.h"
+#include "base/codec.h"
 
 using codec::GrowArray;
 
@@ -111,8 +111,8 @@ struct UiTables {
     io(kindNames, speedNames, skillBookLabels, skillBookLabels2, categoryNames, requirementLabels, statLabels,
        itemLabels, characterLabels, deathMessages, genderNames, hairColourNames, faceVariantNames, bodyNames1,
        bodyNames2, jobNames, expTable, worldNames, regionNames, collectionStatNames, miscLabels,
-       captionLabels, moneyButtons, imageHeader, iconPositions, shakeOffsets, keyCaps, slotLayout,
-       atlasNames, browserTabLabels, helpEntries, soundNames, musicNames, filterButtons);
+       captionLabels, moneyButtons, imageHeader, iconPositions, shakeOffsets, keyCaps, slotLayout, atlasNames,
+       browserTabLabels, helpEntries, soundNames, musicNames, filterButtons);
   }
 };
 

@@ -1,5 +1,6 @@
-// Module inventory, item slots: the slot address space, the held item, the
-// drop, wear and swap rules, upgrade scrolls and removal of items by id.
+// Module inventory: the slot address space, the held item, the drop, wear
+// and swap rules, upgrade scrolls, removal of items by id, the derived
+// statistics the item rules read, and the item windows.
 #pragma once
 
 #include <array>
@@ -90,5 +91,64 @@ bool TakeOffItem(int32_t slot);
 // Takes off every worn item of slots 6..25 whose STR, DEX, INT or LUK
 // requirement exceeds the character's totals; true when any came off.
 bool TakeOffUnmetItems();
+
+// ------------------------------------------------------------ slot helpers
+
+// Weapon kinds with rules of their own: a katara is worn in the shield slot
+// and pairs only with a dagger.
+inline bool IsKatara(const Item& it) {
+  return it.type == 1 && it.kind == 17;
+}
+inline bool IsDagger(const Item& it) {
+  return it.type == 1 && it.kind == 10;
+}
+inline bool IsTwoHanded(const Item& it) {
+  return it.type == 1 && it.tier > 4;
+}
+
+// Starts the success or failure animation over a slot.
+void StartEffect(int32_t slot, int32_t sheetX, int32_t frames, int32_t offsetX);
+// Plays one of the fixed sound effects when there is an audio player.
+void PlayEffectSound(int32_t id);
+
+// ------------------------------------------------------------ derived statistics
+
+// The part of the current character's derived statistics that the item rules
+// read: level, job, gender and the STR, DEX, INT and LUK totals. The stats
+// recomputation fills them.
+extern int16_t level;
+extern uint8_t job;
+extern int16_t gender;  // 1 male, 2 female
+extern int16_t totalStr, totalDex, totalInt, totalLuk;
+
+// ------------------------------------------------------------ not built yet
+
+// Recomputes the current character's derived statistics (the stats rules fill this in).
+void RecalcCharacterStats(bool refill);
+// Learns the skill a skill book teaches (the skill rules fill this in).
+void LearnSkillFromBook(const Item& book);
+// The camera's scroll step per frame (the derived statistics fill it in).
+extern float scrollSpeed;
+// Recalculates the bonus of every collection set (the card collection fills this in).
+void RecalcAllCollectionSets();
+// Marks a monster card as collected (the collection rules fill this in).
+void RecordCollectionCard(int16_t mobId);
+// Filled in by the character window.
+void DrawCharacterWindow();
+void CharacterWindowMouseDown(int32_t code);
+void CharacterWindowMouseUp(int32_t code);
+void UseHeldBookOrArtifact();
+// Filled in by the shop and trade window.
+void DrawShopWindow();
+void ShopWindowMouseDown();
+void ShopWindowMouseUp();
+void CancelTrade();
+// Filled in by the stash window.
+void DrawStashWindow();
+void StashWindowMouseDown();
+void StashWindowMouseUp();
+
+// Every variable of the module back to its value at start.
+void Reset();
 
 }  // namespace inventory

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/byte_text.h"
+#include "base/byte_text.h"
 
 struct Item {
   ByteText name;

@@ -4,10 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
-#include "engine/byte_text.h"
-#include "engine/codec.h"
+#include "base/byte_text.h"
+#include "base/codec.h"
+#include "engine/table_files.h"
 #include "engine/tables.h"
 #include "items/item.h"
 
@@ -16,10 +19,8 @@ namespace itemManager {
 // The item templates 1..itemTemplateCount in file order; found by their id.
 extern codec::GrowArray<ItemTemplate> itemTemplates;
 extern int32_t itemTemplateCount;
-// The table file's records.
-extern UiTables uiTables;
-extern codec::GrowArray<BitmapFont> fonts;
-extern EditorUiTables editorTables;
+// The table file's records (uiTables, fonts, editorTables) are the engine's:
+// engine/table_files.h.
 // Powers of ten for number drawing: divisors 1, 10 .. 10^9; thresholds 0, 10 .. 10^9.
 extern std::array<int32_t, 10> digitDivisors;
 extern std::array<int32_t, 10> digitThresholds;
@@ -47,5 +48,44 @@ void AssignSerial();
 // 0 the inventory, 1..26 an equipment slot, -1 a shop-catalogue entry, -2 and
 // below kept in the buffer. Returns the item's icon, 0 for an unknown id.
 int16_t CreateItem(int16_t id, int32_t destination, int32_t base, int32_t quantity, int32_t bonus);
+
+// Reads the item file "ui\ui_items.dat" (a missing one leaves the templates
+// empty; a damaged one is treated as missing and reported on standard
+// error), then the table file, then fills the digit tables and switches the
+// browser filter on.
+void LoadTables();
+// Decodes the item file's bytes; false with the reason (and its byte offset)
+// in `error` when the bytes are short or damaged.
+bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemplate>& templates,
+                    std::string& error);
+
+// ------------------------------------------------------------ saturating sums
+
+// A stack or a statistic stops at the limit of its field instead of wrapping.
+inline int32_t AddCount(int32_t a, int32_t b) {
+  int64_t s = int64_t(a) + b;
+  if (s > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (s < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(s);
+}
+
+inline int16_t AddStat(int16_t a, int32_t b) {
+  int32_t s = int32_t(a) + b;
+  if (s > 32767) return 32767;
+  if (s < -32768) return -32768;
+  return static_cast<int16_t>(s);
+}
+
+// ------------------------------------------------------------ not built yet
+
+// Filled in by the item browser.
+void BuildItemBrowserList();
+void DrawItemBrowser();
+void ItemBrowserMouseDown();
+void ItemBrowserMouseUp(int32_t code);
+
+// Every variable of the module back to its value at start (the item
+// templates and the engine's table-file records).
+void Reset();
 
 }  // namespace itemManager

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
-#include "story/d2d_scene.h"
+#include "story/d2d_scenes.h"
 
 namespace d2d {
 

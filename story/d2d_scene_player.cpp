@@ -5,16 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/d2d_text.h"
-#include "engine/d2d_widgets.h"
+#include "engine/d2d.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
-#include "engine/round.h"
 #include "items/item_manager.h"
-#include "story/d2d_scene.h"
+#include "story/d2d_scenes.h"
 #include "story/npc.h"
-#include "story/pending.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"

@@ -1,6 +1,7 @@
 // Module npc: the story database (NPCs, their entries and dialogues), the
-// story file of the current class, the NPCs on the current map and the
-// dialogue runtime.
+// story file of the current class, the NPCs on the current map, the
+// dialogue runtime, the requirement trackers, the jump-quest and
+// figure-puzzle maps, the gachapon window, and the NPC editor.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +50,8 @@ void RotateStoryBackup(const std::string& oldName, const std::string& newName);
 // bytes (false with the reason and its byte offset when damaged).
 std::vector<uint8_t> EncodeStory();
 bool DecodeStory(const std::vector<uint8_t>& bytes, std::string* error);
-// Empties the table (slot 0 only) and every state of this module.
+// Every variable of the module back to its value at start (the table
+// holds only the empty slot 0).
 void Reset();
 
 // ------------------------------------------------------------ NPCs on the map
@@ -138,5 +140,55 @@ void DialogueHistoryConfirmKeyDown();
 void OpenDialogueHistory();
 void HistoryForward();
 void HistoryBack();
+
+// ------------------------------------------------------------ not built yet
+// Counts an item pickup for the requirement trackers (the quest trackers fill this in).
+void RecordPickup(int16_t itemId);
+// Moves the character to a location by a map change (the entry outcomes fill this in).
+void WarpToLocation(const Location& location);
+// Places the character next to NPC n by a map change (the entry outcomes fill this in).
+void WarpToNpc(int32_t n);
+// Requirement trackers fill these in: a new tracker index (0 none), its
+// release, the check of its goals (true when met) and the hand-in.
+int16_t AllocTracker();
+void FreeTracker(int32_t n);
+bool CheckTracker(int16_t& tracker);
+void HandInTracker();
+// Filled in by the entry conditions and quest states; until then every
+// entry whose quest is not closed counts as available by its visibility.
+void RefreshMapNpcs();
+void RefreshMapNpcsAndAutoStart(int32_t autoStart);
+void RefreshQuestNpc(int32_t questId);
+void SizeQuestStates();
+void BuildQuestList(int32_t region);
+// Filled in by the entry outcomes: the switch changes at the start, whether
+// an outcome does anything, and the outcome itself (until then the dialogue
+// ends and play goes on).
+void ApplyEntrySwitches();
+bool OutcomeHasEffect(const Entry& e);
+void ApplyEntryOutcome();
+// Filled in by the shop, the gachapon and the figure puzzle.
+void OpenShop();
+void OpenGachapon();
+void CheckPuzzleSolved();
+// Filled in by the jump-quest map.
+void StartJump();
+void UpdateJumpQuest();
+// Filled in by the figure-puzzle map.
+void UpdateFigurePuzzle();
+// Filled in by the gachapon window.
+void DrawGachaponWindow();
+void GachaponWindowMouseDown();
+void GachaponWindowMouseUp();
+// Filled in by the NPC sprite catalog.
+void ScanNpcSprites();
+// Filled in by the NPC editor.
+void DrawEditorMapNpcs();
+void DrawNpcEditor();
+int32_t NpcEditorMouseDown();
+void NpcEditorMouseUp();
+// Filled in by the character panel.
+void DrawCharacterPanel();
+void CharacterPanelMouseUp(int32_t& code);
 
 }  // namespace npc

@@ -4,14 +4,14 @@
 // view of earlier pages (screen 11), and the hand-over to the outcome.
 #include <algorithm>
 
+#include "base/random.h"
 #include "engine/core.h"
-#include "engine/random.h"
-#include "story/d2d_scene.h"
+#include "items/inventory.h"
+#include "story/d2d_scenes.h"
 #include "story/npc.h"
-#include "story/pending.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/pending.h"
+#include "world/mob.h"
 #include "world/world.h"
 
 namespace npc {

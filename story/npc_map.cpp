@@ -6,16 +6,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/round.h"
 #include "engine/core.h"
-#include "engine/d2d_widgets.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
-#include "engine/round.h"
+#include "items/inventory.h"
+#include "story/d2d_scenes.h"
 #include "story/npc.h"
-#include "story/pending.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/pending.h"
+#include "world/mob.h"
 #include "world/world.h"
 
 namespace npc {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/byte_text.h"
-#include "engine/codec.h"
+#include "base/byte_text.h"
+#include "base/codec.h"
 #include "world/character.h"
 
 using codec::GrowArray;

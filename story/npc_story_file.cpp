@@ -8,14 +8,13 @@
 #include <memory>
 #include <system_error>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
 #include "story/npc.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/title.h"
 
 namespace npc {
 
@@ -133,6 +132,14 @@ void Reset() {
   storyDirty = false;
   storyLoaded = 0;
   pending = PendingLoad{};
+  placements.assign(1, Placement{});
+  placementCount = 0;
+  lastHoveredPlacement = tagPlacement = hoveredEntry = 0;
+  tagTimer = 0;
+  editorPage = editorNpc = 0;
+  talkNpc = talkEntry = 0;
+  hoveredControl = pressedControl = 0;
+  historyPage = historyStart = 0;
 }
 
 void LoadStory() {

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/byte_text.h"
-#include "engine/codec.h"
-#include "engine/decimal.h"
+#include "base/byte_text.h"
+#include "base/codec.h"
+#include "base/decimal.h"
+#include "engine/resolution.h"
 #include "items/item.h"
 
 using codec::Decimal;
@@ -154,7 +155,7 @@ struct Character {
   GrowArray<VisitedFlags> visited;  // one per world, 1-based
   Location reviveLocation;
   Location location;
-  std::array<Item, 26> equipment{};                   // slots 1..26 at 0..25
+  std::array<Item, 26> equipment{};                 // slots 1..26 at 0..25
   std::array<std::array<Item, 75>, 3> inventory{};  // tab t slot s at [t][s - 1]
   std::array<uint8_t, 1000> switches{};
   GrowArray<QuestState> questStates;
@@ -176,16 +177,6 @@ struct Character {
        dexterity, intelligence, luck, baseMaxHp, baseMaxMp, money, look, visited, reviveLocation, location,
        equipment, inventory, switches, questStates, trackers, trackerCount, keyMap, killCounts, collection);
   }
-};
-
-struct Resolution {
-  int16_t width = 0;
-  int16_t height = 0;
-  template <class IO>
-  void Io(IO& io) {
-    io(width, height);
-  }
-  friend bool operator==(const Resolution&, const Resolution&) = default;
 };
 
 struct SharedSave {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "world/character.h"
-#include "world/countdown.h"
+#include "world/skills.h"
 
 namespace map {
 
@@ -51,6 +51,9 @@ struct MapEventRecord {
   int16_t killEventTracker = 0;
 };
 extern MapEventRecord MapEvent;
+// The event record before any map was loaded: switch 0 and the flags that
+// start true are set.
+MapEventRecord InitialMapEvent();
 
 // ------------------------------------------------------------ layer objects
 
@@ -168,5 +171,14 @@ void MenuBarMouseUp(int32_t code);
 // The menu bar of the current layout and the hovered button (part of
 // UpdateFadeAndMenuBar when no fade runs).
 void DrawMenuBar();
+
+// ------------------------------------------------------------ not built yet
+
+// Filled in by the player's vitals, death and revival code.
+void UseQuickSlotItem(int32_t n);
+void DrawDeathScreen();
+
+// Every variable of the module back to its value at start.
+void Reset();
 
 }  // namespace map

@@ -4,13 +4,12 @@
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
-#include "engine/main_form.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "story/pending.h"
+#include "story/npc.h"
+#include "world/login.h"
 #include "world/map.h"
-#include "world/pending.h"
-#include "world/title.h"
+#include "world/mob.h"
 #include "world/world.h"
 
 namespace map {
@@ -74,7 +73,7 @@ void LoadPendingMap() {
     combatTimer = world::RecordMapEntry() ? 0 : 100;
     if (core::audio) core::audio->PlaySound(13);
   }
-  mainForm::Form_Refresh();
+  core::RefreshWindow();
 }
 
 void UnloadMap() {

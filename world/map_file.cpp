@@ -3,21 +3,18 @@
 #include <cctype>
 #include <span>
 
+#include "base/text_lines.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
-#include "engine/text_lines.h"
 #include "items/inventory.h"
-#include "story/pending.h"
-#include "world/current_character.h"
+#include "story/npc.h"
+#include "world/login.h"
 #include "world/map.h"
-#include "world/pending.h"
-#include "world/title.h"
+#include "world/skills.h"
 #include "world/world.h"
 
 namespace map {
-
-namespace {
 
 MapEventRecord InitialMapEvent() {
   MapEventRecord e;
@@ -26,6 +23,8 @@ MapEventRecord InitialMapEvent() {
   e.combatLock = true;
   return e;
 }
+
+namespace {
 
 // The flags of one "Option" line, read left to right from value 0. A flag
 // without parameters is followed directly by the next flag; values that are

@@ -1,13 +1,13 @@
 // What lies over the map in play: the banner, the floating progress notes,
 // the screen shake and the map timer's digits.
 #include "engine/core.h"
-#include "engine/d2d_text.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
-#include "engine/main_form.h"
 #include "items/item_manager.h"
-#include "story/pending.h"
+#include "story/d2d_scenes.h"
 #include "world/map.h"
+#include "world/skills.h"
 
 namespace map {
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "world/character.h"
+#include "world/login.h"
 
 namespace world {
 
@@ -100,5 +101,33 @@ void SetMapDeathReturn(bool set, uint8_t worldIndex, uint8_t area, uint8_t sub);
 // point, else the character's last mob-free map; a location that names no
 // map falls back to the class's start location.
 Location GetReviveTarget();
+
+// The character in play, as the world and map code reach it.
+inline Character& CurrentCharacter() {
+  return login::Current();
+}
+
+// ------------------------------------------------------------ not built yet
+
+// Whether the character can pay for the travel shown on the world map (the
+// world-map screen sets it).
+extern bool canAffordTravel;
+// The world-map screen fills these in.
+extern uint8_t shownWorld;  // the world the world map shows (0 = overview)
+void ShowWorldMap(int32_t worldIndex);
+void ShowOverview();
+void ReleaseWorldMap();
+// Lights the icon of an area of the shown world (it is known now).
+void ShowAreaIcon(int32_t area);
+// The death screen fills this in: refill and travel to GetReviveTarget().
+void Revive();
+// Filled in by the world-map screen.
+void DrawWorldMap();
+// The travel fee of the world shown on the world map.
+void RecalcTravelPrice();
+void WorldMapMouseDown(int32_t code);
+
+// Every variable of the module back to its value at start.
+void Reset();
 
 }  // namespace world

@@ -2,11 +2,9 @@
 // files at start-up.
 #include <span>
 
+#include "base/text_lines.h"
 #include "engine/engine_loader.h"
-#include "engine/main_form.h"
-#include "engine/text_lines.h"
 #include "items/item_manager.h"
-#include "world/pending.h"
 #include "world/world.h"
 
 namespace world {

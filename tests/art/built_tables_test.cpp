@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "engine/codec.h"
-#include "engine/table_files.h"
+#include "base/codec.h"
+#include "items/item_manager.h"
 #include "tools/art/generate.h"
 #include "tools/art/glyphs.h"
 #include "tools/art/keyboard.h"

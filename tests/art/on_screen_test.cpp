@@ -10,8 +10,7 @@
 #include <memory>
 
 #include "engine/core.h"
-#include "engine/d2d_text.h"
-#include "engine/d2d_widgets.h"
+#include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/table_files.h"
 #include "items/item_manager.h"
@@ -93,7 +92,7 @@ TEST_F(OnScreen, CursorTextAndIconsComeFromTheGeneratedAtlases) {
   core::mouseX = 400;
   core::mouseY = 400;
   core::cursorState = 0;
-  engine->mouse();
+  engine->mouse(false);
   engine->Rendering();
   ASSERT_TRUE(gfx->ReadWindowPixels(window, windowW, windowH));
   std::filesystem::create_directories(BuildDir() + "/shots/art");

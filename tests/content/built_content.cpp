@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 
 namespace content_test {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
-#include "world/chibi.h"
-#include "world/title.h"
+#include "base/codec.h"
+#include "world/chibi_manager.h"
+#include "world/login.h"
 #include "world/title_art.h"
 
 namespace {

@@ -105,7 +105,7 @@ TEST_F(Pixels, CursorShapeZeroSitsAtTheMouse) {
   core::mouseX = 300;
   core::mouseY = 200;
   core::cursorState = 0;
-  engine->mouse();
+  engine->mouse(false);
   Present();
   EXPECT_EQ(At(300, 200), kRed);
   EXPECT_EQ(At(323, 227), kGreen);

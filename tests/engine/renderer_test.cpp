@@ -5,8 +5,10 @@
 #include <set>
 #include <tuple>
 
+#include "engine/d2d.h"
+#include "items/item_manager.h"
 #include "tests/engine/render_rig.h"
-#include "world/pending.h"
+#include "world/skills.h"
 
 using platform::DrawRecord;
 using rig::Box;
@@ -174,7 +176,7 @@ TEST(Renderer, CursorShapesAndTheRestDecoration) {
   for (int32_t state = 0; state < 5; ++state) {
     r.ClearLog();
     core::cursorState = state;
-    r.engine->mouse();
+    r.engine->mouse(skills::effectValues[8] == 1);
     auto draws = r.Draws(r.Atlas(2));
     ASSERT_EQ(draws.size(), 1u) << state;
     EXPECT_EQ(rig::BoxOf(draws[0]), shapes[state]) << state;
@@ -189,7 +191,7 @@ TEST(Renderer, CursorShapesAndTheRestDecoration) {
   core::ScriptedRandom random{{4, 0}, {4, 1}, {4, 2}};
   core::SetRandomSource(&random);
   r.ClearLog();
-  r.engine->mouse();
+  r.engine->mouse(skills::effectValues[8] == 1);
   core::SetRandomSource(nullptr);
   EXPECT_TRUE(random.failures.empty()) << random.failures;
   auto draws = rig::Boxes(r.Draws(r.Atlas(2)));
@@ -210,7 +212,7 @@ TEST(Renderer, StunStarsCycleThreeFrames) {
   std::vector<float> rows;
   for (int frame = 0; frame < 4; ++frame) {
     r.ClearLog();
-    r.engine->mouse();
+    r.engine->mouse(skills::effectValues[8] == 1);
     auto draws = r.Draws(r.Atlas(1));
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].dst.x, 80);

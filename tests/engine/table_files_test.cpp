@@ -1,10 +1,9 @@
 // Loading the item file and the table file, whole, truncated and damaged.
-#include "engine/table_files.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
+#include "items/item_manager.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/d2d_text.h"
-#include "engine/random.h"
+#include "base/random.h"
+#include "engine/d2d.h"
 #include "tests/engine/render_rig.h"
 #include "world/login.h"
-#include "world/pending.h"
+#include "world/world.h"
 
 using rig::Adv;
 using rig::Box;
@@ -298,7 +298,7 @@ TEST_F(Text, PriceAndPlaceTagsShowTheCoin) {
   std::vector<float> frames;
   for (int i = 0; i < 4; ++i) {
     r.ClearLog();
-    d2d::DrawPriceTag(50, 200, 10);
+    d2d::DrawPriceTag(50, 200, 10, login::CannotPay(50));
     frames.push_back(Coins()[0].sx);
   }
   // Phases 1.5, 3, 4.5 -> 0, 1.5: frames 1, 3, 0, 1.
@@ -306,12 +306,12 @@ TEST_F(Text, PriceAndPlaceTagsShowTheCoin) {
   // Above the character's money: frame 4, still.
   for (int i = 0; i < 2; ++i) {
     r.ClearLog();
-    d2d::DrawPriceTag(500, 200, 10);
+    d2d::DrawPriceTag(500, 200, 10, login::CannotPay(500));
     EXPECT_EQ(Coins()[0].sx, 353);
   }
   // Zero is "FREE", centred with the coin's 12 px.
   r.ClearLog();
-  d2d::DrawPriceTag(0, 200, 10);
+  d2d::DrawPriceTag(0, 200, 10, login::CannotPay(0));
   auto g = Glyphs();
   ASSERT_EQ(g.size(), 8u);  // each of F, R, E, E twice
   EXPECT_EQ(g[0].sx, ('F' - 32) * 17);
@@ -323,7 +323,7 @@ TEST_F(Text, PriceAndPlaceTagsShowTheCoin) {
   // The place tag: font 6 glyphs at y + 6; "$" draws the coin, then font 25.
   world::canAffordTravel = false;
   r.ClearLog();
-  d2d::DrawPlaceTag("A$", 10, 20);
+  d2d::DrawPlaceTag("A$", 10, 20, !world::canAffordTravel);
   auto atlas2 = Coins();
   ASSERT_EQ(atlas2.size(), 3u);  // box, right end, coin
   int32_t tagWidth = Adv(6, 'A') + 11 + Adv(25, '$');
@@ -377,7 +377,7 @@ TEST_F(Text, CentredVariantsWithRowsShadowsAndIcons) {
   login::characters[1].money = codec::Decimal::FromInt(1000);
   // Shadowed: from x - truncated(width / 2); each glyph from the row, then
   // the second row shifted left; the coin first above the centre.
-  d2d::DrawTextCenteredShadowed(3, "AB", 101, 50, 700, 710, 2, 5);
+  d2d::DrawTextCenteredShadowed(3, "AB", 101, 50, 700, 710, 2, 5, login::CannotPay(5));
   const int32_t w3 = Adv(3, 'A') + Adv(3, 'B');  // 7: starts at 101 - 3
   auto coin = Coins();
   ASSERT_EQ(coin.size(), 1u);

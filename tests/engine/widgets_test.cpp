@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "engine/d2d_widgets.h"
+#include "engine/d2d.h"
+#include "items/item_manager.h"
 #include "tests/engine/render_rig.h"
 
 using rig::Adv;

@@ -12,11 +12,10 @@
 
 #include "bench/allocation_count.h"
 #include "engine/core.h"
-#include "engine/main_form.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
+#include "shell/main_form.h"
 #include "tests/support/demo_game.h"
-#include "world/current_character.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"

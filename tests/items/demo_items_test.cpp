@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "items/item.h"
 
 namespace {

@@ -3,10 +3,9 @@
 
 #include <initializer_list>
 
-#include "engine/random.h"
+#include "base/random.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "world/derived_stats.h"
 #include "world/login.h"
 
 namespace item_fixtures {

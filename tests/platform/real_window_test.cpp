@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "engine/core.h"
-#include "engine/main_form.h"
 #include "platform/fake_system.h"
 #include "platform/sdl_tools.h"
+#include "shell/main_form.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core.h"
-#include "engine/random.h"
-#include "story/d2d_scene.h"
+#include "base/random.h"
+#include "story/d2d_scenes.h"
 #include "story/npc.h"
 #include "tests/engine/render_rig.h"
 #include "world/login.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/core.h"
-#include "engine/random.h"
+#include "base/random.h"
 #include "story/npc.h"
 #include "tests/engine/render_rig.h"
 #include "tests/support/fake_platform.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core.h"
-#include "story/d2d_scene.h"
+#include "story/d2d_scenes.h"
 #include "tests/engine/render_rig.h"
 #include "world/login.h"
 

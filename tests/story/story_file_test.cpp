@@ -6,14 +6,13 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
 #include "story/npc.h"
 #include "tests/support/byte_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/title.h"
 
 using testing_support::Bytes;
 using testing_support::Put16;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 
 namespace testing_support {
 

@@ -1,16 +1,15 @@
 // The chibi figures: the pieces cut from the three sheets, the animation and
 // the hair tables file.
-#include "world/chibi.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "engine/core.h"
-#include "engine/random.h"
 #include "tests/support/temp_dir.h"
 #include "tests/world/title_rig.h"
+#include "world/chibi_manager.h"
 
 namespace {
 

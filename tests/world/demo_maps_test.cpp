@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "tests/support/temp_dir.h"
 #include "tests/world/world_fixture.h"
 

@@ -1,7 +1,11 @@
 // The fade state machine and the menu bar's press-then-release buttons.
-#include "story/pending.h"
+#include "items/item_manager.h"
+#include "story/d2d_scenes.h"
 #include "tests/support/png_file.h"
 #include "tests/world/world_fixture.h"
+#include "world/login.h"
+#include "world/map.h"
+#include "world/skills.h"
 
 namespace {
 
@@ -12,8 +16,7 @@ class FadeTest : public testing_support::WorldTest {
     core::screen = Screen::Play;
     Current().location = {1, 1, 0};
     dir.Write("map/Alder/Town.txt", "Music=calm\n");
-    map::fadeState = 0;
-    map::fadeLevel = 0;
+    map::Reset();
   }
   // Runs frames until the fade state is `state`; the number of frames.
   int FramesUntil(int16_t state, int limit = 1000) {
@@ -90,8 +93,7 @@ class MenuBarTest : public testing_support::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     core::screen = Screen::Play;
-    map::fadeState = 0;
-    map::menuBarMode = 0;
+    map::Reset();
     map::SetMenuBarMode(4);
     login::sharedSave.menuBarOff = 0;
   }

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
-#include "engine/main_form.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
 #include "platform/sdl_tools.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
 #include "tests/support/demo_game.h"
-#include "world/current_character.h"
 #include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"

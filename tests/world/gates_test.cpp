@@ -2,7 +2,7 @@
 // animation, and the click that travels.
 #include <algorithm>
 
-#include "engine/round.h"
+#include "base/round.h"
 #include "tests/support/png_file.h"
 #include "tests/world/world_fixture.h"
 

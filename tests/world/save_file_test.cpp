@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/core.h"
 #include "tests/support/byte_fixture.h"
 #include "tests/support/temp_dir.h"

@@ -1,6 +1,5 @@
 // The title screen: the panel camera, the free-slot order, class stepping,
 // look steps, new characters, the press-then-release latch and the links.
-#include "world/title.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "engine/core.h"
-#include "engine/random.h"
 #include "items/item_manager.h"
 #include "platform/platform.h"
 #include "tests/world/title_rig.h"
 #include "world/login.h"
 #include "world/map.h"
-#include "world/title_draw_util.h"
 
 namespace {
 

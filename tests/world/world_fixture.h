@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
-#include "engine/main_form.h"
-#include "engine/random.h"
 #include "items/item_manager.h"
 #include "platform/recording_graphics.h"
 #include "platform/test_window.h"
+#include "shell/main_form.h"
+#include "shell/shell.h"
 #include "tests/support/temp_dir.h"
-#include "world/current_character.h"
+#include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"
 

@@ -1,7 +1,11 @@
 // World files, locations, regions, travel costs, visited flags and return
 // points.
+#include "world/world.h"
+
 #include "tests/world/world_fixture.h"
-#include "world/pending.h"
+#include "world/login.h"
+#include "world/map.h"
+#include "world/mob.h"
 
 using testing_support::WorldTest;
 

@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/tables.h"
 #include "items/item.h"
 #include "tools/contentc/map_check.h"
 
 // Once the game's table loader is part of the tree, the check also decodes
 // both files with it, so that the check and the game cannot disagree.
-#if __has_include("engine/table_files.h")
-#include "engine/table_files.h"
+#if __has_include("items/item_manager.h")
+#include "items/item_manager.h"
 #define VORLA_HAVE_TABLE_LOADER 1
 #endif
 

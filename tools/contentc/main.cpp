@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "tools/contentc/asset_check.h"
 #include "tools/contentc/item_file.h"
 #include "tools/contentc/source_text.h"
@@ -119,11 +119,14 @@ int Run(int argc, char** argv) {
     if (data.back() != '/') data += '/';
     content::StorySymbols symbols = content::LoadStorySymbols(data);
     std::vector<uint8_t> story, images;
-    if (!codec::ReadFile(a.Need("--story"), story)) throw content::SourceError(a.Need("--story") + ": cannot be read");
+    if (!codec::ReadFile(a.Need("--story"), story))
+      throw content::SourceError(a.Need("--story") + ": cannot be read");
     bool withImages = a.Has("--sd");
-    if (withImages && !codec::ReadFile(a.Need("--sd"), images)) throw content::SourceError(a.Need("--sd") + ": cannot be read");
+    if (withImages && !codec::ReadFile(a.Need("--sd"), images))
+      throw content::SourceError(a.Need("--sd") + ": cannot be read");
     std::vector<int32_t> classes{static_cast<int32_t>(std::stoi(a.Need("--class")))};
-    WriteTextIfChanged(a.Need("--out"), content::DecompileStory(story, withImages ? &images : nullptr, classes, symbols));
+    WriteTextIfChanged(a.Need("--out"),
+                       content::DecompileStory(story, withImages ? &images : nullptr, classes, symbols));
     return 0;
   }
   if (command == "placeholder-art") {

@@ -4,9 +4,9 @@
 #include <set>
 #include <span>
 
+#include "base/text_lines.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
-#include "engine/text_lines.h"
 #include "items/item_manager.h"
 #include "world/world.h"
 

@@ -21,10 +21,10 @@
 #include <set>
 #include <sstream>
 
-#include "engine/codec.h"
+#include "base/codec.h"
+#include "base/random.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
-#include "engine/random.h"
 #include "engine/table_files.h"
 #include "items/item_manager.h"
 #include "story/npc.h"
@@ -70,24 +70,25 @@ constexpr NamedCode kEntryKinds[] = {{"talk", EntryKind::Dialogue},
                                      {"shop", EntryKind::Shop},
                                      {"stash", EntryKind::Stash},
                                      {"gachapon", EntryKind::Gachapon}};
-constexpr NamedCode kCommandTypes[] = {{"GOTO", CommandType::GoTo},       {"WARP", CommandType::Warp},
-                                       {"GIVE", CommandType::Give},       {"JUMP", CommandType::Jump},
-                                       {"MISSION", CommandType::Mission}, {"REWARD", CommandType::Reward},
-                                       {"TRANS", CommandType::Trans},     {"EXIT", CommandType::Exit},
-                                       {"RUN", 0}};
+constexpr NamedCode kCommandTypes[] = {
+    {"GOTO", CommandType::GoTo},   {"WARP", CommandType::Warp},       {"GIVE", CommandType::Give},
+    {"JUMP", CommandType::Jump},   {"MISSION", CommandType::Mission}, {"REWARD", CommandType::Reward},
+    {"TRANS", CommandType::Trans}, {"EXIT", CommandType::Exit},       {"RUN", 0}};
 constexpr NamedCode kSceneKinds[] = {
     {"EFFECT", SceneKind::Effect}, {"OPACITY", SceneKind::Opacity}, {"TITLE", SceneKind::Title},
     {"SD", SceneKind::Sd},         {"EVT", SceneKind::Evt},         {"EVT2", SceneKind::Evt2},
     {"ANIM", SceneKind::Anim},     {"SD3", SceneKind::Sd3},         {"MC", SceneKind::Mc},
     {"MO", SceneKind::Mo},         {"SND", SceneKind::Snd},         {"BGM", SceneKind::Bgm},
     {"ANM2", SceneKind::Anm2}};
-constexpr NamedCode kLinkTypes[] = {{"item", LinkType::Item}, {"monster", LinkType::Monster}, {"kill", LinkType::Kill}};
+constexpr NamedCode kLinkTypes[] = {
+    {"item", LinkType::Item}, {"monster", LinkType::Monster}, {"kill", LinkType::Kill}};
 constexpr NamedCode kAlignments[] = {{"centre", 0}, {"left", 1}, {"right", 2}};
 constexpr NamedCode kGiveKinds[] = {{"progress", 0}, {"visibility", 1}, {"switch", 2}};
 constexpr NamedCode kGoalKinds[] = {{"kill", 0}, {"hold", 1}, {"pay", 2}, {"cond", 3}};
-constexpr NamedCode kRewardKinds[] = {{"item", 0}, {"hpmp", 1}, {"skill", 2}, {"ap", 3},
+constexpr NamedCode kRewardKinds[] = {{"item", 0}, {"hpmp", 1},  {"skill", 2}, {"ap", 3},
                                       {"sp", 4},   {"tavos", 5}, {"exp", 6}};
-constexpr NamedCode kRandomRewardTypes[] = {{"item", 0}, {"gold", 1}, {"exp", 2}, {"summon", 3}, {"empty", 4}};
+constexpr NamedCode kRandomRewardTypes[] = {
+    {"item", 0}, {"gold", 1}, {"exp", 2}, {"summon", 3}, {"empty", 4}};
 constexpr NamedCode kJumpKinds[] = {{"progress", 0}, {"visibility", 1}};
 
 template <size_t N>
@@ -120,7 +121,8 @@ struct EntrySource {
 
 class Compiler {
  public:
-  Compiler(const std::vector<Section>& sections, const StorySymbols& symbols) : all_(sections), sym_(symbols) {}
+  Compiler(const std::vector<Section>& sections, const StorySymbols& symbols)
+      : all_(sections), sym_(symbols) {}
 
   CompiledStory Run() {
     Index();
@@ -180,7 +182,8 @@ class Compiler {
         SetEvent(n, pic->value);
       } else if (s.kind == "npc") {
         std::string key = Upper(s.name);
-        if (key.empty() || key.find_first_of(" \t") != std::string::npos) s.Fail("an NPC needs a name without blanks");
+        if (key.empty() || key.find_first_of(" \t") != std::string::npos)
+          s.Fail("an NPC needs a name without blanks");
         if (npcIndex_.count(key)) s.Fail("NPC " + s.name + " is defined twice");
         npcSections_.push_back(&s);
         npcIndex_[key] = static_cast<int32_t>(npcSections_.size());
@@ -248,7 +251,8 @@ class Compiler {
       return id;
     }
     auto it = sym_.itemIds.find(Upper(name));
-    if (it == sym_.itemIds.end()) where.Fail("unknown item \"" + name + "\" (or one of several of that name)");
+    if (it == sym_.itemIds.end())
+      where.Fail("unknown item \"" + name + "\" (or one of several of that name)");
     return it->second;
   }
   // Mobs are named by their template number.
@@ -260,7 +264,8 @@ class Compiler {
     if (it == sym_.maps.end()) where.Fail("unknown map \"" + path + "\"");
     return it->second;
   }
-  static int32_t Int(const std::vector<std::string>& f, size_t i, int64_t lo, int64_t hi, const Entry& where) {
+  static int32_t Int(const std::vector<std::string>& f, size_t i, int64_t lo, int64_t hi,
+                     const Entry& where) {
     if (i >= f.size()) where.Fail("a value is missing (field " + std::to_string(i + 1) + ")");
     return static_cast<int32_t>(ParseInt(f[i], lo, hi, where));
   }
@@ -314,7 +319,8 @@ class Compiler {
     if (const Entry* r = s.Find("range")) range = static_cast<int32_t>(r->Int(0, 32767));
     if (const Entry* f = s.Find("facing")) facing = static_cast<int32_t>(f->Int(0, 255));
     NpcLook& l = n.look;
-    std::string display = name.size() >= 2 && name[name.size() - 2] == '.' ? name.substr(0, name.size() - 2) : name;
+    std::string display =
+        name.size() >= 2 && name[name.size() - 2] == '.' ? name.substr(0, name.size() - 2) : name;
     l.displayName = Upper(display);
     if (const Entry* d = s.Find("display")) l.displayName = Upper(d->value);
     if (const Entry* sp = s.Find("sprite")) {
@@ -432,7 +438,8 @@ class Compiler {
       case CellAttr::SecondFace:
         return Advance(kSecondFaceFont, c.glyph);
       case CellAttr::Link: {
-        const LinkTarget* l = c.glyph - 16 >= 1 && c.glyph - 16 <= d.LinkCount() ? d.links.Get(c.glyph - 16) : nullptr;
+        const LinkTarget* l =
+            c.glyph - 16 >= 1 && c.glyph - 16 <= d.LinkCount() ? d.links.Get(c.glyph - 16) : nullptr;
         return l ? Width(kTextFont, l->name) : Advance(kTextFont, c.glyph);
       }
       case CellAttr::CommandButton:
@@ -443,7 +450,8 @@ class Compiler {
       case CellAttr::LineBreak:
         return 0;
       default:
-        if (c.glyph == 4 && i + 1 < cells.size() && cells[i + 1].glyph == 4 && cells[i + 1].attribute == c.attribute)
+        if (c.glyph == 4 && i + 1 < cells.size() && cells[i + 1].glyph == 4 &&
+            cells[i + 1].attribute == c.attribute)
           return Width(kTextFont, kNameRoom) / 2;
         return Advance(kTextFont, c.glyph);
     }
@@ -509,13 +517,15 @@ class Compiler {
     }
     if (f.size() > 2) {
       c.params.Allocate(0, static_cast<int32_t>(f.size()) - 3);
-      for (size_t i = 2; i < f.size(); ++i) c.params[static_cast<int32_t>(i - 2)] = static_cast<uint8_t>(ParseInt(f[i], 0, 255, e));
+      for (size_t i = 2; i < f.size(); ++i)
+        c.params[static_cast<int32_t>(i - 2)] = static_cast<uint8_t>(ParseInt(f[i], 0, 255, e));
     }
     return c;
   }
 
   // A page reference: a label of one of the entry's pages, or a number.
-  static int32_t PageRef(const std::string& s, const std::map<std::string, int32_t>& labels, const Entry& where) {
+  static int32_t PageRef(const std::string& s, const std::map<std::string, int32_t>& labels,
+                         const Entry& where) {
     if (AllDigits(s)) return static_cast<int32_t>(ParseInt(s, 0, 255, where));
     auto it = labels.find(s);
     if (it == labels.end()) where.Fail("no page is labelled \"" + s + "\"");
@@ -558,7 +568,8 @@ class Compiler {
       case CommandType::Jump:
         if (a.empty() || a.size() > 6) e.Fail("a JUMP names 1 to 6 pages");
         c.jumpPages.Allocate(1, static_cast<int32_t>(a.size()));
-        for (size_t i = 0; i < a.size(); ++i) c.jumpPages[static_cast<int32_t>(i + 1)] = static_cast<uint8_t>(PageRef(a[i], labels, e));
+        for (size_t i = 0; i < a.size(); ++i)
+          c.jumpPages[static_cast<int32_t>(i + 1)] = static_cast<uint8_t>(PageRef(a[i], labels, e));
         c.jumpCount = static_cast<uint8_t>(a.size());
         break;
       case CommandType::Mission: {
@@ -570,8 +581,10 @@ class Compiler {
           in >> kind >> first >> second;
           CommandArg& g = c.args[static_cast<int32_t>(i + 1)];
           g.kind = static_cast<uint8_t>(CodeOf(kGoalKinds, kind, e, "goal"));
-          if (g.kind == 0) g.id = Mob(first, e), g.amount = static_cast<int16_t>(ParseInt(second, 1, 32767, e));
-          if (g.kind == 1) g.id = Item(first, e), g.amount = static_cast<int16_t>(ParseInt(second, 1, 32767, e));
+          if (g.kind == 0)
+            g.id = Mob(first, e), g.amount = static_cast<int16_t>(ParseInt(second, 1, 32767, e));
+          if (g.kind == 1)
+            g.id = Item(first, e), g.amount = static_cast<int16_t>(ParseInt(second, 1, 32767, e));
           if (g.kind == 2) g.id = static_cast<int32_t>(ParseInt(first, 1, INT32_MAX, e)), g.amount = 1;
           if (g.kind == 3) {
             g.id = static_cast<int32_t>(ParseInt(first, -32768, 32767, e)) & 0xffff;
@@ -583,11 +596,16 @@ class Compiler {
       case CommandType::Reward: {
         int32_t sub = CodeOf(kRewardKinds, Field(a, 0, e), e, "reward");
         c.target.world = static_cast<uint8_t>(sub);
-        if (sub == 0) c.value = Item(Field(a, 1, e), e), c.value2 = static_cast<int16_t>(Int(a, 2, 1, 32767, e));
-        if (sub == 1) c.target.area = static_cast<uint8_t>(Int(a, 1, 0, 255, e)), c.target.sub = static_cast<uint8_t>(Int(a, 2, 0, 255, e));
+        if (sub == 0)
+          c.value = Item(Field(a, 1, e), e), c.value2 = static_cast<int16_t>(Int(a, 2, 1, 32767, e));
+        if (sub == 1)
+          c.target.area = static_cast<uint8_t>(Int(a, 1, 0, 255, e)),
+          c.target.sub = static_cast<uint8_t>(Int(a, 2, 0, 255, e));
         if (sub == 2) c.value = Item(Field(a, 1, e), e);
         if (sub == 3) c.target.area = static_cast<uint8_t>(Int(a, 1, 0, 255, e));
-        if (sub == 4) c.target.area = static_cast<uint8_t>(Int(a, 1, 0, 255, e)), c.target.sub = static_cast<uint8_t>(Int(a, 2, 1, 4, e));
+        if (sub == 4)
+          c.target.area = static_cast<uint8_t>(Int(a, 1, 0, 255, e)),
+          c.target.sub = static_cast<uint8_t>(Int(a, 2, 1, 4, e));
         if (sub == 5 || sub == 6) c.value = Int(a, 1, 0, 32767, e);
         break;
       }
@@ -614,14 +632,15 @@ class Compiler {
 ::Entry Compiler::BuildEntry(const EntrySource& src) {
   const Section& s = *src.section;
   CheckKeys(s,
-            {"title", "kind", "subKind", "level", "job", "gender", "visibility", "conditions", "action", "switches",
-             "fade", "followUp", "tavos", "skillBook", "points", "jobChange", "hpTier", "mpTier", "spawn", "items",
-             "exp", "transfer", "warp", "rewardWindow"},
+            {"title",  "kind",     "subKind", "level",    "job",   "gender",    "visibility", "conditions",
+             "action", "switches", "fade",    "followUp", "tavos", "skillBook", "points",     "jobChange",
+             "hpTier", "mpTier",   "spawn",   "items",    "exp",   "transfer",  "warp",       "rewardWindow"},
             {"link", "command", "random", "questJump", "itemPage"});
   ::Entry e;
   e.questId = static_cast<int16_t>(Quest(src.quest, Where(s)));
   if (const Entry* t = s.Find("title")) e.title = t->value;
-  if (const Entry* k = s.Find("kind")) e.kind = static_cast<uint8_t>(CodeOf(kEntryKinds, k->value, *k, "entry kind"));
+  if (const Entry* k = s.Find("kind"))
+    e.kind = static_cast<uint8_t>(CodeOf(kEntryKinds, k->value, *k, "entry kind"));
   if (const Entry* k = s.Find("subKind")) e.subKind = static_cast<uint8_t>(k->Int(0, 255));
   if (const Entry* l = s.Find("level")) {
     auto f = l->Fields();
@@ -634,7 +653,9 @@ class Compiler {
   if (const Entry* c = s.Find("conditions")) {
     auto f = c->Fields();
     e.rules.conditions.Allocate(1, static_cast<int32_t>(f.size()));
-    for (size_t i = 0; i < f.size(); ++i) e.rules.conditions[static_cast<int32_t>(i + 1)] = static_cast<int16_t>(ParseInt(f[i], -32768, 32767, *c));
+    for (size_t i = 0; i < f.size(); ++i)
+      e.rules.conditions[static_cast<int32_t>(i + 1)] =
+          static_cast<int16_t>(ParseInt(f[i], -32768, 32767, *c));
     e.rules.conditionCount = static_cast<uint8_t>(f.size());
   }
   EntryOutcome& o = e.outcome;
@@ -670,7 +691,8 @@ class Compiler {
       std::string name = x == std::string::npos ? f[i] : f[i].substr(0, x);
       int64_t count = x == std::string::npos ? 1 : ParseInt(f[i].substr(x + 3), 0, 255, *it);
       // In a gachapon the three values are numbers of the prize rule.
-      o.itemIds[i] = static_cast<int16_t>(e.kind == EntryKind::Gachapon ? ParseInt(name, -32768, 32767, *it) : Item(name, *it));
+      o.itemIds[i] = static_cast<int16_t>(e.kind == EntryKind::Gachapon ? ParseInt(name, -32768, 32767, *it)
+                                                                        : Item(name, *it));
       o.itemCounts[i] = static_cast<uint8_t>(count);
     }
   }
@@ -688,9 +710,11 @@ class Compiler {
       auto f = r.Fields();
       RandomReward& rr = o.randomRewards[static_cast<int32_t>(i + 1)];
       rr.type = static_cast<uint8_t>(CodeOf(kRandomRewardTypes, Field(f, 0, r), r, "random reward"));
-      if (rr.type == 0) rr.value = Item(Field(f, 1, r), r), rr.count = static_cast<int16_t>(Int(f, 2, 1, 32767, r));
+      if (rr.type == 0)
+        rr.value = Item(Field(f, 1, r), r), rr.count = static_cast<int16_t>(Int(f, 2, 1, 32767, r));
       if (rr.type == 1 || rr.type == 2) rr.value = Int(f, 1, 0, INT32_MAX, r);
-      if (rr.type == 3) rr.value = Mob(Field(f, 1, r), r), rr.count = static_cast<int16_t>(Int(f, 2, 1, 32767, r));
+      if (rr.type == 3)
+        rr.value = Mob(Field(f, 1, r), r), rr.count = static_cast<int16_t>(Int(f, 2, 1, 32767, r));
     }
   }
   auto jumps = Family(s, "questJump");
@@ -733,7 +757,8 @@ class Compiler {
       auto f = l.Fields();
       LinkTarget& t = d.links[static_cast<int32_t>(i + 1)];
       t.type = static_cast<uint8_t>(CodeOf(kLinkTypes, Field(f, 0, l), l, "link type"));
-      t.targetId = static_cast<int16_t>(t.type == LinkType::Item ? Item(Field(f, 1, l), l) : Mob(Field(f, 1, l), l));
+      t.targetId =
+          static_cast<int16_t>(t.type == LinkType::Item ? Item(Field(f, 1, l), l) : Mob(Field(f, 1, l), l));
       t.name = Field(f, 2, l);
       if (t.type == LinkType::Kill && ++kills > 1) l.Fail("at most one KILL link in an entry");
     }
@@ -762,7 +787,8 @@ class Compiler {
     std::vector<PageCommand> scene;
     for (const Entry* sc : Family(*p, "scene")) scene.push_back(BuildSceneCommand(*sc));
     if (scene.size() > 8) p->Fail("at most 8 scene commands on a page");
-    bool portrait = std::any_of(scene.begin(), scene.end(), [](const PageCommand& c) { return c.kind == SceneKind::Mc; });
+    bool portrait =
+        std::any_of(scene.begin(), scene.end(), [](const PageCommand& c) { return c.kind == SceneKind::Mc; });
     const Entry* text = p->Find("text");
     std::vector<Cell> cells = text ? ParseText(text->value, *text, false) : std::vector<Cell>{};
     auto pages = Paginate(cells, portrait ? kPortraitTextX : kPlainTextX, d);
@@ -789,15 +815,17 @@ class Compiler {
       }
     }
   }
-  if (pageNumber == 0) d = [&] {
-    Document fresh = Document::Fresh();
-    fresh.links = d.links;
-    fresh.linkCount = d.linkCount;
-    fresh.commands = d.commands;
-    fresh.commandCount = d.commandCount;
-    return fresh;
-  }();
-  for (size_t i = 0; i < commands.size(); ++i) d.commands[static_cast<int32_t>(i + 1)] = BuildCommand(*commands[i], labels);
+  if (pageNumber == 0)
+    d = [&] {
+      Document fresh = Document::Fresh();
+      fresh.links = d.links;
+      fresh.linkCount = d.linkCount;
+      fresh.commands = d.commands;
+      fresh.commandCount = d.commandCount;
+      return fresh;
+    }();
+  for (size_t i = 0; i < commands.size(); ++i)
+    d.commands[static_cast<int32_t>(i + 1)] = BuildCommand(*commands[i], labels);
   return e;
 }
 
@@ -931,7 +959,8 @@ class Decompiler {
     if (n.look.patrolRange != 0) o << "range = " << n.look.patrolRange << "\n";
     if (n.look.facingRule != 0) o << "facing = " << int(n.look.facingRule) << "\n";
     if (n.look.hasSprite != 0) o << "sprite = " << n.look.spriteName << "\n";
-    std::string display = n.key.size() >= 2 && n.key[n.key.size() - 2] == '.' ? n.key.substr(0, n.key.size() - 2) : n.key;
+    std::string display =
+        n.key.size() >= 2 && n.key[n.key.size() - 2] == '.' ? n.key.substr(0, n.key.size() - 2) : n.key;
     if (n.look.displayName != display) o << "display = " << Quote(n.look.displayName) << "\n";
     if (n.entryCount < 0) o << "copy = " << NpcName(-n.entryCount) << "\n";
     for (int32_t b = 1; b <= n.bubbleCount; ++b) {
@@ -948,7 +977,8 @@ class Decompiler {
     if (e.kind != 0) o << "kind = " << NameOf(kEntryKinds, e.kind) << "\n";
     if (e.subKind != 0) o << "subKind = " << int(e.subKind) << "\n";
     const EntryRules& r = e.rules;
-    if (r.minLevel != 1 || r.maxLevel != 200) o << "level = " << int(r.minLevel) << " | " << int(r.maxLevel) << "\n";
+    if (r.minLevel != 1 || r.maxLevel != 200)
+      o << "level = " << int(r.minLevel) << " | " << int(r.maxLevel) << "\n";
     if (r.jobRule != 7) o << "job = " << int(r.jobRule) << "\n";
     if (r.gender != 0) o << "gender = " << int(r.gender) << "\n";
     if (r.initialVisibility != 0) o << "visibility = " << int(r.initialVisibility) << "\n";
@@ -959,12 +989,15 @@ class Decompiler {
     }
     const EntryOutcome& x = e.outcome;
     if (x.progressAction != 0) o << "action = " << int(x.progressAction) << "\n";
-    if (x.switchChange1 != 0 || x.switchChange2 != 0) o << "switches = " << x.switchChange1 << " | " << x.switchChange2 << "\n";
+    if (x.switchChange1 != 0 || x.switchChange2 != 0)
+      o << "switches = " << x.switchChange1 << " | " << x.switchChange2 << "\n";
     if (x.fadeMode != 0) o << "fade = " << int(x.fadeMode) << "\n";
     if (x.followUpQuest != 0) o << "followUp = Q" << x.followUpQuest << "\n";
-    if (x.tavosGiven != 0 || x.tavosTaken != 0) o << "tavos = " << x.tavosGiven << " | " << x.tavosTaken << "\n";
+    if (x.tavosGiven != 0 || x.tavosTaken != 0)
+      o << "tavos = " << x.tavosGiven << " | " << x.tavosTaken << "\n";
     if (x.skillBookId != 0) o << "skillBook = " << Item(x.skillBookId) << "\n";
-    if (x.apGiven || x.spGiven || x.spTier) o << "points = " << int(x.apGiven) << " | " << int(x.spGiven) << " | " << int(x.spTier) << "\n";
+    if (x.apGiven || x.spGiven || x.spTier)
+      o << "points = " << int(x.apGiven) << " | " << int(x.spGiven) << " | " << int(x.spTier) << "\n";
     if (x.jobChange) o << "jobChange = " << int(x.jobChange) << "\n";
     if (x.hpGainTier) o << "hpTier = " << int(x.hpGainTier) << "\n";
     if (x.mpGainTier) o << "mpTier = " << int(x.mpGainTier) << "\n";
@@ -980,7 +1013,8 @@ class Decompiler {
       o << "\n";
     }
     if (x.expGiven) o << "exp = " << x.expGiven << "\n";
-    if (x.transferTo.area != 0 || x.transferTo.world != 0 || x.transferTo.sub != 0) o << "transfer = " << Map(x.transferTo) << "\n";
+    if (x.transferTo.area != 0 || x.transferTo.world != 0 || x.transferTo.sub != 0)
+      o << "transfer = " << Map(x.transferTo) << "\n";
     if (x.warpNpc) o << "warp = " << NpcName(x.warpNpc) << "\n";
     if (x.rewardWindowMode) o << "rewardWindow = " << int(x.rewardWindowMode) << "\n";
     for (int32_t i = 1; i <= x.randomRewardCount; ++i) {
@@ -993,7 +1027,8 @@ class Decompiler {
     }
     for (int32_t i = 1; i <= x.questJumpCount; ++i) {
       const QuestJump& q = x.questJumps[i];
-      o << "questJump." << i << " = Q" << q.questId << " | " << NameOf(kJumpKinds, q.kind) << " | " << int(q.value) << "\n";
+      o << "questJump." << i << " = Q" << q.questId << " | " << NameOf(kJumpKinds, q.kind) << " | "
+        << int(q.value) << "\n";
     }
     if (e.itemPages.allocated()) {
       for (int32_t p = 0; p <= 8; ++p) {
@@ -1010,11 +1045,13 @@ class Decompiler {
     for (int32_t i = 1; i <= d.LinkCount(); ++i) {
       const LinkTarget& l = d.links[i];
       o << "link." << i << " = " << NameOf(kLinkTypes, l.type) << " | "
-        << (l.type == LinkType::Item ? Item(l.targetId) : std::to_string(l.targetId)) << " | " << Quote(l.name) << "\n";
+        << (l.type == LinkType::Item ? Item(l.targetId) : std::to_string(l.targetId)) << " | "
+        << Quote(l.name) << "\n";
     }
     for (int32_t i = 1; i <= d.CommandCount(); ++i) WriteCommand(o, i, *d.CommandAt(i));
     // A document of one empty page written by nobody (a fresh one) has no page sections.
-    bool fresh = d.PageCount() == 1 && d.PageIsEmpty(0) && d.cells.count() == 1 && !d.pages[0].sceneCommands.allocated();
+    bool fresh = d.PageCount() == 1 && d.PageIsEmpty(0) && d.cells.count() == 1 &&
+                 !d.pages[0].sceneCommands.allocated();
     if (fresh) return;
     for (int32_t p = 0; p < d.PageCount(); ++p) {
       const Page& page = d.pages[p];
@@ -1034,8 +1071,9 @@ class Decompiler {
   }
 
   void WriteCommand(std::ostringstream& o, int32_t i, const Command& c) const {
-    o << "command." << i << " = " << static_cast<char>(c.key) << " | " << int(c.style) << " | " << int(c.captionColour)
-      << " | " << (c.type >= 0 ? "RUN" : NameOf(kCommandTypes, c.type)) << " | " << Quote(c.caption);
+    o << "command." << i << " = " << static_cast<char>(c.key) << " | " << int(c.style) << " | "
+      << int(c.captionColour) << " | " << (c.type >= 0 ? "RUN" : NameOf(kCommandTypes, c.type)) << " | "
+      << Quote(c.caption);
     switch (c.type) {
       case CommandType::GoTo:
         o << " | " << c.value2;

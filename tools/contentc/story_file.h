@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "story/d2d_scene.h"
+#include "story/d2d_scenes.h"
 #include "story/npc_records.h"
 #include "tools/contentc/source_text.h"
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "engine/core.h"
-#include "engine/main_form.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
 #include "platform/sdl_tools.h"
+#include "shell/main_form.h"
 #include "tools/playtest/script.h"
 #include "world/login.h"
 

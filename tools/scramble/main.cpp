@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "engine/engine_loader.h"
 
 int main(int argc, char** argv) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec.h"
+#include "base/codec.h"
 #include "tools/contentc/source_text.h"
 #include "tools/sound/synth.h"
 

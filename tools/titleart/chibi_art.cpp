@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-#include "world/chibi.h"
+#include "world/chibi_manager.h"
 
 namespace art {
 

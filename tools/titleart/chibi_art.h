@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "canvas.h"
-#include "world/chibi.h"
+#include "world/chibi_manager.h"
 
 namespace art {
 

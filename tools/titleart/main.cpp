@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/codec.h"
 #include "canvas.h"
 #include "chibi_art.h"
-#include "engine/codec.h"
 #include "panel_art.h"
 #include "world/title_art.h"
 

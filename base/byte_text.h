@@ -1,0 +1,37 @@
+// Text held as an array of character codes with a byte length, drawn with
+// the bitmap fonts (item names, skill texts, label lists).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/codec.h"
+
+struct ByteText {
+  codec::GrowArray<uint8_t> codes;  // characters 1..length
+  uint8_t length = 0;
+
+  template <class IO>
+  void Io(IO& io) {
+    io(codes, length);
+  }
+
+  // A text of the given characters (at most 255), codes 1-based.
+  static ByteText FromString(std::string_view s) {
+    ByteText t;
+    size_t n = s.size() > 255 ? 255 : s.size();
+    t.codes.Allocate(1, static_cast<int32_t>(n));
+    for (size_t i = 0; i < n; ++i) t.codes[static_cast<int32_t>(i + 1)] = static_cast<uint8_t>(s[i]);
+    t.length = static_cast<uint8_t>(n);
+    return t;
+  }
+  // Characters 1..length; positions the array does not hold are skipped.
+  std::string ToString() const {
+    std::string s;
+    for (int32_t i = 1; i <= length; ++i) {
+      if (const uint8_t* c = codes.Get(i)) s.push_back(static_cast<char>(*c));
+    }
+    return s;
+  }
+};

@@ -1,0 +1,355 @@
+// The record codec of every binary data file: packed little-endian fields,
+// counted texts, growable arrays with their bounds, and 16-byte decimals.
+//
+// A record describes its fields once, in file order, with a member template
+//   template <class IO> void Io(IO& io) { io(a, b, c); }
+// and the same description drives both the Reader and the Writer, so the two
+// can never disagree about a layout.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "base/decimal.h"
+
+namespace codec {
+
+// A growable array that keeps three states apart: never allocated, and
+// allocated with a lower bound and a count (possibly zero elements). Elements
+// are addressed by their own index, lower .. lower + count - 1.
+template <class T>
+class GrowArray {
+ public:
+  bool allocated() const { return allocated_; }
+  int32_t lower() const { return lower_; }
+  int32_t count() const { return static_cast<int32_t>(items_.size()); }
+  int32_t upper() const { return lower_ + count() - 1; }
+  bool empty() const { return items_.empty(); }
+
+  // Allocates elements lower..upper, all default; an upper below lower gives
+  // an allocated array of no elements.
+  void Allocate(int32_t lower, int32_t upper) {
+    allocated_ = true;
+    lower_ = lower;
+    items_.assign(upper >= lower ? static_cast<size_t>(upper - lower + 1) : 0, T{});
+  }
+  // Changes the upper bound and keeps the elements that stay in range.
+  void Resize(int32_t upper) {
+    if (!allocated_) {
+      Allocate(lower_, upper);
+      return;
+    }
+    items_.resize(upper >= lower_ ? static_cast<size_t>(upper - lower_ + 1) : 0);
+  }
+  // Grows (never shrinks) so that index i exists, keeping the contents; an
+  // array not yet allocated starts at `lowerIfNew`.
+  void EnsureIndex(int32_t i, int32_t lowerIfNew = 1) {
+    if (!allocated_) Allocate(lowerIfNew, lowerIfNew - 1);
+    if (i < lower_) {
+      items_.insert(items_.begin(), static_cast<size_t>(lower_ - i), T{});
+      lower_ = i;
+    } else if (i > upper()) {
+      Resize(i);
+    }
+  }
+  void Free() {
+    allocated_ = false;
+    lower_ = 0;
+    items_.clear();
+  }
+
+  bool Has(int32_t i) const { return i >= lower_ && i - lower_ < count(); }
+  // The element at index i, or nullptr when the index is outside the array:
+  // the form to use whenever the index comes from data.
+  T* Get(int32_t i) { return Has(i) ? &items_[static_cast<size_t>(i - lower_)] : nullptr; }
+  const T* Get(int32_t i) const { return Has(i) ? &items_[static_cast<size_t>(i - lower_)] : nullptr; }
+  // Checked access for indices the code itself guarantees.
+  T& operator[](int32_t i) {
+    if (!Has(i)) OutOfRange(i);
+    return items_[static_cast<size_t>(i - lower_)];
+  }
+  const T& operator[](int32_t i) const {
+    if (!Has(i)) OutOfRange(i);
+    return items_[static_cast<size_t>(i - lower_)];
+  }
+
+  std::vector<T>& items() { return items_; }
+  const std::vector<T>& items() const { return items_; }
+  auto begin() { return items_.begin(); }
+  auto end() { return items_.end(); }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+  // Internal: used by the Reader to install what it decoded.
+  void Assign(int32_t lower, std::vector<T>&& items) {
+    allocated_ = true;
+    lower_ = lower;
+    items_ = std::move(items);
+  }
+
+ private:
+  [[noreturn]] void OutOfRange(int32_t i) const {
+    std::fprintf(stderr, "GrowArray index %d outside %d..%d\n", i, lower_, upper());
+    std::abort();
+  }
+  bool allocated_ = false;
+  int32_t lower_ = 0;
+  std::vector<T> items_;
+};
+
+// Fields whose file form is their little-endian bytes in memory: plain
+// numbers and fixed arrays of them.
+template <class T>
+inline constexpr bool kPlainNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+template <class T>
+struct PlainBytes : std::bool_constant<kPlainNumber<T>> {};
+template <class T, size_t N>
+struct PlainBytes<std::array<T, N>> : std::bool_constant<kPlainNumber<T>> {};
+
+struct Reader;
+
+// A record type: one with a member template Io that lists its fields.
+template <class T>
+concept Record = requires(T& t, Reader& r) {
+  t.Io(r);
+};
+
+// Reads records from a byte buffer. Every read is bounded: a field that runs
+// past the end, a growable array of more than one dimension or a negative
+// count, a count larger than the bytes left and an unknown decimal tag all
+// stop the reader; after the first failure every further read does nothing
+// and ok() stays false, with the reason and its byte offset in error().
+struct Reader {
+  Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  explicit Reader(const std::vector<uint8_t>& bytes) : data_(bytes.data()), size_(bytes.size()) {}
+
+  bool ok() const { return ok_; }
+  size_t offset() const { return pos_; }
+  size_t remaining() const { return size_ - pos_; }
+  const std::string& error() const { return error_; }
+  void Fail(const std::string& what);
+
+  template <class... Ts>
+  void operator()(Ts&... fields) {
+    (Field(fields), ...);
+  }
+
+  void Field(uint8_t& v) { Raw(&v, 1); }
+  void Field(int8_t& v) { Raw(&v, 1); }
+  void Field(int16_t& v) { Raw(&v, 2); }
+  void Field(uint16_t& v) { Raw(&v, 2); }
+  void Field(int32_t& v) { Raw(&v, 4); }
+  void Field(uint32_t& v) { Raw(&v, 4); }
+  void Field(float& v) { Raw(&v, 4); }
+  void Field(std::string& s);
+  void Field(Decimal& d);
+  template <class T, size_t N>
+  void Field(std::array<T, N>& a) {
+    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      Raw(a.data(), sizeof(T) * N);
+    } else {
+      for (auto& e : a) Field(e);
+    }
+  }
+  template <class T>
+  void Field(GrowArray<T>& a) {
+    int16_t dims = 0;
+    Field(dims);
+    if (!ok_) return;
+    if (dims == 0) {
+      a.Free();
+      return;
+    }
+    if (dims != 1) return Fail("growable array of " + std::to_string(dims) + " dimensions");
+    int32_t count = 0, lower = 0;
+    Field(count);
+    Field(lower);
+    if (!ok_) return;
+    if (count < 0) return Fail("negative element count");
+    // The upper bound, lower + count - 1, must be a 32-bit index too.
+    if (int64_t(lower) + count - 1 > INT32_MAX || int64_t(lower) - 1 < INT32_MIN) {
+      return Fail("array bounds outside 32 bits");
+    }
+    // Every element takes at least one byte, so a count above the bytes left
+    // can only come from a damaged file.
+    if (static_cast<size_t>(count) > remaining()) return Fail("element count larger than the file");
+    std::vector<T> items(static_cast<size_t>(count));
+    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      if (count > 0) Raw(items.data(), sizeof(T) * items.size());
+      if (!ok_) return;
+    } else {
+      for (auto& e : items) {
+        Field(e);
+        if (!ok_) return;
+      }
+    }
+    a.Assign(lower, std::move(items));
+  }
+  template <Record R>
+  void Field(R& r) {
+    if (ok_) r.Io(*this);
+  }
+
+  // Top-level counts (written alone before the records they count).
+  uint8_t U8() {
+    uint8_t v = 0;
+    Field(v);
+    return v;
+  }
+  int16_t I16() {
+    int16_t v = 0;
+    Field(v);
+    return v;
+  }
+  int32_t I32() {
+    int32_t v = 0;
+    Field(v);
+    return v;
+  }
+
+ private:
+  void Raw(void* out, size_t n);
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
+  bool ok_ = true;
+  std::string error_;
+};
+
+// Appends records to a byte buffer by the same rules.
+struct Writer {
+  std::vector<uint8_t> bytes;
+
+  // Runs of plain fields are gathered and appended at once.
+  template <class... Ts>
+  void operator()(Ts&... fields) {
+    if constexpr (std::endian::native == std::endian::little) {
+      Run run(*this);
+      (run.Put(fields), ...);
+      run.Flush();
+    } else {
+      (Field(fields), ...);
+    }
+  }
+
+  void Field(const uint8_t& v) { Raw(&v, 1); }
+  void Field(const int8_t& v) { Raw(&v, 1); }
+  void Field(const int16_t& v) { Raw(&v, 2); }
+  void Field(const uint16_t& v) { Raw(&v, 2); }
+  void Field(const int32_t& v) { Raw(&v, 4); }
+  void Field(const uint32_t& v) { Raw(&v, 4); }
+  void Field(const float& v) { Raw(&v, 4); }
+  void Field(const std::string& s);
+  void Field(const Decimal& d);
+  template <class T, size_t N>
+  void Field(const std::array<T, N>& a) {
+    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      // Plain little-endian values are already in file order.
+      Raw(a.data(), sizeof(T) * N);
+    } else {
+      for (auto& e : a) Field(e);
+    }
+  }
+  template <class T>
+  void Field(const GrowArray<T>& a) {
+    if (!a.allocated()) {
+      Field(int16_t{0});
+      return;
+    }
+    Field(int16_t{1});
+    Field(a.count());
+    Field(a.lower());
+    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      if (!a.items().empty()) Raw(a.items().data(), sizeof(T) * a.items().size());
+    } else {
+      for (auto& e : a.items()) Field(e);
+    }
+  }
+  template <Record R>
+  void Field(const R& r) {
+    // The field description takes non-const references; writing only reads them.
+    const_cast<R&>(r).Io(*this);
+  }
+
+  void U8(uint8_t v) { Field(v); }
+  void I16(int16_t v) { Field(v); }
+  void I32(int32_t v) { Field(v); }
+
+ private:
+  struct Run {
+    explicit Run(Writer& writer) : w(writer) {}
+    Writer& w;
+    uint8_t buf[256];  // filled before it is read
+    size_t used = 0;
+    template <class T>
+    void Put(const T& f) {
+      if constexpr (PlainBytes<T>::value && sizeof(T) <= sizeof(buf)) {
+        if (used + sizeof(T) > sizeof(buf)) Flush();
+        std::memcpy(buf + used, &f, sizeof(T));
+        used += sizeof(T);
+      } else {
+        Flush();
+        w.Field(f);
+      }
+    }
+    void Flush() {
+      if (used) w.Raw(buf, used);
+      used = 0;
+    }
+  };
+
+  void Raw(const void* p, size_t n) {
+    auto* b = static_cast<const uint8_t*>(p);
+    if (bytes.capacity() - bytes.size() < n) bytes.reserve(2 * bytes.capacity() + n + 256);
+    size_t at = bytes.size();
+    bytes.resize(at + n);
+    std::memcpy(bytes.data() + at, b, n);
+  }
+};
+
+// Decodes one record from a whole buffer; false (and the reason) when the
+// buffer is short or damaged. Bytes after the record are ignored.
+template <class R>
+bool Decode(const std::vector<uint8_t>& bytes, R& out, std::string* error = nullptr) {
+  Reader r(bytes);
+  R tmp{};
+  r(tmp);
+  if (!r.ok()) {
+    if (error) *error = r.error();
+    return false;
+  }
+  out = std::move(tmp);
+  return true;
+}
+
+template <class R>
+std::vector<uint8_t> Encode(const R& rec) {
+  Writer w;
+  w(rec);
+  return std::move(w.bytes);
+}
+
+// Files.
+bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
+// Writes the bytes to a temporary file in the same folder and renames it over
+// `path`, so a reader never sees a half-written file and a failed write
+// leaves the old file whole. False when any step failed.
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+// The same, running `beforeRename` once the temporary file is whole and just
+// before it takes the place of `path` (backups are rotated there).
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
+                     const std::function<void()>& beforeRename);
+// Moves a damaged file to PATH.bad (or .bad2, .bad3, ... when earlier ones
+// exist) so the next save cannot overwrite it; the new file name without its
+// folder, or "" when the move failed.
+std::string MoveAside(const std::string& path);
+
+}  // namespace codec

@@ -1,1 +1,0 @@
-// Module variables and routines of this subsystem are added file by file.

@@ -1,0 +1,61 @@
+// Module inventory: its variables, their reset, and the item windows not
+// built yet.
+#include "items/inventory.h"
+
+namespace inventory {
+
+Item heldItem;
+const Item emptyItem{};
+int32_t heldOrigin = 0;
+std::array<Item, 25> tradeList{};
+int16_t effectRunning = 0;
+int16_t effectSlot = 0;
+int32_t effectSheetX = 0;
+int32_t effectFrames = 0;
+int32_t effectOffsetX = 0;
+float effectCounter = 0;
+int16_t twoHandedWorn = 0;
+int16_t overallWorn = 0;
+
+// ------------------------------------------------------------ not built yet
+
+void RecordCollectionCard(int16_t) {}
+// Filled in by the character window.
+void DrawCharacterWindow() {}
+void CharacterWindowMouseDown(int32_t) {}
+void CharacterWindowMouseUp(int32_t) {}
+void UseHeldBookOrArtifact() {}
+// Filled in by the shop and trade window.
+void DrawShopWindow() {}
+void ShopWindowMouseDown() {}
+void ShopWindowMouseUp() {}
+void CancelTrade() {}
+// Filled in by the stash window.
+void DrawStashWindow() {}
+void StashWindowMouseDown() {}
+void StashWindowMouseUp() {}
+
+// Every variable of the module back to its value at start.
+void Reset() {
+  heldItem = {};
+  heldOrigin = 0;
+  tradeList = {};
+  effectRunning = 0;
+  effectSlot = 0;
+  effectSheetX = 0;
+  effectFrames = 0;
+  effectOffsetX = 0;
+  effectCounter = 0;
+  twoHandedWorn = 0;
+  overallWorn = 0;
+  level = 0;
+  job = 0;
+  gender = 0;
+  totalStr = 0;
+  totalDex = 0;
+  totalInt = 0;
+  totalLuk = 0;
+  scrollSpeed = 0;
+}
+
+}  // namespace inventory

@@ -1,0 +1,203 @@
+// The record codec against byte fixtures written by hand.
+#include "base/codec.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/tables.h"
+#include "items/item.h"
+#include "tests/support/byte_fixture.h"
+
+using codec::Decimal;
+using codec::GrowArray;
+using testing_support::Bytes;
+
+namespace {
+
+using testing_support::ExpectRoundTrip;
+using testing_support::Put16;
+using testing_support::Put32;
+
+struct TextList {
+  GrowArray<std::string> items;
+  template <class IO>
+  void Io(IO& io) {
+    io(items);
+  }
+};
+
+struct DecimalList {
+  GrowArray<Decimal> d;
+  template <class IO>
+  void Io(IO& io) {
+    io(d);
+  }
+};
+
+}  // namespace
+
+TEST(Codec, UnallocatedArrayIsTwoZeroBytes) {
+  GrowArray<int32_t> a;
+  Bytes fixture = {0x00, 0x00};
+  ExpectRoundTrip(fixture, a);
+  EXPECT_FALSE(a.allocated());
+}
+
+TEST(Codec, AllocatedEmptyTextElementIsLengthZero) {
+  Bytes fixture;
+  Put16(fixture, 1);  // one dimension
+  Put32(fixture, 2);  // two elements
+  Put32(fixture, 1);  // lower bound 1
+  Put16(fixture, 0);  // ""
+  Put16(fixture, 2);
+  fixture.push_back('o');
+  fixture.push_back('k');
+  TextList t;
+  ExpectRoundTrip(fixture, t);
+  ASSERT_TRUE(t.items.allocated());
+  EXPECT_EQ(t.items.lower(), 1);
+  EXPECT_EQ(t.items[1], "");
+  EXPECT_EQ(t.items[2], "ok");
+}
+
+TEST(Codec, DecimalFiveBillion) {
+  // tag 14, scale 0, sign 0, hi 0, lo 705032704, mid 1
+  Bytes fixture;
+  Put16(fixture, 14);
+  fixture.push_back(0);
+  fixture.push_back(0);
+  Put32(fixture, 0);
+  Put32(fixture, 705032704);
+  Put32(fixture, 1);
+  Decimal d;
+  ExpectRoundTrip(fixture, d);
+  EXPECT_EQ(d.ToString(), "5000000000");
+  EXPECT_TRUE(d.SameBits(Decimal::FromInt(5000000000LL)));
+}
+
+TEST(Codec, EmptyDecimalIsTagZeroOnly) {
+  Decimal d;
+  Bytes fixture = {0, 0};
+  ExpectRoundTrip(fixture, d);
+  EXPECT_TRUE(d.IsEmpty());
+  EXPECT_EQ(d.Whole().ToString(), "0");
+}
+
+TEST(Codec, ByteTextLayout) {
+  Bytes fixture;
+  Put16(fixture, 1);
+  Put32(fixture, 3);
+  Put32(fixture, 1);
+  for (char c : std::string("Axe")) fixture.push_back(uint8_t(c));
+  fixture.push_back(3);
+  ByteText t;
+  ExpectRoundTrip(fixture, t);
+  EXPECT_EQ(t.ToString(), "Axe");
+  // A text never allocated: the 16-bit 0 and the length byte.
+  ByteText never;
+  EXPECT_EQ(codec::Encode(never), (Bytes{0, 0, 0}));
+}
+
+TEST(Codec, ItemAndTemplateSizes) {
+  for (int n : {0, 1, 7}) {
+    for (int m : {0, 12}) {
+      ItemTemplate t;
+      t.name = ByteText::FromString(std::string(size_t(n), 'n'));
+      t.description = ByteText::FromString(std::string(size_t(m), 'd'));
+      t.id = 3201;
+      t.stats[15] = -7;
+      t.variance[0] = 9;
+      Bytes templ = codec::Encode(t);
+      Bytes item = codec::Encode(static_cast<const Item&>(t));
+      EXPECT_EQ(item.size(), size_t(107 + n + m));
+      EXPECT_EQ(templ.size(), size_t(123 + n + m));
+      ItemTemplate back;
+      ExpectRoundTrip(templ, back);
+      EXPECT_EQ(back.id, 3201);
+      EXPECT_EQ(back.stats[15], -7);
+      EXPECT_EQ(back.variance[0], 9);
+    }
+  }
+}
+
+TEST(Codec, ItemFieldOrderByHand) {
+  // An item with no texts: the fields after the two texts, written by hand.
+  Bytes fixture = {0, 0, 0, 0, 0, 0};                           // name, description: unallocated + length 0
+  for (int j = 0; j < 6; ++j) Put16(fixture, j == 2 ? -1 : 0);  // jobFlags
+  Put16(fixture, 12);                                           // reqLevel
+  for (int j = 0; j < 4; ++j) Put16(fixture, j + 1);            // STR DEX INT LUK
+  float q = 0.5f;
+  uint8_t qb[4];
+  std::memcpy(qb, &q, 4);
+  fixture.insert(fixture.end(), qb, qb + 4);
+  Put32(fixture, 1000);  // buyPrice
+  Put32(fixture, 3);     // count
+  Put32(fixture, 500);   // sellPrice
+  Put16(fixture, 201);   // id
+  Put16(fixture, 17);    // icon
+  for (int j = 0; j < 16; ++j) Put16(fixture, j);
+  for (int j = 0; j < 11; ++j) fixture.push_back(uint8_t(j + 1));  // type .. reserved
+  Item it;
+  ExpectRoundTrip(fixture, it);
+  EXPECT_EQ(it.jobFlags[2], -1);
+  EXPECT_EQ(it.reqLuk, 4);
+  EXPECT_EQ(it.quality, 0.5f);
+  EXPECT_EQ(it.id, 201);
+  EXPECT_EQ(it.stats[9], 9);
+  EXPECT_EQ(it.type, 1);
+  EXPECT_EQ(it.reserved, 11);
+}
+
+TEST(Codec, DamagedInputIsRejected) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  Bytes twoDims, negative, huge, badTag, shortText;
+  Put16(twoDims, 2);
+  Put16(negative, 1);
+  Put32(negative, -1);
+  Put32(negative, 0);
+  Put16(huge, 1);
+  Put32(huge, 1000000);
+  Put32(huge, 1);
+  Put16(badTag, 1);
+  Put32(badTag, 1);
+  Put32(badTag, 0);
+  Put16(badTag, 5);  // a decimal of tag 5
+  Put16(shortText, 1);
+  Put32(shortText, 1);
+  Put32(shortText, 0);
+  Put16(shortText, 40);  // a text of 40 bytes with 1 byte left
+  shortText.push_back('x');
+  for (const Case& c :
+       {Case{"truncated", {1}}, Case{"two dimensions", twoDims}, Case{"negative count", negative},
+        Case{"huge count", huge}, Case{"short text", shortText}}) {
+    TextList t;
+    codec::Reader r(c.bytes);
+    r(t);
+    EXPECT_FALSE(r.ok()) << c.what;
+    EXPECT_NE(r.error().find("at byte"), std::string::npos) << c.what;
+  }
+  DecimalList d;
+  codec::Reader r(badTag);
+  r(d);
+  EXPECT_FALSE(r.ok());
+}
+
+TEST(Decimal, Arithmetic) {
+  Decimal a = Decimal::FromInt(1500), b = Decimal::FromDouble(0.25, 2);
+  EXPECT_EQ((a + b).ToString(), "1500.25");
+  EXPECT_EQ((b - a).ToString(), "-1499.75");
+  EXPECT_EQ((a * 3).ToString(), "4500");
+  EXPECT_EQ(Decimal::FromDouble(7.75, 2).Whole().ToString(), "7");
+  EXPECT_EQ(Decimal::FromDouble(-7.75, 2).Whole().ToString(), "-7");
+  EXPECT_TRUE(b < a);
+  EXPECT_TRUE(Decimal() < b);
+  EXPECT_EQ(Decimal::Compare(Decimal(), Decimal::FromInt(0)), 0);
+  EXPECT_EQ(Decimal::FromInt(-5).ToInt64(), -5);
+  // Large values give up fraction digits, not their size; only values past
+  // 96 bits saturate.
+  EXPECT_DOUBLE_EQ(Decimal::FromDouble(1e25, 4).ToDouble(), 1e25);
+  EXPECT_DOUBLE_EQ(Decimal::FromDouble(-3e26, 4).ToDouble(), -3e26);
+  EXPECT_EQ(Decimal::FromDouble(1e30, 4).ToString(), "79228162514264337593543950335");
+}

@@ -1,0 +1,38 @@
+# The layer rule: a file of the game includes headers of its own layer and
+# of the layers below it, never of a higher one; and only platform/ includes
+# SDL's headers. Run with -DSOURCE=<the source tree>; fails naming each
+# offending include.
+set(layer_platform 0)
+set(layer_base 0)
+set(layer_engine 1)
+set(layer_world 2)
+set(layer_items 2)
+set(layer_story 2)
+set(layer_editors 2)
+set(layer_shell 3)
+set(folders platform base engine world items story editors shell)
+
+set(faults "")
+foreach(folder ${folders})
+  file(GLOB_RECURSE files ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    file(RELATIVE_PATH name ${SOURCE} ${file})
+    foreach(line ${includes})
+      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/")
+        set(target ${CMAKE_MATCH_1})
+        if(DEFINED layer_${target} AND layer_${target} GREATER layer_${folder})
+          list(APPEND faults "${name} (${folder}) includes a higher layer: ${line}")
+        endif()
+      elseif(line MATCHES "#[ \t]*include[ \t]*<SDL" AND NOT folder STREQUAL "platform")
+        list(APPEND faults "${name} includes SDL outside platform/: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "Includes against the layers:\n${text}")
+endif()
+message(STATUS "Every include keeps to the layers")

@@ -1,0 +1,70 @@
+// The fade state machine that sequences map changes, the start of the game
+// and scripted fades, run at the end of every frame with the menu bar and
+// the cursor.
+#include <algorithm>
+
+#include "engine/core.h"
+#include "engine/engine_d2d.h"
+#include "story/npc.h"
+#include "world/login.h"
+#include "world/map.h"
+#include "world/skills.h"
+
+namespace map {
+
+int16_t fadeState = 0;
+float fadeLevel = 0;
+int16_t fadeQuest = 0;
+int32_t fadeProgressAction = 0;
+
+void UpdateFadeAndMenuBar() {
+  // Nothing can be hovered on a bar that is not drawn this frame.
+  hoveredMenuButton = 0;
+  if (fadeState == 0) {
+    DrawMenuBar();
+    if (core::engine) core::engine->mouse(skills::effectValues[8] == 1);
+    return;
+  }
+  if (fadeState == 2) {
+    fadeLevel += 0.09f;
+    if (fadeLevel > 1) {
+      fadeLevel = 1;
+      login::PrepareCharacter();
+    }
+  }
+  if (fadeState == 4) {
+    fadeLevel += fadeStep;
+    if (fadeLevel > 1) LoadPendingMap();
+  }
+  if (fadeState == 5) {
+    fadeLevel -= fadeStep;
+    if (fadeLevel <= 0) {
+      fadeLevel = 0;
+      fadeState = 0;
+    }
+  }
+  if (fadeState == 7) {
+    fadeLevel -= 0.03f;
+    if (fadeLevel < 0) {
+      fadeLevel = 0;
+      fadeState = 0;
+    }
+  }
+  if (fadeState == 6) {
+    fadeLevel += 0.03f;
+    if (fadeLevel > 1) {
+      fadeLevel = 1;
+      fadeState = 7;
+      npc::ApplyProgressAction(fadeProgressAction, 0);
+      npc::StartEntryByQuestId(fadeQuest, -1);
+    }
+  }
+  if (core::engine) {
+    // Levels above 1 draw as fully black.
+    core::engine->brushalpha(11, std::clamp(fadeLevel, 0.0f, 1.0f));
+    core::engine->FillRectangle(0, 0, 800, 600, 11, 0);
+  }
+  if (fadeState == 3) npc::LoadStoryChunk();
+}
+
+}  // namespace map
