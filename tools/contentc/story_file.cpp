@@ -576,17 +576,25 @@ class Compiler {
         if (a.empty() || a.size() > 3) e.Fail("a MISSION has 1 to 3 goals");
         c.args.Allocate(1, static_cast<int32_t>(a.size()));
         for (size_t i = 0; i < a.size(); ++i) {
-          std::istringstream in(a[i]);
-          std::string kind, first, second;
-          in >> kind >> first >> second;
+          // "kill MOB x N", "hold ITEM x N", "pay N", "cond A B"
+          size_t space = a[i].find(' ');
+          std::string kind = a[i].substr(0, space);
+          std::string rest = space == std::string::npos ? std::string() : a[i].substr(space + 1);
           CommandArg& g = c.args[static_cast<int32_t>(i + 1)];
           g.kind = static_cast<uint8_t>(CodeOf(kGoalKinds, kind, e, "goal"));
-          if (g.kind == 0)
-            g.id = Mob(first, e), g.amount = static_cast<int16_t>(ParseInt(second, 1, 32767, e));
-          if (g.kind == 1)
-            g.id = Item(first, e), g.amount = static_cast<int16_t>(ParseInt(second, 1, 32767, e));
-          if (g.kind == 2) g.id = static_cast<int32_t>(ParseInt(first, 1, INT32_MAX, e)), g.amount = 1;
-          if (g.kind == 3) {
+          if (g.kind <= 1) {
+            size_t x = rest.rfind(" x ");
+            if (x == std::string::npos) e.Fail("write the goal as \"" + kind + " NAME x COUNT\"");
+            std::string what = rest.substr(0, x);
+            g.id = g.kind == 0 ? Mob(what, e) : Item(what, e);
+            g.amount = static_cast<int16_t>(ParseInt(rest.substr(x + 3), 1, 32767, e));
+          } else if (g.kind == 2) {
+            g.id = static_cast<int32_t>(ParseInt(rest, 1, INT32_MAX, e));
+            g.amount = 1;
+          } else {
+            std::istringstream in(rest);
+            std::string first, second;
+            in >> first >> second;
             g.id = static_cast<int32_t>(ParseInt(first, -32768, 32767, e)) & 0xffff;
             g.amount = static_cast<int16_t>(ParseInt(second, -32768, 32767, e));
           }
@@ -1096,8 +1104,8 @@ class Decompiler {
       case CommandType::Mission:
         for (const CommandArg& g : c.args) {
           o << " | " << NameOf(kGoalKinds, g.kind) << " ";
-          if (g.kind == 0) o << g.id << " " << g.amount;
-          if (g.kind == 1) o << Item(g.id) << " " << g.amount;
+          if (g.kind == 0) o << g.id << " x " << g.amount;
+          if (g.kind == 1) o << Item(g.id) << " x " << g.amount;
           if (g.kind == 2) o << g.id;
           if (g.kind == 3) o << static_cast<int16_t>(g.id) << " " << g.amount;
         }
