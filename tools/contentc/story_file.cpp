@@ -355,11 +355,8 @@ class Compiler {
         b.alignment = static_cast<uint8_t>(CodeOf(kAlignments, Field(f, 0, e), e, "alignment"));
         std::vector<Cell> cells = ParseText(Field(f, 1, e), e, true);
         b.text.Allocate(0, static_cast<int32_t>(cells.size()) - 1);
-        b.lineCount = 1;
-        for (size_t c = 0; c < cells.size(); ++c) {
-          b.text[static_cast<int32_t>(c)] = cells[c];
-          if (cells[c].attribute == CellAttr::LineBreak) ++b.lineCount;
-        }
+        for (size_t c = 0; c < cells.size(); ++c) b.text[static_cast<int32_t>(c)] = cells[c];
+        b.lineCount = static_cast<int16_t>(BubbleLines(cells));
       }
     }
     return n;
@@ -416,6 +413,22 @@ class Compiler {
       }
     }
     return cells;
+  }
+
+  // The lines of a balloon as it is drawn: broken at line breaks and before
+  // a glyph that would reach 87 px (font 1).
+  static int32_t BubbleLines(const std::vector<Cell>& cells) {
+    int32_t lines = 1, width = 0;
+    for (const Cell& c : cells) {
+      if (c.attribute == CellAttr::LineBreak) {
+        ++lines, width = 0;
+        continue;
+      }
+      int32_t w = Advance(1, c.glyph);
+      if (width + w >= 87 && width > 0) ++lines, width = 0;
+      width += w;
+    }
+    return lines;
   }
 
   static int32_t Advance(int32_t font, int32_t glyph) {

@@ -150,6 +150,21 @@ Canvas PortraitSheet(const Look& l, int32_t centre) {
   return c;
 }
 
+// The same sheet drawn smaller: each cell scaled by `scale` about the bottom
+// of the cell, the figure's centre moved to `centre`.
+Canvas Smaller(const Canvas& full, float scale, int32_t centre) {
+  Canvas c(full.width(), full.height());
+  for (int32_t y = 0; y < c.height(); ++y)
+    for (int32_t x = 0; x < c.width(); ++x) {
+      int32_t ox = x / 800 * 800, oy = y / 600 * 600;
+      float sx = 400 + static_cast<float>(x - ox - centre) / scale;
+      float sy = 600 - static_cast<float>(600 - (y - oy)) / scale;
+      if (sx < 0 || sy < 0 || sx >= 800 || sy >= 600) continue;
+      c.Set(x, y, full.Get(ox + static_cast<int32_t>(sx), oy + static_cast<int32_t>(sy)));
+    }
+  return c;
+}
+
 // The village as event pictures: row 0 the village by day and the well close
 // by; row 1 the village at dusk and an overlay of lanterns (clear around
 // them) that goes over the well.
@@ -232,7 +247,7 @@ std::vector<PictureJob> StoryPictures() {
       {"SD\\Wren", [] { return PortraitSheet(kWren, 400); }},
       {"SD\\Tavi", [] { return PortraitSheet(kTavi, 400); }},
       // The player's portrait stands at the left, beside the text from x 200.
-      {"SD\\MC", [] { return PortraitSheet(kPlayer, 100); }},
+      {"SD\\MC", [] { return Smaller(PortraitSheet(kPlayer, 400), 0.55f, 90); }},
       {"EVENT\\Village", VillageEvents},
       {"EVENT\\Fireflies", FireflyFrames},
       {"EVENT\\Spark", SparkStrip},
