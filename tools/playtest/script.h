@@ -20,6 +20,8 @@ enum class Verb {
   ExpectMessage,     // expect message TEXT
   ExpectNoMessages,  // expect no-messages
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
+  ExpectTalk,        // expect talk NPC (the NPC whose entry runs, by its key)
+  ExpectPage,        // expect page N (the dialogue page shown: live, or in the history)
   Quit,
 };
 
