@@ -10,6 +10,8 @@
 #include "items/item_manager.h"
 #include "story/npc.h"
 #include "tests/content/built_content.h"
+#include "tests/support/temp_dir.h"
+#include "tools/contentc/asset_check.h"
 #include "tools/contentc/story_file.h"
 
 namespace fs = std::filesystem;
@@ -135,4 +137,36 @@ TEST(StoryCompiler, MarkupBecomesTheCellsOfThePage) {
                             {'^' - 32, 2}};
   EXPECT_EQ(d.cells.items(), want);
   EXPECT_EQ(d.links[1].targetId, Symbols().itemIds.at("SPRING WATER"));
+}
+
+TEST(StoryCheck, FollowsEveryPictureSpriteAndMapTheStoryNames) {
+  testing_support::TempDir dir;
+  std::string data = dir.path() + "data";
+  fs::create_directories(data + "/ui");
+  for (const char* f : {"ui/ui_editor.dat", "ui/ui_items.dat"})
+    fs::copy_file(BuildDir() + "/data/" + f, data + "/" + f);
+  fs::copy(BuildDir() + "/data/world", data + "/world", fs::copy_options::recursive);
+  fs::copy(BuildDir() + "/data/map", data + "/map", fs::copy_options::recursive);
+  auto story = Compile(
+      "[story]\nclasses = 1\n[quest Q]\nid = 3\n[portrait 1]\nsheet = Nobody\n"
+      "[npc ANN]\nmap = map\\Greenvale\\Brookhollow\nat = 10 | 20\n[entry ANN Q]\n[page ANN Q]\n"
+      "scene.1 = SD | 2 | 0 | 0 | 0\nscene.2 = MC | 0\ntext = hi\n");
+  story.npcs[1].look.hasSprite = -1;
+  story.npcs[1].look.spriteName = "ANN";
+  codec::WriteFileAtomic(data + "/ui/ui_story1.dat", content::EncodeStoryFile(story));
+  codec::WriteFileAtomic(data + "/ui/ui_sd.dat", codec::Encode(story.images));
+  dir.Write("dev/npcmap/Greenvale/Nowhere.txt", "BOB,1,2\n");
+  content::CheckOptions o;
+  o.dataDir = data;
+  o.devDir = dir.path() + "dev";
+  content::CheckReport r;
+  content::CheckStoryFiles(o, r);
+  std::string all;
+  for (const std::string& p : r.problems) all += p + "\n";
+  for (const char* want :
+       {"portrait sheet 1 \"SD\\Nobody\" is missing", "NPC ANN: sprite sheet \"npc\\ANN\" is missing",
+        "NPC ANN: chibidata", "no portrait 2", "the player's portrait \"SD\\MC\" is missing",
+        "seed file Greenvale\\Nowhere: map", "seed BOB: chibidata"}) {
+    EXPECT_NE(all.find(want), std::string::npos) << want << "\n" << all;
+  }
 }

@@ -44,3 +44,15 @@ std::string DecompileStory(const std::vector<uint8_t>& storyBytes, const std::ve
                            const std::vector<int32_t>& classes, const StorySymbols& symbols);
 
 }  // namespace content
+
+namespace content {
+
+struct CheckOptions;
+struct CheckReport;
+// The content check of the story: every story file and the picture lists
+// decode, and every map, sprite sheet, chibidata text, portrait, event
+// picture, item and NPC they name exists; so do the names of the
+// developer seed files.
+void CheckStoryFiles(const CheckOptions& options, CheckReport& report);
+
+}  // namespace content
