@@ -56,6 +56,53 @@ enum : int32_t {
 };
 }
 
+// The values of core::loopCode: what the main loop does between frames.
+namespace LoopCode {
+enum : uint8_t {
+  Run = 0,
+  PresentFailedAgain = 98,  // the same as PresentFailed (nothing sets it)
+  PresentFailed = 99,       // wait for the foreground, then restart the renderer
+  SwitchToSoftware = 198,   // render type 1, then restart
+  SwitchToHardware = 199,   // render type 0, then restart
+  Quit = 200,
+};
+}
+
+// Input codes used by name: the mouse buttons, the virtual-key numbers, and
+// the codes the right Shift, Ctrl and Alt keys are given.
+namespace Key {
+enum : int16_t {
+  LeftButton = 1,
+  RightButton = 2,
+  MiddleButton = 4,
+  Backspace = 8,
+  RightAlt = 11,
+  Enter = 13,
+  RightControl = 14,
+  RightShift = 15,
+  Shift = 16,
+  Control = 17,
+  Alt = 18,
+  Pause = 19,
+  Escape = 27,
+  Space = 32,
+  PageUp = 33,
+  PageDown = 34,
+  End = 35,
+  Home = 36,
+  Left = 37,
+  Up = 38,
+  Right = 39,
+  Down = 40,
+  Delete = 46,
+  LeftWindows = 91,
+  RightWindows = 92,
+  NumLock = 144,
+  ScrollLock = 145,
+  Menu = 255,  // the developer key beside the Windows keys
+};
+}
+
 // KeyMap action numbers.
 namespace Action {
 enum : int {
@@ -90,6 +137,11 @@ enum : int {
 
 namespace core {
 
+// The game's frame: every screen is drawn into 800 x 600 pixels, presented
+// scaled into the window's drawing area.
+constexpr int32_t kFrameWidth = 800;
+constexpr int32_t kFrameHeight = 600;
+
 // Start-up values.
 extern int32_t refreshRate;
 extern Resolution desktopSize;
@@ -108,6 +160,8 @@ extern bool hardwareUnsupported;
 // Main loop.
 extern uint8_t loopCode;
 extern int32_t frameCounter;
+// Set on the frame where the frame counter wrapped to 0 (once a second).
+extern bool secondTick;
 extern bool blink;
 extern bool titleHover;
 extern bool upHeld, downHeld, leftHeld, rightHeld;

@@ -1,8 +1,8 @@
 // Module core, its engine-wide part: the variables and their reset, the
 // shell's routine table, and the critical message.
-#include "engine/core.h"
-
 #include <cstdio>
+
+#include "engine/core.h"
 
 namespace core {
 
@@ -23,6 +23,7 @@ bool hardwareUnsupported = false;
 
 uint8_t loopCode = 0;
 int32_t frameCounter = 0;
+bool secondTick = false;
 bool blink = false;
 bool titleHover = false;
 bool upHeld = false, downHeld = false, leftHeld = false, rightHeld = false;
@@ -46,7 +47,7 @@ bool shopAction = false;
 int32_t previousScreen = 0;
 int32_t mapBaseScreen = 0;
 
-int32_t areaX = 2, areaY = 13, areaWidth = 800, areaHeight = 600;
+int32_t areaX = 2, areaY = 13, areaWidth = kFrameWidth, areaHeight = kFrameHeight;
 float mouseScaleX = 1, mouseScaleY = 1;
 int32_t clientWidth = 0, clientHeight = 0;
 bool dragging = false;
@@ -100,6 +101,7 @@ void Reset() {
   hardwareUnsupported = false;
   loopCode = 0;
   frameCounter = 0;
+  secondTick = false;
   blink = false;
   titleHover = false;
   upHeld = false;
@@ -129,8 +131,8 @@ void Reset() {
   mapBaseScreen = 0;
   areaX = 2;
   areaY = 13;
-  areaWidth = 800;
-  areaHeight = 600;
+  areaWidth = kFrameWidth;
+  areaHeight = kFrameHeight;
   mouseScaleX = 1;
   mouseScaleY = 1;
   clientWidth = 0;

@@ -97,13 +97,13 @@ bool TakeOffUnmetItems();
 // Weapon kinds with rules of their own: a katara is worn in the shield slot
 // and pairs only with a dagger.
 inline bool IsKatara(const Item& it) {
-  return it.type == 1 && it.kind == 17;
+  return it.type == ItemType::Weapon && it.kind == ItemKind::Katara;
 }
 inline bool IsDagger(const Item& it) {
-  return it.type == 1 && it.kind == 10;
+  return it.type == ItemType::Weapon && it.kind == ItemKind::Dagger;
 }
 inline bool IsTwoHanded(const Item& it) {
-  return it.type == 1 && it.tier > 4;
+  return it.type == ItemType::Weapon && it.tier > 4;
 }
 
 // Starts the success or failure animation over a slot.

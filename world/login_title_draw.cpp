@@ -64,7 +64,7 @@ void DrawCard(int32_t slot) {
   const Character& ch = characters[static_cast<size_t>(slot)];
   int32_t x = FigureX(slot) + 19 - kCard.w / 2;
   if (x < 0) x = 0;
-  if (x + kCard.w > 800) x = 800 - kCard.w;
+  if (x + kCard.w > core::kFrameWidth) x = core::kFrameWidth - kCard.w;
   const int32_t y = kNameTagY + 36;
   DrawPanelCell(titleImages[0], kCard, x, y);
   const int32_t sy = y - core::cameraY;

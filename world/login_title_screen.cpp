@@ -61,7 +61,7 @@ void EnterTitleScreen() {
     titleImages[1] = core::engine->LoadImage("map\\login\\Login (effect)", 0, 0, w, h);
   }
   chibiManager::LoadChibiData();
-  map::fadeState = 0;
+  map::fadeState = map::Fade::None;
   map::SetMenuBarMode(5);
   core::screen = 18;
   core::cameraX = 0;

@@ -106,7 +106,7 @@ void DrawMenuBar() {
 
 void MenuBarMouseDown(int32_t code) {
   pressedMenuButton = 0;
-  if (code == 1) pressedMenuButton = hoveredMenuButton;
+  if (code == Key::LeftButton) pressedMenuButton = hoveredMenuButton;
 }
 
 void MenuBarMouseUp(int32_t) {

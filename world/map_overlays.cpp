@@ -19,7 +19,7 @@ void DrawBanner() {
     core::engine->Render(7, 275, 10, 0, 2536, 251, 117, 1);
     core::engine->Render(2, 262, 0, 882, MapEvent.bannerIcon * 125, 125, 125, 1);
   }
-  d2d::DrawText(12, MapEvent.bannerTitle, MapEvent.bannerTitleX, 11);
+  d2d::DrawText(d2d::FontNumber::IconText, MapEvent.bannerTitle, MapEvent.bannerTitleX, 11);
   d2d::DrawWrappedOutlinedText(14, MapEvent.bannerText, 390, 36, 275, 476, 130);
 }
 
