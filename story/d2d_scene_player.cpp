@@ -34,18 +34,18 @@ namespace {
 constexpr int32_t kInterfaceAtlas = 2;
 constexpr int32_t kFontAtlas = 5;
 constexpr int32_t kLayerCount = 8;
-constexpr int32_t kCutWidth = 800;
-constexpr int32_t kCutHeight = 600;
+constexpr int32_t kCutWidth = core::kFrameWidth;
+constexpr int32_t kCutHeight = core::kFrameHeight;
 constexpr int32_t kPlayerPortraitTextX = 200;
 constexpr int32_t kPlainTextX = 6;
 constexpr int32_t kTextTop = 480;
 constexpr int32_t kLineHeight = 23;
 constexpr int32_t kTextRight = 793;
 constexpr int32_t kTextBottom = 580;
-constexpr int32_t kTextFont = 19;
-constexpr int32_t kSecondFaceFont = 22;
-constexpr int32_t kCaptionFont = 14;
-constexpr int32_t kTabFont = 18;
+constexpr int32_t kTextFont = FontNumber::PageText;
+constexpr int32_t kSecondFaceFont = FontNumber::PageTextSecond;
+constexpr int32_t kCaptionFont = FontNumber::Outlined;
+constexpr int32_t kTabFont = FontNumber::NameTab;
 
 float continuePhase = 0;
 

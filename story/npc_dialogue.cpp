@@ -231,7 +231,7 @@ void TalkToNpc(int32_t noFade) {
   QuestState& q = *login::Current().questStates.Get(entry->questId);
   if (entry->outcome.fadeMode >= 2 && noFade == 0) {
     core::screen = Screen::Frozen;
-    map::fadeState = 6;
+    map::fadeState = map::Fade::ScriptedOut;
     map::fadeQuest = entry->questId;
     // The fade only starts the entry: its progress is kept as it is.
     map::fadeProgressAction = kNoAction;
@@ -498,7 +498,7 @@ void RunCommand(int32_t n) {
       if (c.type < 0) break;
       core::screen = Screen::Frozen;
       if (c.value2 != 0) {
-        map::fadeState = 6;
+        map::fadeState = map::Fade::ScriptedOut;
         map::fadeQuest = c.type;
         map::fadeProgressAction = c.value;
       } else {

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int32_t kSlotCount = 9;
 constexpr int32_t kCursorCross = 2;
-constexpr int32_t kNameTagRow = 155;
+constexpr int32_t kNameTagRow = 155;  // the name tag glyphs of font 13
 constexpr int32_t kMenuRowHeight = 17;
 
 // The keywords of the animation lines, in the order of their kinds 1..9,
@@ -562,7 +562,7 @@ void DrawEntryMenu() {
       if (EntryOf(p.ownerNpc, e)->availability == 1) ++rows;
     }
     int32_t y = baseY + l.frameHeight + 24 - l.anchorY;
-    if (y + kMenuRowHeight * rows > 600) y = y - kMenuRowHeight * rows - 19;
+    if (y + kMenuRowHeight * rows > core::kFrameHeight) y = y - kMenuRowHeight * rows - 19;
     const Character& ch = login::Current();
     for (int32_t e = 1; e <= EntryCountOf(p.ownerNpc); ++e) {
       const Entry* entry = EntryOf(p.ownerNpc, e);

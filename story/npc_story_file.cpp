@@ -32,7 +32,7 @@ namespace {
 // spread over the frames of the loading fade.
 constexpr int32_t kChunkedFrom = 100;
 constexpr int32_t kChunkSize = 6;
-constexpr int16_t kStoryLoadingFade = 3;
+constexpr int16_t kStoryLoadingFade = map::Fade::LoadingStory;
 
 // The file being read by a chunked load, and where the reader stands.
 struct PendingLoad {
@@ -75,7 +75,7 @@ bool ReadRecord(int32_t n) {
 // Ends a load: the tail, then the game entry, exactly once.
 void FinishLoad() {
   ReadStoryTail();
-  map::fadeState = 0;
+  map::fadeState = map::Fade::None;
   enterGame();
   storyDirty = false;
 }
@@ -203,7 +203,7 @@ void LoadStoryChunk() {
       RejectFile(pending.path, pending.reader->error(), pending.reader->offset());
       pending = PendingLoad{};
       storyLoaded = 0;
-      map::fadeState = 0;
+      map::fadeState = map::Fade::None;
       enterGame();
       storyDirty = false;
       return;

@@ -24,6 +24,7 @@
 #include "base/codec.h"
 #include "base/random.h"
 #include "engine/core.h"
+#include "engine/d2d.h"
 #include "engine/engine_loader.h"
 #include "engine/table_files.h"
 #include "items/item_manager.h"
@@ -38,9 +39,9 @@ constexpr int32_t kLinesPerPage = 5;
 constexpr int32_t kTextRight = 793;
 constexpr int32_t kPlainTextX = 6;
 constexpr int32_t kPortraitTextX = 200;
-constexpr int32_t kTextFont = 19;
-constexpr int32_t kSecondFaceFont = 22;
-constexpr int32_t kCaptionFont = 14;
+constexpr int32_t kTextFont = d2d::FontNumber::PageText;
+constexpr int32_t kSecondFaceFont = d2d::FontNumber::PageTextSecond;
+constexpr int32_t kCaptionFont = d2d::FontNumber::Outlined;
 // Room kept for the character's name where a text says "$$".
 constexpr const char* kNameRoom = "MMMMMMMMMMMM";
 
