@@ -228,7 +228,14 @@ int32_t DefineNpc(const std::string& name, int32_t x, int32_t y, int32_t range, 
       name.size() >= 2 && name[name.size() - 2] == '.' ? name.substr(0, name.size() - 2) : name;
   for (char& c : display) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   rec->look.displayName = display;
-  if (EngineLoader::AssetExists("npc\\" + name + ".png")) {
+  // The name becomes part of file names: only a plain name may name files.
+  bool plainName = !name.empty() && name.find("..") == std::string::npos &&
+                   std::all_of(name.begin(), name.end(), [](char c) {
+                     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+                   });
+  if (!plainName) {
+    rec->look.hasSprite = 0;
+  } else if (EngineLoader::AssetExists("npc\\" + name + ".png")) {
     rec->look.hasSprite = -1;
     rec->look.spriteName = name;
   } else if (EngineLoader::FileExists(core::dataFolder + "npc\\" + display + ".png")) {
@@ -245,7 +252,7 @@ int32_t DefineNpc(const std::string& name, int32_t x, int32_t y, int32_t range, 
   rec->look.patrolLeft = static_cast<int16_t>(x - range);
   rec->look.patrolRight = static_cast<int16_t>(x + range);
   std::vector<uint8_t> text;
-  EngineLoader::LoadTextAsset("chibidata\\" + name, text, false);
+  if (plainName) EngineLoader::LoadTextAsset("chibidata\\" + name, text, false);
   ParseChibidata(text, rec->look);
   return index;
 }

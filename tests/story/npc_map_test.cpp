@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "engine/core.h"
 #include "base/random.h"
+#include "engine/core.h"
 #include "story/npc.h"
 #include "tests/engine/render_rig.h"
 #include "tests/support/fake_platform.h"
@@ -201,6 +201,11 @@ TEST(NpcDefinition, NamesSpritesAndSeedFiles) {
   EXPECT_EQ(bob.look.hasSprite, 0);
   // Seeds already on the map are not defined twice.
   EXPECT_FALSE(npc::ImportMapNpcSeeds());
+  // A name that would leave the folders names no files.
+  dir.Write("data/npc/x.png", "x");
+  int32_t odd = npc::DefineNpc("../npc/x", 1, 1, 0, 0, 0);
+  EXPECT_EQ(npc::npcs[odd].look.hasSprite, 0);
+  EXPECT_EQ(npc::npcs[odd].look.frameWidth, 0);
 }
 
 TEST(EntryMenu, OpensAboveTheTagLowOnTheScreen) {
