@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/codec.h"
+#include "base/text_lines.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
 #include "story/d2d_scenes.h"
@@ -24,57 +25,37 @@ std::string ListPath() {
   return found.empty() ? core::dataFolder + "ui/ui_sd.dat" : found;
 }
 
-// Splits a line at every ",".
-std::vector<std::string> SplitFields(const std::string& line) {
-  std::vector<std::string> out(1);
-  for (char c : line) {
-    if (c == ',')
-      out.emplace_back();
-    else if (c != '\r')
-      out.back().push_back(c);
-  }
-  return out;
-}
-
 // A whole number, or false when the text is not one.
 bool WholeNumber(const std::string& s, int32_t& v) {
   size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
   bool negative = i < s.size() && s[i] == '-';
   if (negative) ++i;
-  if (i >= s.size()) return false;
-  int64_t n = 0;
-  for (; i < s.size() && s[i] != ' '; ++i) {
+  if (i >= s.size() || s.size() - i > 6) return false;
+  int32_t n = 0;
+  for (; i < s.size(); ++i) {
     if (s[i] < '0' || s[i] > '9') return false;
     n = n * 10 + (s[i] - '0');
-    if (n > 1000000) return false;
   }
-  v = static_cast<int32_t>(negative ? -n : n);
+  v = negative ? -n : n;
   return true;
 }
 
-// Feeds every line of a developer list to `take`; lines with too few
-// fields, a number that is not one or outside 1..32767 are skipped.
+// Feeds every line of a developer list to `take` (number, fields after it);
+// lines with too few fields, a number that is not one or outside 1..32767
+// are skipped.
 template <class F>
-void MergeList(const std::string& path, size_t fields, F take) {
+void MergeList(const std::string& path, int32_t values, F take) {
   std::vector<uint8_t> bytes;
   if (!EngineLoader::ReadWholeFile(path, bytes)) return;
-  std::string line;
-  auto flush = [&] {
-    std::vector<std::string> f = SplitFields(line);
-    line.clear();
-    int32_t number = 0;
-    if (f.size() < fields || !WholeNumber(f[0], number) || number < 1 || number > kHighestNumber) return;
-    take(number, f);
-  };
-  for (uint8_t b : bytes) {
-    if (b == '\n') {
-      flush();
-    } else {
-      line.push_back(static_cast<char>(b));
-    }
-  }
-  if (!line.empty()) flush();
+  // A last line without its line end counts too.
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes.push_back('\n');
+  textlines::ForEachLine(
+      std::span<const uint8_t>(bytes), textlines::kMapRules, [&](const textlines::Line& l) {
+        int32_t number = 0;
+        if (l.valueCount < values || !WholeNumber(l.keyword, number) || number < 1 || number > kHighestNumber)
+          return;
+        take(number, l);
+      });
 }
 
 }  // namespace
@@ -142,14 +123,14 @@ void LoadSceneImageLists() {
   }
   std::string sd = EngineLoader::ResolvePath(core::devFolder + "sd\\sd.txt");
   if (!sd.empty()) {
-    MergeList(sd, 3, [](int32_t n, const std::vector<std::string>& f) {
+    MergeList(sd, 2, [](int32_t n, const textlines::Line& l) {
       int32_t anchor = 0;
-      if (WholeNumber(f[2], anchor)) SetPortrait(n, f[1], anchor);
+      if (WholeNumber(l.Text(1), anchor)) SetPortrait(n, l.Text(0), anchor);
     });
   }
   std::string ev = EngineLoader::ResolvePath(core::devFolder + "sd\\event.txt");
   if (!ev.empty())
-    MergeList(ev, 2, [](int32_t n, const std::vector<std::string>& f) { SetEventPicture(n, f[1]); });
+    MergeList(ev, 1, [](int32_t n, const textlines::Line& l) { SetEventPicture(n, l.Text(0)); });
 }
 
 void SaveSceneImageLists() {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/round.h"
+#include "base/text_lines.h"
 #include "engine/core.h"
 #include "engine/d2d.h"
 #include "engine/engine_d2d.h"
@@ -30,6 +31,9 @@ int32_t editorPage = 0, editorNpc = 0;
 namespace {
 
 constexpr int32_t kSlotCount = 9;
+// Chibidata lines: a keyword, then at most seven values; the first "="
+// ends the keyword, a later one is an ordinary character.
+constexpr textlines::Rules kChibiRules{textlines::Equals::EndsKeyword, 7};
 constexpr int32_t kCursorCross = 2;
 constexpr int32_t kNameTagRow = 155;  // the name tag glyphs of font 13
 constexpr int32_t kMenuRowHeight = 17;
@@ -38,16 +42,6 @@ constexpr int32_t kMenuRowHeight = 17;
 // and Keep.
 constexpr const char* kAnimKeywords[] = {"Stand", "Hold", "Talk",  "Loop", "Move",
                                          "Once",  "YoYo", "Short", "Blink"};
-
-// The leading number of a text ("12.5abc" is 12.5; text that does not start
-// with a number is 0).
-double LeadingNumber(const std::string& s) {
-  const char* p = s.c_str();
-  while (*p == ' ' || *p == '\t') ++p;
-  char* end = nullptr;
-  double v = std::strtod(p, &end);
-  return end == p ? 0 : v;
-}
 
 float Reciprocal(double v) {
   return v != 0 ? static_cast<float>(1.0 / v) : 0.0f;
@@ -58,10 +52,11 @@ struct ChibiParser {
   float defaultSpeed = 0;
   int32_t nextSlot = 0;
 
-  void Line(const std::vector<std::string>& f) {
-    auto num = [&](size_t i) { return i < f.size() ? LeadingNumber(f[i]) : 0.0; };
-    auto whole = [&](size_t i) { return static_cast<int32_t>(std::trunc(num(i))); };
-    const std::string& key = f[0];
+  // Field 0 is the keyword, field i (1..7) value i - 1.
+  void Line(const textlines::Line& line) {
+    auto num = [&](int32_t i) { return line.Number(i - 1); };
+    auto whole = [&](int32_t i) { return static_cast<int32_t>(std::trunc(num(i))); };
+    const std::string& key = line.keyword;
     if (key == "Size") {
       look.frameWidth = static_cast<int16_t>(whole(1));
       look.frameHeight = static_cast<int16_t>(whole(2));
@@ -180,25 +175,8 @@ void UpdatePlacements(bool hoverTest) {
 
 void ParseChibidata(const std::vector<uint8_t>& text, NpcLook& look) {
   ChibiParser parser{look};
-  std::vector<std::string> fields(1);
-  bool anything = false;
-  for (uint8_t b : text) {
-    char c = static_cast<char>(b);
-    if (c == '\n' || c == '\r') {
-      if (anything) parser.Line(fields);
-      fields.assign(1, std::string());
-      anything = false;
-      continue;
-    }
-    anything = true;
-    if (c == ',') {
-      if (fields.size() < 8) fields.emplace_back();
-    } else if (c == '=' && fields.size() == 1) {
-      fields.emplace_back();
-    } else {
-      fields.back().push_back(c);
-    }
-  }
+  textlines::ForEachLine(std::span<const uint8_t>(text), kChibiRules,
+                         [&](const textlines::Line& line) { parser.Line(line); });
 }
 
 int32_t DefineNpc(const std::string& name, int32_t x, int32_t y, int32_t range, int32_t facing,
@@ -263,40 +241,28 @@ bool ImportMapNpcSeeds() {
   if (path.empty()) return false;
   std::vector<uint8_t> bytes;
   if (!EngineLoader::ReadWholeFile(path, bytes)) return false;
+  // A last line without its line end counts too.
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes.push_back('\n');
   bool defined = false;
   int32_t range = 0, facing = 0;
-  std::string line;
-  auto take = [&] {
-    std::vector<std::string> f(1);
-    for (char c : line) {
-      if (c == ',')
-        f.emplace_back();
-      else if (c != '\r')
-        f.back().push_back(c);
-    }
-    line.clear();
-    if (f.size() < 3) return;
-    std::string name = f[0];
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (name.empty()) return;
-    int32_t x = RoundHalfEven(LeadingNumber(f[1]));
-    int32_t y = RoundHalfEven(LeadingNumber(f[2]));
-    if (f.size() > 3) range = RoundHalfEven(LeadingNumber(f[3]));
-    if (f.size() > 4) facing = RoundHalfEven(LeadingNumber(f[4]));
-    const Location here = login::Current().location;
-    for (int32_t n = 1; n <= npcCount; ++n) {
-      if (npcs[n].key == name && npcs[n].location == here) return;
-    }
-    DefineNpc(name, x, y, range, facing, 0);
-    defined = true;
-  };
-  for (uint8_t b : bytes) {
-    if (b == '\n')
-      take();
-    else
-      line.push_back(static_cast<char>(b));
-  }
-  if (!line.empty()) take();
+  textlines::ForEachLine(std::span<const uint8_t>(bytes), textlines::kMapRules,
+                         [&](const textlines::Line& f) {
+                           // name, x, y[, range[, facing]]
+                           if (f.valueCount < 2 || f.keyword.empty()) return;
+                           std::string name = f.keyword;
+                           for (char& c : name)
+                             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                           int32_t x = RoundHalfEven(f.Number(0));
+                           int32_t y = RoundHalfEven(f.Number(1));
+                           if (f.valueCount > 2) range = RoundHalfEven(f.Number(2));
+                           if (f.valueCount > 3) facing = RoundHalfEven(f.Number(3));
+                           const Location here = login::Current().location;
+                           for (int32_t n = 1; n <= npcCount; ++n) {
+                             if (npcs[n].key == name && npcs[n].location == here) return;
+                           }
+                           DefineNpc(name, x, y, range, facing, 0);
+                           defined = true;
+                         });
   if (defined) storyDirty = true;
   return defined;
 }
