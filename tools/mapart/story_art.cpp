@@ -150,6 +150,38 @@ Canvas PortraitSheet(const Look& l, int32_t centre) {
   return c;
 }
 
+// The lantern spirit's portrait: its glow (row 0), its face in three moods
+// (row 1) and sparks (row 2), on x 400 of each cell.
+Canvas SpiritPortrait() {
+  Canvas c(2400, 1800);
+  for (int32_t col = 0; col < 3; ++col) {
+    int32_t ox = 800 * col;
+    float x = static_cast<float>(ox + 400);
+    c.Shape({ox, 0, 800, 600}, Circle(x, 330, 200 + 20.0f * static_cast<float>(col)),
+            Mix(kGlow, kWhite, 0.4f), kClear, 0);
+    int32_t fy = 600;
+    c.Shape({ox, fy, 800, 600}, Ellipse(x, fy + 330, 150, 190), Rgb(250, 226, 150), kInk, 5);
+    c.Fill({ox + 260, fy + 330, 280, 14}, kBrass);
+    float eye = col == 1 ? 34.0f : 24.0f;
+    if (col == 2) {
+      c.Fill({ox + 330, fy + 280, 40, 10}, kInk);
+      c.Fill({ox + 430, fy + 280, 40, 10}, kInk);
+    } else {
+      c.Shape({ox, fy, 800, 600}, Ellipse(x - 50, fy + 280, 16, eye), kInk, kClear, 0);
+      c.Shape({ox, fy, 800, 600}, Ellipse(x + 50, fy + 280, 16, eye), kInk, kClear, 0);
+    }
+    c.Shape({ox, fy, 800, 600}, Ellipse(x, fy + 380, 30, col == 1 ? 26 : 12), Rgb(230, 140, 90), kInk, 3);
+    int32_t my = 1200;
+    for (int32_t k = 0; k < 3 + col; ++k) {
+      float sx = x - 220 + 150.0f * static_cast<float>(k),
+            sy = my + 120.0f + 60.0f * static_cast<float>(k % 2);
+      c.Shape({ox, my, 800, 600}, Polygon({{sx, sy - 30}, {sx + 8, sy}, {sx, sy + 30}, {sx - 8, sy}}), kGold,
+              kInk, 2);
+    }
+  }
+  return c;
+}
+
 // The same sheet drawn smaller: each cell scaled by `scale` about the bottom
 // of the cell, the figure's centre moved to `centre`.
 Canvas Smaller(const Canvas& full, float scale, int32_t centre) {
@@ -246,6 +278,7 @@ std::vector<PictureJob> StoryPictures() {
       {"npc\\LUMA", SpiritSheet},
       {"SD\\Wren", [] { return PortraitSheet(kWren, 400); }},
       {"SD\\Tavi", [] { return PortraitSheet(kTavi, 400); }},
+      {"SD\\Luma", SpiritPortrait},
       // The player's portrait stands at the left, beside the text from x 200.
       {"SD\\MC", [] { return Smaller(PortraitSheet(kPlayer, 400), 0.55f, 90); }},
       {"EVENT\\Village", VillageEvents},
