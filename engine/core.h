@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,49 @@
 
 class EngineD2D;
 class directshow;
+
+namespace core {
+
+// A service every layer calls without asking whether it exists: the one
+// installed, or else its null form (a renderer without a device draws and
+// loads nothing, a player without a device is silent). Start-up installs the
+// game's own, which the service owns; a test may lend one of its own with
+// `= &object` and take it back with `= nullptr`.
+template <class T>
+class Service {
+ public:
+  T* operator->() const { return current_ ? current_ : &Null(); }
+  T& operator*() const { return *operator->(); }
+  // The installed service, or nullptr while the null form stands in.
+  T* get() const { return current_; }
+  void Own(std::unique_ptr<T> service) {
+    owned_ = std::move(service);
+    current_ = owned_.get();
+  }
+  Service& operator=(T* lent) {
+    if (lent != owned_.get()) owned_.reset();
+    current_ = lent;
+    return *this;
+  }
+  // Ends the installed service (deleting it when owned); the null form
+  // stands in from now on.
+  void Release() {
+    current_ = nullptr;
+    owned_.reset();
+  }
+
+ private:
+  static T& Null();
+  T* current_ = nullptr;
+  std::unique_ptr<T> owned_;
+};
+
+template <>
+EngineD2D& Service<EngineD2D>::Null();
+template <>
+directshow& Service<directshow>::Null();
+
+}  // namespace core
 
 // The named values of core::screen.
 namespace Screen {
@@ -153,8 +197,8 @@ extern float step0_001, step0_004, step0_01, step0_015, step0_02, step0_03, step
 extern std::string dataFolder;  // ends in "/"
 extern std::string devFolder;   // ends in "/"
 extern bool developerMode;
-extern EngineD2D* engine;
-extern directshow* audio;
+extern Service<EngineD2D> engine;
+extern Service<directshow> audio;
 extern bool hardwareUnsupported;
 
 // Main loop.
@@ -163,6 +207,8 @@ extern int32_t frameCounter;
 // Set on the frame where the frame counter wrapped to 0 (once a second).
 extern bool secondTick;
 extern bool blink;
+// A revival asks the map entry to start the next revive entry (visibility 4).
+extern bool reviveEventPending;
 extern bool titleHover;
 extern bool upHeld, downHeld, leftHeld, rightHeld;
 extern int32_t cameraX, cameraY, cameraMaxX, cameraMaxY;

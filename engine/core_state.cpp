@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/core.h"
+#include "engine/directshow.h"
+#include "engine/engine_d2d.h"
 
 namespace core {
 
@@ -17,14 +19,15 @@ float step0_001 = 0, step0_004 = 0, step0_01 = 0, step0_015 = 0, step0_02 = 0, s
 std::string dataFolder;
 std::string devFolder;
 bool developerMode = false;
-EngineD2D* engine = nullptr;
-directshow* audio = nullptr;
+Service<EngineD2D> engine;
+Service<directshow> audio;
 bool hardwareUnsupported = false;
 
 uint8_t loopCode = 0;
 int32_t frameCounter = 0;
 bool secondTick = false;
 bool blink = false;
+bool reviveEventPending = false;
 bool titleHover = false;
 bool upHeld = false, downHeld = false, leftHeld = false, rightHeld = false;
 int32_t cameraX = 0, cameraY = 0, cameraMaxX = 0, cameraMaxY = 0;
@@ -61,6 +64,19 @@ int32_t resolutionCount = 0;
 StartOptions startOptions;
 void (*frameHook)() = nullptr;
 
+template <>
+EngineD2D& Service<EngineD2D>::Null() {
+  // Never initialised: it has no device.
+  static EngineD2D null;
+  return null;
+}
+
+template <>
+directshow& Service<directshow>::Null() {
+  static directshow null{directshow::Silent{}};
+  return null;
+}
+
 ShellRoutines shellRoutines;
 
 void SetScreen(int32_t n) {
@@ -96,8 +112,8 @@ void Reset() {
   dataFolder = {};
   devFolder = {};
   developerMode = false;
-  engine = nullptr;
-  audio = nullptr;
+  engine.Release();
+  audio.Release();
   hardwareUnsupported = false;
   loopCode = 0;
   frameCounter = 0;

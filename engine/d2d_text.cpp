@@ -47,7 +47,7 @@ int32_t Advance(const BitmapFont& f, int32_t g) {
 
 void Draw(int32_t image, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
           float opacity = 1) {
-  if (core::engine) core::engine->Render(image, x, y, sx, sy, sw, sh, opacity);
+  core::engine->Render(image, x, y, sx, sy, sw, sh, opacity);
 }
 // Glyph g of font f from the given row, in the font's cell size.
 void Glyph(const BitmapFont& f, int32_t g, int32_t x, int32_t y, int32_t row, int32_t shiftX = 0) {

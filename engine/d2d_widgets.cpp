@@ -19,7 +19,7 @@ constexpr int32_t kInterfaceAtlas = 2;
 constexpr int32_t kQuestAtlas = 7;
 
 void Draw(int32_t image, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh) {
-  if (core::engine) core::engine->Render(image, x, y, sx, sy, sw, sh, 1);
+  core::engine->Render(image, x, y, sx, sy, sw, sh, 1);
 }
 
 int32_t GlyphOf(int32_t code) {

@@ -82,7 +82,7 @@ void StartEffect(int32_t slot, int32_t sheetX, int32_t frames, int32_t offsetX) 
 }
 
 void PlayEffectSound(int32_t id) {
-  if (core::audio) core::audio->PlaySound(id);
+  core::audio->PlaySound(id);
 }
 
 Item* SlotItem(int32_t slot, int32_t tab) {
@@ -165,6 +165,12 @@ void DropHeldItem(int32_t s, int32_t tab, int32_t nested) {
   } else if (InRange(s, Slot::FirstStash, Slot::LastStash)) {
     target = DropTarget(s, held);
   } else if (s == Slot::SkillBook) {
+    // A book that cannot be learnt now (tier, job, a skill already known, no
+    // free slot) goes back where it came from and is not used up.
+    if (!CheckSkillBookUsable()) {
+      PutBack(DropTarget(heldOrigin, held));
+      return;
+    }
     StartEffect(Slot::SkillBook, 238, 9, 32);
     LearnSkillFromBook(held);
     PlayEffectSound(3);

@@ -40,7 +40,7 @@ void RunFrame() {
   if (++frameCounter >= refreshRate) {
     frameCounter = 0;
     secondTick = true;
-    if (audio) audio->musicloop();
+    audio->musicloop();
   }
   blink = frameCounter < halfRefresh;
   if (titleHover) mainForm::Title_Move();
@@ -72,7 +72,7 @@ void Sleep(uint32_t ms) {
 
 // The quit request: end drawing, save, and let the loop end.
 void Quit() {
-  if (engine) engine->Terminate();
+  engine->Terminate();
   if (screen == Screen::NpcEditor) {
     npc::SizeQuestStates();
     npc::RefreshMapNpcs();
@@ -91,14 +91,14 @@ bool ActOnLoopCode() {
     case LoopCode::SwitchToHardware: {
       StopFrameClock();
       login::sharedSave.renderType = 0;
-      if (engine) engine->Restart(login::sharedSave.renderType);
+      engine->Restart(login::sharedSave.renderType);
       loopCode = LoopCode::Run;
       return true;
     }
     case LoopCode::SwitchToSoftware: {
       StopFrameClock();
       login::sharedSave.renderType = 1;
-      if (engine) engine->Restart(login::sharedSave.renderType);
+      engine->Restart(login::sharedSave.renderType);
       loopCode = LoopCode::Run;
       StartFrameClock();
       return true;
@@ -115,7 +115,7 @@ bool ActOnLoopCode() {
         Sleep(10);
       }
       uint8_t keep = 2;
-      if (engine) engine->Restart(keep);
+      engine->Restart(keep);
       loopCode = LoopCode::Run;
       return true;
     }
@@ -136,12 +136,10 @@ void WindDown() {
     PumpMessages();
     switch (loopCode) {
       case 200:
-        delete engine;
-        engine = nullptr;
+        engine.Release();
         break;
       case 80:
-        delete audio;
-        audio = nullptr;
+        audio.Release();
         break;
       // (At 60 the text view would be unbound; texts are read in place here.)
       case 40:
@@ -157,7 +155,7 @@ void WindDown() {
 }  // namespace
 
 void PresentFrame() {
-  if (engine) engine->Rendering();
+  engine->Rendering();
 }
 
 void MainLoop() {
@@ -167,7 +165,7 @@ void MainLoop() {
   frameCounter = 0;
   for (;;) {
     if (loopCode != LoopCode::Run) break;
-    if (engine) engine->Cls();
+    engine->Cls();
     while (loopCode == LoopCode::Run) RunFrame();
     if (!ActOnLoopCode()) break;
   }

@@ -36,7 +36,7 @@ void TickRestOnSecond() {
   }
 }
 void DrawRestVeil() {
-  if (engine) engine->Render(2, 0, 0, 0, 953, kFrameWidth, kFrameHeight, 1);
+  engine->Render(2, 0, 0, 0, 953, kFrameWidth, kFrameHeight, 1);
 }
 void DrawRewardPopup() {
   d2d::GiveReward(-1, 0, 0, 0, 0, -1);

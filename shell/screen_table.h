@@ -126,9 +126,9 @@ struct ScreenRow {
   int8_t closeSoundSpecial = -1;
 };
 
-// Plays one of the fixed sounds (when there is an audio player).
+// Plays one of the fixed sounds.
 void PlayScreenSound(int32_t id);
-// Presents the frame drawn (when there is a renderer).
+// Presents the frame drawn.
 void PresentFrame();
 
 // The row of screen n, or nullptr for a screen without one (-99 and any

@@ -15,7 +15,7 @@ namespace {
 // Going back to play: the closing sound of the screen being left.
 void ReturnToPlay(bool special) {
   if (!special) map::SetMenuBarMode(4);
-  if (audio) audio->vncontrol(1);
+  audio->vncontrol(1);
   if (const ScreenRow* row = ScreenRowFor(screen)) {
     int8_t sound = special ? row->closeSoundSpecial : row->closeSound;
     if (sound >= 0) PlayScreenSound(sound);
@@ -30,7 +30,7 @@ void ReturnToPlay(bool special) {
 }  // namespace
 
 void PlayScreenSound(int32_t id) {
-  if (audio) audio->PlaySound(id);
+  audio->PlaySound(id);
 }
 
 void OpenScreen(int32_t n) {

@@ -89,11 +89,11 @@ void StartUp() {
   login::LoadCharacters();
   ValidateResolution();
 
-  engine = new EngineD2D();
+  engine.Own(std::make_unique<EngineD2D>());
   engine->Init(login::sharedSave.renderType);
   engine->LoadAssets();
   engine->Quality(login::sharedSave.quality);
-  audio = new directshow();
+  audio.Own(std::make_unique<directshow>());
 
   d2d::fadeAlpha = 1;
   map::ClearLayerLists();

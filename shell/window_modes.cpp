@@ -108,7 +108,7 @@ bool ApplyDisplayMode(const Resolution& r, int32_t how) {
       if (!w->SetExclusiveMode(r.width, r.height)) continue;
       if (how == 0) return true;
       uint8_t keep = 2;
-      if (engine) engine->Restart(keep);
+      engine->Restart(keep);
       changed = true;
     }
   }
@@ -198,7 +198,7 @@ void Form_Resize() {
   core::titleHover = false;
   core::mouseScaleX = static_cast<float>(core::kFrameWidth) / static_cast<float>(aw);
   core::mouseScaleY = static_cast<float>(core::kFrameHeight) / static_cast<float>(ah);
-  if (core::engine) core::engine->Resize();
+  core::engine->Resize();
 }
 
 void Form_Refresh() {

@@ -58,6 +58,12 @@ void RefreshMapNpcs() {
   tagPlacement = 0;
   map::RefreshGateVisibility();
 }
+void EnableQuest(int32_t q, int32_t v) {
+  QuestState* state = login::Current().questStates.Get(q);
+  if (!state || state->visibility != 1 || state->progress >= 2) return;
+  state->visibility = static_cast<uint8_t>(v);
+  RefreshMapNpcs();
+}
 void RefreshMapNpcsAndAutoStart(int32_t) {
   RefreshMapNpcs();
 }

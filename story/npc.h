@@ -159,6 +159,8 @@ void HandInTracker();
 void RefreshMapNpcs();
 void RefreshMapNpcsAndAutoStart(int32_t autoStart);
 void RefreshQuestNpc(int32_t questId);
+// Raises dormant quest q (visibility 1, progress below 2) to visibility v.
+void EnableQuest(int32_t q, int32_t v);
 void SizeQuestStates();
 void BuildQuestList(int32_t region);
 // Filled in by the entry outcomes: the switch changes at the start, whether

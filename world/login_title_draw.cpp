@@ -132,7 +132,7 @@ void DrawTitleButtons(bool withStart, bool live) {
 }  // namespace
 
 void DrawPanelCell(int32_t image, const Cell& c, int32_t x, int32_t panelY, float opacity) {
-  if (core::engine == nullptr || image == 0) return;
+  if (image == 0) return;
   core::engine->Render(image, x, panelY - core::cameraY, c.x, c.y, c.w, c.h, opacity);
 }
 
@@ -179,7 +179,7 @@ void DrawBlinkElement() {
 }
 
 void PlayTitleSound(int32_t id) {
-  if (core::audio != nullptr) core::audio->PlaySound(id);
+  core::audio->PlaySound(id);
 }
 
 void DrawTitleScreen() {
@@ -217,7 +217,7 @@ void DrawTitleScreenPassive() {
 
 void DrawLinkCaptions() {
   for (const LinkCaption& c : kLinkCaptions) {
-    if (core::engine != nullptr && titleImages[0] != 0) {
+    if (titleImages[0] != 0) {
       core::engine->Render(titleImages[0], c.iconX, c.iconY, kLinkIcon.x, kLinkIcon.y, kLinkIcon.w,
                            kLinkIcon.h, 1.0f);
     }

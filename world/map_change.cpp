@@ -71,22 +71,20 @@ void LoadPendingMap() {
     mob::EnterMapMobs();
     npc::EnterMapNpcs();
     combatTimer = world::RecordMapEntry() ? 0 : 100;
-    if (core::audio) core::audio->PlaySound(13);
+    core::audio->PlaySound(13);
   }
   core::RefreshWindow();
 }
 
 void UnloadMap() {
-  if (core::engine) {
-    auto release = [](codec::GrowArray<LayerObject>& list, int32_t first, int32_t count) {
-      for (int32_t i = first; i <= count; ++i) {
-        if (LayerObject* o = list.Get(i); o && o->image > 0) core::engine->Remove(o->image);
-      }
-    };
-    release(backLayer, 1, backCount);
-    release(middleLayer, middleFirst, middleCount);
-    release(frontLayer, 1, frontCount);
-  }
+  auto release = [](codec::GrowArray<LayerObject>& list, int32_t first, int32_t count) {
+    for (int32_t i = first; i <= count; ++i) {
+      if (LayerObject* o = list.Get(i); o && o->image > 0) core::engine->Remove(o->image);
+    }
+  };
+  release(backLayer, 1, backCount);
+  release(middleLayer, middleFirst, middleCount);
+  release(frontLayer, 1, frontCount);
   MapEvent.switches.fill(0);
   MapEvent.switches[0] = 1;
   ClearLayerLists();
@@ -129,7 +127,7 @@ void MapMouseDown(int32_t code) {
   if (code == Key::LeftButton) {
     if (const Gate* g = HoveredGate()) {
       RequestMapChange(world::SetLocation(g->target), g->targetCameraX, g->targetCameraY, true, 0.03f);
-      if (core::audio) core::audio->PlaySound(5);
+      core::audio->PlaySound(5);
     }
     if (hoveredNpc != 0 && combatTimer < 1) npc::TalkToNpc(0);
     if (targetMob != 0) {

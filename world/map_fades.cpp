@@ -22,7 +22,7 @@ void UpdateFadeAndMenuBar() {
   hoveredMenuButton = 0;
   if (fadeState == Fade::None) {
     DrawMenuBar();
-    if (core::engine) core::engine->mouse(skills::effectValues[skills::Effect::Stun] == 1);
+    core::engine->mouse(skills::effectValues[skills::Effect::Stun] == 1);
     return;
   }
   if (fadeState == Fade::StartingGame) {
@@ -59,11 +59,9 @@ void UpdateFadeAndMenuBar() {
       npc::StartEntryByQuestId(fadeQuest, -1);
     }
   }
-  if (core::engine) {
-    // Levels above 1 draw as fully black.
-    core::engine->brushalpha(11, std::clamp(fadeLevel, 0.0f, 1.0f));
-    core::engine->FillRectangle(0, 0, core::kFrameWidth, core::kFrameHeight, 11, 0);
-  }
+  // Levels above 1 draw as fully black.
+  core::engine->brushalpha(11, std::clamp(fadeLevel, 0.0f, 1.0f));
+  core::engine->FillRectangle(0, 0, core::kFrameWidth, core::kFrameHeight, 11, 0);
   if (fadeState == Fade::LoadingStory) npc::LoadStoryChunk();
 }
 

@@ -41,7 +41,7 @@ float SinDeg(float degrees) {
 
 void Render(const LayerObject& o, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
             float opacity = 1.0f) {
-  if (!core::engine || sw <= 0 || sh <= 0) return;
+  if (sw <= 0 || sh <= 0) return;
   if (opacity < 0) opacity = 0;
   if (opacity > 1) opacity = 1;
   core::engine->Render(o.image, x, y, sx, sy, sw, sh, opacity);
@@ -390,7 +390,7 @@ void InitLayerObject(LayerObject& o, int32_t kind, float a, float b, int32_t x, 
   const bool mirrored = kind == LayerKind::MirroredParallaxStatic ||
                         kind == LayerKind::MirroredParallaxStrip || kind == LayerKind::MirroredMapStrip;
   int32_t w = 0, h = 0;
-  o.image = core::engine ? core::engine->LoadImage(file, mirrored ? 1 : 0, 0, w, h) : 0;
+  o.image = core::engine->LoadImage(file, mirrored ? 1 : 0, 0, w, h);
   o.width = w;
   o.height = h;
   if (kind == LayerKind::MirroredParallaxStatic) o.kind = LayerKind::ParallaxStatic;
@@ -428,10 +428,10 @@ void LoadMainPicture(const std::string& file) {
   middleLayer.EnsureIndex(0, 0);
   LayerObject& o = middleLayer[0];
   // A second "Map" line replaces the first picture.
-  if (middleFirst == 0 && o.image > 0 && core::engine) core::engine->Remove(o.image);
+  if (middleFirst == 0 && o.image > 0) core::engine->Remove(o.image);
   o = LayerObject{};
   int32_t w = 0, h = 0;
-  o.image = core::engine ? core::engine->LoadImage(file, 0, 0, w, h) : 0;
+  o.image = core::engine->LoadImage(file, 0, 0, w, h);
   o.width = w;
   o.height = h;
   o.kind = LayerKind::MainPicture;

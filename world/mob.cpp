@@ -17,6 +17,8 @@ void DrawCombatOverlaysPassive() {}
 void DrawMobMarkers() {}
 int32_t templateCount = 0;
 int32_t liveCount = 0;
+int32_t ambusher = 0;
+void CalmAllMobs() {}
 void EnterMapMobs() {}
 float JitterSpeed5(float speed) {
   static constexpr float kFactors[] = {1.0f, 1.05f, 0.95f, 1.1f, 0.9f};
@@ -30,6 +32,7 @@ void AttackMob(int32_t, int32_t) {}
 void Reset() {
   templateCount = 0;
   liveCount = 0;
+  ambusher = 0;
 }
 
 }  // namespace mob

@@ -13,7 +13,6 @@ void ShowWorldMap(int32_t) {}
 void ShowOverview() {}
 void ReleaseWorldMap() {}
 void ShowAreaIcon(int32_t) {}
-void Revive() {}
 
 // Every variable of the module back to its value at start.
 void Reset() {

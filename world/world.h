@@ -101,6 +101,8 @@ void SetMapDeathReturn(bool set, uint8_t worldIndex, uint8_t area, uint8_t sub);
 // point, else the character's last mob-free map; a location that names no
 // map falls back to the class's start location.
 Location GetReviveTarget();
+// Refills the character and travels to GetReviveTarget() (the REVIVE button).
+void Revive();
 
 // The character in play, as the world and map code reach it.
 inline Character& CurrentCharacter() {
@@ -119,8 +121,6 @@ void ShowOverview();
 void ReleaseWorldMap();
 // Lights the icon of an area of the shown world (it is known now).
 void ShowAreaIcon(int32_t area);
-// The death screen fills this in: refill and travel to GetReviveTarget().
-void Revive();
 // Filled in by the world-map screen.
 void DrawWorldMap();
 // The travel fee of the world shown on the world map.

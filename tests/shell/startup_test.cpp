@@ -81,12 +81,10 @@ TEST(StartUp, RefreshRateDesktopFoldersAndDeveloperMode) {
     // A clock at midnight gives the fallback seeds.
     EXPECT_EQ(core::seed1, 170);
     EXPECT_EQ(core::seed3, 172);
-    EXPECT_NE(core::engine, nullptr);
-    EXPECT_NE(core::audio, nullptr);
-    delete core::engine;
-    delete core::audio;
-    core::engine = nullptr;
-    core::audio = nullptr;
+    EXPECT_NE(core::engine.get(), nullptr);
+    EXPECT_NE(core::audio.get(), nullptr);
+    core::engine.Release();
+    core::audio.Release();
   }
   core::startOptions = {};
 }
@@ -106,9 +104,12 @@ TEST(FrameClock, SixtyHertzScheduleAddsUpToOneSecond) {
     EXPECT_TRUE(step == 16 || step == 17) << i;
   }
 
-  // A second of frames takes exactly a second and starts the next one.
+  // A second of frames takes exactly a second and starts the next one,
+  // waking a few times a frame rather than every millisecond.
+  int sleepsBefore = fake.system.sleeps;
   for (int i = 0; i < 60; ++i) core::WaitNextFrame();
   EXPECT_EQ(fake.system.now, 6000u);
+  EXPECT_LE(fake.system.sleeps - sleepsBefore, 3 * 60);
   EXPECT_EQ(core::clockFrame, 1);
   EXPECT_EQ(core::clockStart, 6000);
   // A late frame waits the one millisecond it always sleeps, and no more.
@@ -170,8 +171,8 @@ TEST(MainLoop, RunsUntilTheWindowClosesThenWindsDown) {
   EXPECT_EQ(run.fake.window.rect.y, 78);
   EXPECT_EQ(core::screen, Screen::Quitting);
   EXPECT_EQ(core::loopCode, 0);
-  EXPECT_EQ(core::engine, nullptr);
-  EXPECT_EQ(core::audio, nullptr);
+  EXPECT_EQ(core::engine.get(), nullptr);
+  EXPECT_EQ(core::audio.get(), nullptr);
   EXPECT_EQ(login::sharedSave.windowMode, 3);
   // The game was saved on the way out.
   EXPECT_TRUE(run.dir.Exists("data/ui/ui_char.dat"));

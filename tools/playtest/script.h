@@ -23,6 +23,13 @@ enum class Verb {
   ExpectTalk,        // expect talk NPC (the NPC whose entry runs, by its key)
   ExpectPage,        // expect page N (the dialogue page shown: live, or in the history)
   Quit,
+  // The character's growth.
+  GiveExp,         // exp N: experience as from a kill, before the EXP rate
+  Damage,          // damage N: damage caused by no mob
+  Equip,           // equip SLOT ID [COUNT]: the item is created straight into equipment slot 1..26
+  ExpectEffect,    // expect effect ID: the timed effect is running
+  ExpectNoEffect,  // expect no-effect ID
+  ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
 };
 
 struct Command {
@@ -30,6 +37,7 @@ struct Command {
   Verb verb = Verb::Frames;
   int a = 0, b = 0;  // numbers: frames, key code, button, x and y, slot
   std::string text;  // type, shot, expect map, expect message and expect slot
+  int n = 0;         // a third number: equip's count, expect skill's level
 };
 
 // Parses a script; false with a message naming the line on a bad command.
