@@ -3,8 +3,8 @@
 // ends of steps that name nothing.
 #include <gtest/gtest.h>
 
-#include "engine/core.h"
 #include "base/random.h"
+#include "engine/core.h"
 #include "story/d2d_scenes.h"
 #include "story/npc.h"
 #include "tests/engine/render_rig.h"
