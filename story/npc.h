@@ -153,6 +153,12 @@ void WarpToNpc(int32_t n);
 int16_t AllocTracker();
 void FreeTracker(int32_t n);
 bool CheckTracker(int16_t& tracker);
+// A kill of mob `mobId` for the trackers and the kill counts.
+void RecordKill(int16_t mobId);
+// Starts the map's kill-event quest when its tracker's first goal is met.
+void CheckKillTarget();
+// Shows or refreshes the floating progress note with this key.
+void ShowProgressNote(const std::string& text, int16_t key);
 void HandInTracker();
 // Filled in by the entry conditions and quest states; until then every
 // entry whose quest is not closed counts as available by its visibility.

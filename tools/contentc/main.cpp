@@ -5,6 +5,7 @@
 //
 //   contentc tables --out FILE --fonts FILE --icons FILE SOURCE...
 //   contentc items --out FILE SOURCE...
+//   contentc mobs --out MOBFILE --footholds FOOTHOLDFILE SOURCE...
 //   contentc placeholder-art --fonts FILE --icons FILE
 //   contentc check --data DIR --dev DIR [--pictures-optional]
 //   contentc story --data DIR SOURCE...        (writes DIR/ui/ui_story<class>.dat and ui_sd.dat)
@@ -18,6 +19,7 @@
 #include "base/codec.h"
 #include "tools/contentc/asset_check.h"
 #include "tools/contentc/item_file.h"
+#include "tools/contentc/mob_file.h"
 #include "tools/contentc/source_text.h"
 #include "tools/contentc/story_file.h"
 #include "tools/contentc/table_file.h"
@@ -89,7 +91,7 @@ void WritePlaceholderArt(const Args& a) {
 
 int Run(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: contentc tables|items|placeholder-art|check ...\n");
+    std::fprintf(stderr, "usage: contentc tables|items|mobs|placeholder-art|check ...\n");
     return 2;
   }
   std::string command = argv[1];
@@ -127,6 +129,12 @@ int Run(int argc, char** argv) {
     std::vector<int32_t> classes{static_cast<int32_t>(std::stoi(a.Need("--class")))};
     WriteTextIfChanged(a.Need("--out"),
                        content::DecompileStory(story, withImages ? &images : nullptr, classes, symbols));
+    return 0;
+  }
+  if (command == "mobs") {
+    content::MobTables t = content::BuildMobTables(ParseAll(a.files));
+    WriteIfChanged(a.Need("--out"), content::EncodeMobTables(t));
+    WriteIfChanged(a.Need("--footholds"), content::EncodeFootholdTables(t));
     return 0;
   }
   if (command == "placeholder-art") {

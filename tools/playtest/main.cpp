@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core.h"
+#include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
@@ -239,6 +240,34 @@ void Execute() {
         if (page != c.a) Fail(c, "expected page " + std::to_string(c.a) + ", found " + std::to_string(page));
         break;
       }
+      case playtest::Verb::ExpectCharacter: {
+        const Character& ch = login::Current();
+        long long value = 0;
+        if (c.text == "level") value = ch.level;
+        if (c.text == "exp") value = ch.exp.Whole().ToInt64();
+        if (c.text == "money") value = ch.money.Whole().ToInt64();
+        if (c.text == "hp") value = inventory::hp;
+        if (!playtest::Compares(value, static_cast<playtest::Compare>(c.b), c.a)) {
+          Fail(c, "expected the character's " + c.text + " to compare with " + std::to_string(c.a) +
+                      ", found " + std::to_string(value));
+        }
+        break;
+      }
+      case playtest::Verb::ExpectItem: {
+        // Items of the equipment tab count one each; stacks count their units.
+        const Character& ch = login::Current();
+        long long held = 0;
+        for (int tab = 0; tab < 3; ++tab) {
+          for (const Item& it : ch.inventory[static_cast<size_t>(tab)]) {
+            if (it.id == c.a) held += tab == 0 ? 1 : it.count;
+          }
+        }
+        if (held != c.b) {
+          Fail(c, "expected " + std::to_string(c.b) + " of item " + std::to_string(c.a) + ", found " +
+                      std::to_string(held));
+        }
+        break;
+      }
       case playtest::Verb::GiveExp:
         map::GiveExp(c.a);
         break;
@@ -247,6 +276,9 @@ void Execute() {
         break;
       case playtest::Verb::Equip:
         itemManager::CreateItem(static_cast<int16_t>(c.b), c.a, 0, c.n, 0);
+        break;
+      case playtest::Verb::Learn:
+        inventory::LearnSkillById(static_cast<int16_t>(c.a));
         break;
       case playtest::Verb::ExpectEffect:
       case playtest::Verb::ExpectNoEffect: {

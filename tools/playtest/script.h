@@ -22,15 +22,23 @@ enum class Verb {
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
   ExpectTalk,        // expect talk NPC (the NPC whose entry runs, by its key)
   ExpectPage,        // expect page N (the dialogue page shown: live, or in the history)
+  ExpectCharacter,   // expect character level|exp|money|hp OP VALUE (text: the field, b: the OP, a: VALUE)
+  ExpectItem,        // expect item ID COUNT (the character in play holds COUNT of item ID)
   Quit,
   // The character's growth.
   GiveExp,         // exp N: experience as from a kill, before the EXP rate
   Damage,          // damage N: damage caused by no mob
   Equip,           // equip SLOT ID [COUNT]: the item is created straight into equipment slot 1..26
+  Learn,           // learn ID: the skill of book ID is learnt, as from a dialogue reward
   ExpectEffect,    // expect effect ID: the timed effect is running
   ExpectNoEffect,  // expect no-effect ID
   ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
 };
+
+// The comparisons of "expect character": =, !=, <, <=, >, >=.
+enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+// Whether `value OP wanted` holds.
+bool Compares(long long value, Compare op, long long wanted);
 
 struct Command {
   int line = 0;
