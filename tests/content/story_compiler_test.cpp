@@ -111,6 +111,7 @@ TEST(StoryCompiler, FaultsNameTheLine) {
       {"followUp = NOBODY\n", "test.txt:9: unknown quest \"NOBODY\""},
       {"transfer = map\\Nowhere\n", "test.txt:9: unknown map"},
       {"warp = BOB\n", "test.txt:9: unknown NPC \"BOB\""},
+      {"link.1 = kill | NOBODY | \"x\"\n", "test.txt:9: unknown mob \"NOBODY\""},
       {"command.1 = 1 | 1 | 0 | GOTO | \"GO\" | nowhere\n", "test.txt:9: no page is labelled \"nowhere\""},
       {"command.2 = 1 | 1 | 0 | EXIT | \"GO\" | 0\n", "test.txt:9: command.1 is missing"},
       {"colour = 3\n", "test.txt:9: unknown key \"colour\""},

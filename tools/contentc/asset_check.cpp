@@ -10,8 +10,8 @@
 #include "engine/tables.h"
 #include "items/item.h"
 #include "tools/contentc/map_check.h"
-#include "tools/contentc/story_file.h"
 #include "tools/contentc/mob_check.h"
+#include "tools/contentc/story_file.h"
 
 // Once the game's table loader is part of the tree, the check also decodes
 // both files with it, so that the check and the game cannot disagree.

@@ -84,10 +84,21 @@ void CheckStoryFiles(const CheckOptions& o, CheckReport& report) {
           if (link.type == LinkType::Item && !symbols.itemNames.count(link.targetId)) {
             report.problems.push_back(at + ": link to no item " + std::to_string(link.targetId));
           }
+          if (link.type != LinkType::Item && !symbols.mobNames.count(link.targetId)) {
+            report.problems.push_back(at + ": link to no mob " + std::to_string(link.targetId));
+          }
         }
         for (int32_t c = 1; c <= d.CommandCount(); ++c) {
           const Command& cmd = *d.CommandAt(c);
           if (cmd.type == CommandType::Trans) map(at + " TRANS", cmd.target);
+          if (cmd.type == CommandType::Mission) {
+            for (const CommandArg& g : cmd.args) {
+              if (g.kind == 0 && !symbols.mobNames.count(g.id))
+                report.problems.push_back(at + ": MISSION kills no mob");
+              if (g.kind == 1 && !symbols.itemNames.count(g.id))
+                report.problems.push_back(at + ": MISSION holds no item");
+            }
+          }
           if (cmd.type == CommandType::Warp && !npc::NpcAt(cmd.value2)) {
             report.problems.push_back(at + ": WARP to no NPC");
           }

@@ -29,6 +29,7 @@
 #include "engine/table_files.h"
 #include "items/item_manager.h"
 #include "story/npc.h"
+#include "world/mob.h"
 #include "world/world.h"
 
 namespace content {
@@ -256,9 +257,16 @@ class Compiler {
       where.Fail("unknown item \"" + name + "\" (or one of several of that name)");
     return it->second;
   }
-  // Mobs are named by their template number.
-  static int32_t Mob(const std::string& name, const Entry& where) {
-    return static_cast<int32_t>(ParseInt(name, 0, 32767, where));
+  // A mob by its key name (or its template id).
+  int32_t Mob(const std::string& name, const Entry& where) const {
+    if (AllDigits(name)) {
+      int32_t id = static_cast<int32_t>(ParseInt(name, 0, 32767, where));
+      if (!sym_.mobNames.count(id)) where.Fail("no mob has id " + name);
+      return id;
+    }
+    auto it = sym_.mobIds.find(Upper(name));
+    if (it == sym_.mobIds.end()) where.Fail("unknown mob \"" + name + "\"");
+    return it->second;
   }
   Location Map(const std::string& path, const Entry& where) const {
     auto it = sym_.maps.find(Upper(path));
@@ -909,6 +917,10 @@ class Decompiler {
     if (it == sym_.itemNames.end() || !sym_.itemIds.count(Upper(it->second))) return std::to_string(id);
     return it->second;
   }
+  std::string Mob(int32_t id) const {
+    auto it = sym_.mobNames.find(id);
+    return it == sym_.mobNames.end() ? std::to_string(id) : it->second;
+  }
   std::string Map(const Location& l) const {
     auto it = sym_.mapPaths.find({l.world, l.area, l.sub});
     return it == sym_.mapPaths.end() ? "?" : it->second;
@@ -1044,7 +1056,7 @@ class Decompiler {
       o << "random." << i << " = " << NameOf(kRandomRewardTypes, rr.type);
       if (rr.type == 0) o << " | " << Item(rr.value) << " | " << rr.count;
       if (rr.type == 1 || rr.type == 2) o << " | " << rr.value;
-      if (rr.type == 3) o << " | " << rr.value << " | " << rr.count;
+      if (rr.type == 3) o << " | " << Mob(rr.value) << " | " << rr.count;
       o << "\n";
     }
     for (int32_t i = 1; i <= x.questJumpCount; ++i) {
@@ -1118,7 +1130,7 @@ class Decompiler {
       case CommandType::Mission:
         for (const CommandArg& g : c.args) {
           o << " | " << NameOf(kGoalKinds, g.kind) << " ";
-          if (g.kind == 0) o << g.id << " x " << g.amount;
+          if (g.kind == 0) o << Mob(g.id) << " x " << g.amount;
           if (g.kind == 1) o << Item(g.id) << " x " << g.amount;
           if (g.kind == 2) o << g.id;
           if (g.kind == 3) o << static_cast<int16_t>(g.id) << " " << g.amount;
@@ -1164,6 +1176,13 @@ StorySymbols LoadStorySymbols(const std::string& dataFolder) {
       s.itemIds[Upper(name)] = t.id;
     else
       s.itemIds.erase(Upper(name));
+  }
+  mob::LoadMobAndFootholdData();
+  for (int32_t id = 1; id <= mob::templateCount; ++id) {
+    const mob::MobTemplate* t = mob::Template(id);
+    if (!t || t->name.empty()) continue;
+    s.mobNames[id] = t->name;
+    s.mobIds.emplace(Upper(t->name), id);
   }
   world::LoadWorlds();
   for (int32_t w = 0; w <= world::worlds.upper(); ++w) {

@@ -16,11 +16,13 @@
 namespace content {
 
 // The names a story source may use, read from a built data folder: items
-// (by name or id), maps (by path), the fonts that measure page text, and the
-// chibidata texts of the NPCs.
+// (by name or id), mobs (by key name or id), maps (by path), the fonts that
+// measure page text, and the chibidata texts of the NPCs.
 struct StorySymbols {
   std::map<std::string, int32_t> itemIds;  // upper-case name -> id (ambiguous names left out)
   std::map<int32_t, std::string> itemNames;
+  std::map<std::string, int32_t> mobIds;  // key name (upper case) -> template id
+  std::map<int32_t, std::string> mobNames;
   std::map<std::string, Location> maps;  // upper-case "map\World\Area" -> location
   std::map<std::tuple<int, int, int>, std::string> mapPaths;
   std::string dataFolder;
