@@ -1079,8 +1079,7 @@ class Decompiler {
     for (int32_t i = 1; i <= d.LinkCount(); ++i) {
       const LinkTarget& l = d.links[i];
       o << "link." << i << " = " << NameOf(kLinkTypes, l.type) << " | "
-        << (l.type == LinkType::Item ? Item(l.targetId) : std::to_string(l.targetId)) << " | "
-        << Quote(l.name) << "\n";
+        << (l.type == LinkType::Item ? Item(l.targetId) : Mob(l.targetId)) << " | " << Quote(l.name) << "\n";
     }
     for (int32_t i = 1; i <= d.CommandCount(); ++i) WriteCommand(o, i, *d.CommandAt(i));
     // A document of one empty page written by nobody (a fresh one) has no page sections.
