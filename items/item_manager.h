@@ -54,6 +54,10 @@ int16_t CreateItem(int16_t id, int32_t destination, int32_t base, int32_t quanti
 // error), then the table file, then fills the digit tables and switches the
 // browser filter on.
 void LoadTables();
+// The critical message that stops start-up when LoadTables found either file
+// missing or damaged (naming the file and how the data is built); "" when
+// both were read whole.
+std::string TableFilesProblem();
 // Decodes the item file's bytes; false with the reason (and its byte offset)
 // in `error` when the bytes are short or damaged.
 bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemplate>& templates,

@@ -132,17 +132,19 @@ struct NpcLook {
 };
 
 struct Bubble {
+  static constexpr codec::ArrayBounds kTextBounds{"Bubble.text", 0, 1, 32767};
   GrowArray<Cell> text;
   int16_t lineCount = 0;
   std::string name;
   uint8_t alignment = 0;
   template <class IO>
   void Io(IO& io) {
-    io(text, lineCount, name, alignment);
+    io(codec::Bounded(text, kTextBounds), lineCount, name, alignment);
   }
 };
 
 struct EntryRules {
+  static constexpr codec::ArrayBounds kConditionBounds{"EntryRules.conditions", 1, 1, 255};
   uint8_t minLevel = 1;
   uint8_t maxLevel = 200;
   uint8_t jobRule = 7;
@@ -152,7 +154,8 @@ struct EntryRules {
   uint8_t conditionCount = 0;
   template <class IO>
   void Io(IO& io) {
-    io(minLevel, maxLevel, jobRule, gender, initialVisibility, conditions, conditionCount);
+    io(minLevel, maxLevel, jobRule, gender, initialVisibility, codec::Bounded(conditions, kConditionBounds),
+       conditionCount);
   }
 };
 
@@ -177,6 +180,8 @@ struct QuestJump {
 };
 
 struct EntryOutcome {
+  static constexpr codec::ArrayBounds kRandomRewardBounds{"EntryOutcome.randomRewards", 1, 1, 255};
+  static constexpr codec::ArrayBounds kQuestJumpBounds{"EntryOutcome.questJumps", 1, 1, 255};
   uint8_t progressAction = 0;
   int16_t switchChange1 = 0;
   int16_t switchChange2 = 0;
@@ -206,8 +211,8 @@ struct EntryOutcome {
   void Io(IO& io) {
     io(progressAction, switchChange1, switchChange2, fadeMode, followUpQuest, tavosGiven, tavosTaken,
        skillBookId, apGiven, spGiven, spTier, jobChange, hpGainTier, mpGainTier, spawnChoice, itemIds,
-       itemCounts, expGiven, transferTo, warpNpc, randomRewards, randomRewardCount, questJumps,
-       questJumpCount, rewardWindowMode);
+       itemCounts, expGiven, transferTo, warpNpc, codec::Bounded(randomRewards, kRandomRewardBounds),
+       randomRewardCount, codec::Bounded(questJumps, kQuestJumpBounds), questJumpCount, rewardWindowMode);
   }
 };
 
@@ -220,13 +225,15 @@ struct ItemPage {
 };
 
 struct PageCommand {
+  static constexpr codec::ArrayBounds kTextsBounds{"PageCommand.texts", 0, 1, 255};
+  static constexpr codec::ArrayBounds kParamBounds{"PageCommand.params", 0, 1, 255};
   uint8_t kind = 0;
   int16_t value = 0;
   GrowArray<std::string> texts;
   GrowArray<uint8_t> params;
   template <class IO>
   void Io(IO& io) {
-    io(kind, value, texts, params);
+    io(kind, value, codec::Bounded(texts, kTextsBounds), codec::Bounded(params, kParamBounds));
   }
   // Parameter i, 0 when the array does not hold it.
   int32_t Param(int32_t i) const {
@@ -241,13 +248,14 @@ struct PageCommand {
 };
 
 struct Page {
+  static constexpr codec::ArrayBounds kSceneCommandBounds{"Page.sceneCommands", 1, 1, 255};
   int16_t firstCell = 0;
   int16_t lastCell = 0;
   GrowArray<PageCommand> sceneCommands;
   uint8_t sceneCommandCount = 0;
   template <class IO>
   void Io(IO& io) {
-    io(firstCell, lastCell, sceneCommands, sceneCommandCount);
+    io(firstCell, lastCell, codec::Bounded(sceneCommands, kSceneCommandBounds), sceneCommandCount);
   }
 };
 
@@ -272,6 +280,8 @@ struct CommandArg {
 };
 
 struct Command {
+  static constexpr codec::ArrayBounds kArgBounds{"Command.args", 1, 1, 255};
+  static constexpr codec::ArrayBounds kJumpPageBounds{"Command.jumpPages", 1, 1, 255};
   uint8_t style = 0;
   uint8_t captionColour = 0;
   Location target;
@@ -285,11 +295,15 @@ struct Command {
   GrowArray<uint8_t> jumpPages;
   template <class IO>
   void Io(IO& io) {
-    io(style, captionColour, target, caption, value, value2, type, key, args, jumpCount, jumpPages);
+    io(style, captionColour, target, caption, value, value2, type, key, codec::Bounded(args, kArgBounds),
+       jumpCount, codec::Bounded(jumpPages, kJumpPageBounds));
   }
 };
 
 struct Document {
+  static constexpr codec::ArrayBounds kPageBounds{"Document.pages", 0, 0, 254};
+  static constexpr codec::ArrayBounds kLinkBounds{"Document.links", 1, 1, 255};
+  static constexpr codec::ArrayBounds kCommandBounds{"Document.commands", 1, 1, 255};
   GrowArray<Cell> cells;
   GrowArray<Page> pages;  // page k is shown while the progress is k + 1
   GrowArray<LinkTarget> links;
@@ -298,7 +312,8 @@ struct Document {
   uint8_t commandCount = 0;
   template <class IO>
   void Io(IO& io) {
-    io(cells, pages, links, linkCount, commands, commandCount);
+    io(cells, codec::Bounded(pages, kPageBounds), codec::Bounded(links, kLinkBounds), linkCount,
+       codec::Bounded(commands, kCommandBounds), commandCount);
   }
 
   // A new document: one line-break cell and one empty page 0.
@@ -318,6 +333,7 @@ struct Document {
 };
 
 struct Entry {
+  static constexpr codec::ArrayBounds kItemPageBounds{"Entry.itemPages", 0, 0, 8};
   std::string title;
   int16_t questId = 0;
   uint8_t kind = 0;
@@ -331,12 +347,14 @@ struct Entry {
   Document document;
   template <class IO>
   void Io(IO& io) {
-    io(title, questId, kind, subKind, rules, outcome, itemPages, reserved1, reserved2, availability,
-       document);
+    io(title, questId, kind, subKind, rules, outcome, codec::Bounded(itemPages, kItemPageBounds), reserved1,
+       reserved2, availability, document);
   }
 };
 
 struct Npc {
+  static constexpr codec::ArrayBounds kEntryBounds{"Npc.entries", 1, 1, 32767};
+  static constexpr codec::ArrayBounds kBubbleBounds{"Npc.bubbles", 1, 1, 255};
   std::string key;  // empty: a free slot
   Location location;
   int16_t entryCount = 0;  // -n: a linked copy of NPC n
@@ -346,7 +364,8 @@ struct Npc {
   GrowArray<Bubble> bubbles;
   template <class IO>
   void Io(IO& io) {
-    io(key, location, entryCount, entries, look, bubbleCount, bubbles);
+    io(key, location, entryCount, codec::Bounded(entries, kEntryBounds), look, bubbleCount,
+       codec::Bounded(bubbles, kBubbleBounds));
   }
 };
 
@@ -360,11 +379,12 @@ struct StoryExtraItem {
 };
 
 struct StoryExtra {
+  static constexpr codec::ArrayBounds kItemBounds{"StoryExtra.items", 0, 1, 255};
   ByteText first, second, third;
   GrowArray<StoryExtraItem> items;
   uint8_t itemCount = 0;
   template <class IO>
   void Io(IO& io) {
-    io(first, second, third, items, itemCount);
+    io(first, second, third, codec::Bounded(items, kItemBounds), itemCount);
   }
 };

@@ -334,10 +334,11 @@ TEST(StoryFile, NothingChangedWritesNothingAndAFailedWriteKeepsTheFlag) {
   EXPECT_FALSE(rig.dir.Exists(rig.File(".dat")));
 
   rig.dir.Write(rig.File(".dat"), "old");
-  // The temporary file cannot be made where a folder of its name stands.
-  std::filesystem::create_directories(rig.dir.path() + rig.File(".dat.tmp"));
+  // A full disk: the write fails after the temporary file was begun.
+  codec::failWritesForTesting = true;
   npc::storyDirty = true;
   EXPECT_FALSE(npc::SaveStory());
+  codec::failWritesForTesting = false;
   EXPECT_TRUE(npc::storyDirty);
   EXPECT_EQ(rig.dir.Read(rig.File(".dat")), "old");
   EXPECT_FALSE(rig.dir.Exists(rig.File(".backup.1")));

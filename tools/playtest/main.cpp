@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codec.h"
 #include "engine/core.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
@@ -156,6 +157,19 @@ void TypeNext() {
   if (vk) run.input->Push(EventKind::KeyUp, vk);
 }
 
+// Cuts a file of the data folder's copy to its first bytes, as a crash or a
+// failing disk might leave it.
+void CutFile(const playtest::Command& c) {
+  const fs::path file = fs::path(core::startOptions.dataFolder) / c.text;
+  std::error_code ec;
+  if (fs::file_size(file, ec) < static_cast<uintmax_t>(c.a) || ec) {
+    Fail(c, "no file " + c.text + " of at least " + std::to_string(c.a) + " bytes");
+    return;
+  }
+  fs::resize_file(file, static_cast<uintmax_t>(c.a), ec);
+  if (ec) Fail(c, "cannot cut " + c.text + ": " + ec.message());
+}
+
 // Runs commands until one asks for frames to pass.
 void Execute() {
   using platform::EventKind;
@@ -268,6 +282,20 @@ void Execute() {
         }
         break;
       }
+      case playtest::Verb::ExpectNotice: {
+        bool found = login::saveNotice.find(c.text) != std::string::npos;
+        for (const map::Notice& n : map::MapEvent.notices)
+          found = found || (n.timer > 0 && n.text.find(c.text) != std::string::npos);
+        if (!found) Fail(c, "expected a notice with \"" + c.text + "\"");
+        break;
+      }
+      case playtest::Verb::SavesFail:
+      case playtest::Verb::SavesWork:
+        codec::failWritesForTesting = c.verb == playtest::Verb::SavesFail;
+        break;
+      case playtest::Verb::Cut:
+        CutFile(c);
+        break;
       case playtest::Verb::GiveExp:
         map::GiveExp(c.a);
         break;
@@ -419,6 +447,10 @@ int main(int argc, char** argv) {
     run.typing.clear();
     run.typed = 0;
     ++runs;
+    // Files are cut between runs, before the program starts again.
+    while (run.next < run.commands.size() && run.commands[run.next].verb == playtest::Verb::Cut) {
+      CutFile(run.commands[run.next++]);
+    }
     status = mainForm::Run();
   } while (status == 0 && run.next < run.commands.size() && run.next > 0 &&
            run.commands[run.next - 1].verb == playtest::Verb::Quit);

@@ -24,6 +24,10 @@ enum class Verb {
   ExpectPage,        // expect page N (the dialogue page shown: live, or in the history)
   ExpectCharacter,   // expect character level|exp|money|hp OP VALUE (text: the field, b: the OP, a: VALUE)
   ExpectItem,        // expect item ID COUNT (the character in play holds COUNT of item ID)
+  ExpectNotice,      // expect notice TEXT (a map notice or the title screen's save line)
+  SavesFail,         // saves fail: every save fails as on a full disk
+  SavesWork,         // saves work: saves write again
+  Cut,               // cut FILE N: the data folder's FILE keeps its first N bytes (run before a restart)
   Quit,
   // The character's growth.
   GiveExp,         // exp N: experience as from a kill, before the EXP rate
@@ -44,7 +48,7 @@ struct Command {
   int line = 0;
   Verb verb = Verb::Frames;
   int a = 0, b = 0;  // numbers: frames, key code, button, x and y, slot
-  std::string text;  // type, shot, expect map, expect message and expect slot
+  std::string text;  // type, shot, cut, expect map, message, slot and notice
   int n = 0;         // a third number: equip's count, expect skill's level
 };
 
