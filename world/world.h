@@ -114,11 +114,6 @@ Location GetReviveTarget();
 // Refills the character and travels to GetReviveTarget() (the REVIVE button).
 void Revive();
 
-// The character in play, as the world and map code reach it.
-inline Character& CurrentCharacter() {
-  return login::Current();
-}
-
 // ------------------------------------------------------------ not built yet
 
 // Whether the character can pay for the travel shown on the world map (the

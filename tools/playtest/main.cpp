@@ -233,6 +233,7 @@ void Execute() {
       }
       case playtest::Verb::ExpectNoMessages:
         for (const std::string& m : run.system->messages) Fail(c, "unexpected message \"" + m + "\"");
+        for (const std::string& w : run.system->warnings) Fail(c, "unexpected warning \"" + w + "\"");
         break;
       case playtest::Verb::ExpectSlot: {
         const Character& ch = login::characters[static_cast<size_t>(c.a)];
@@ -296,6 +297,31 @@ void Execute() {
       case playtest::Verb::Cut:
         CutFile(c);
         break;
+      case playtest::Verb::Give: {
+        // Item creation builds the item in the hand's buffer; the hand is
+        // given back as it was, so a window open now sees no dragged item.
+        const Item hand = inventory::heldItem;
+        itemManager::CreateItem(static_cast<int16_t>(c.c), 0, 1, c.d, 0);
+        inventory::heldItem = hand;
+        break;
+      }
+      case playtest::Verb::ExpectEquip: {
+        const Item& it = login::Current().Equip(c.a);
+        if (it.id != c.c) {
+          Fail(c, "expected item " + std::to_string(c.c) + " in equipment slot " + std::to_string(c.a) +
+                      ", found " + std::to_string(it.id));
+        }
+        break;
+      }
+      case playtest::Verb::ExpectTab: {
+        const Item& it = login::Current().Inv(c.a, c.b);
+        if (it.id != c.c || (c.d >= 0 && it.count != c.d)) {
+          Fail(c, "expected item " + std::to_string(c.c) + (c.d >= 0 ? " x " + std::to_string(c.d) : "") +
+                      " in tab " + std::to_string(c.a) + " slot " + std::to_string(c.b) + ", found " +
+                      std::to_string(it.id) + " x " + std::to_string(it.count));
+        }
+        break;
+      }
       case playtest::Verb::GiveExp:
         map::GiveExp(c.a);
         break;

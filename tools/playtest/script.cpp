@@ -159,6 +159,15 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       } else if (w.size() >= 3 && w[1] == "notice") {
         c.verb = Verb::ExpectNotice;
         c.text = Rest(line, 2);
+      } else if (w.size() >= 2 && w[1] == "equip") {
+        c.verb = Verb::ExpectEquip;
+        if (w.size() != 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 26 || !Number(w[3], c.c))
+          return bad("expected expect equip 1..26 ID");
+      } else if (w.size() >= 2 && w[1] == "tab") {
+        c.verb = Verb::ExpectTab;
+        if (w.size() < 5 || w.size() > 6 || !Number(w[2], c.a) || c.a < 0 || c.a > 2 || !Number(w[3], c.b) ||
+            c.b < 1 || c.b > 75 || !Number(w[4], c.c) || (w.size() == 6 && !Number(w[5], c.d)))
+          return bad("expected expect tab 0..2 1..75 ID [COUNT]");
       } else if (w.size() == 2 && w[1] == "no-messages") {
         c.verb = Verb::ExpectNoMessages;
       } else if (w[1] == "effect" || w[1] == "no-effect") {
@@ -181,6 +190,11 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       c.verb = Verb::Cut;
       if (w.size() != 3 || !Number(w[2], c.a) || c.a < 0) return bad("expected cut FILE BYTES");
       c.text = w[1];
+    } else if (v == "give") {
+      c.verb = Verb::Give;
+      c.d = 1;
+      if (w.size() < 2 || w.size() > 3 || !Number(w[1], c.c) || (w.size() == 3 && !Number(w[2], c.d)))
+        return bad("expected give ID [COUNT]");
     } else if (v == "exp" || v == "damage") {
       c.verb = v == "exp" ? Verb::GiveExp : Verb::Damage;
       if (w.size() != 2 || !Number(w[1], c.a) || c.a < 0) return bad("expected exp|damage N");

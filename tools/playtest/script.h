@@ -37,6 +37,10 @@ enum class Verb {
   ExpectEffect,    // expect effect ID: the timed effect is running
   ExpectNoEffect,  // expect no-effect ID
   ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
+  // Items of the character window.
+  Give,         // give ID [COUNT]: the item is created into the current character's inventory
+  ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
+  ExpectTab,    // expect tab TAB SLOT ID [COUNT] (inventory tab 0..2, slot 1..75; ID 0: empty)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
@@ -47,9 +51,10 @@ bool Compares(long long value, Compare op, long long wanted);
 struct Command {
   int line = 0;
   Verb verb = Verb::Frames;
-  int a = 0, b = 0;  // numbers: frames, key code, button, x and y, slot
-  std::string text;  // type, shot, cut, expect map, message, slot and notice
-  int n = 0;         // a third number: equip's count, expect skill's level
+  int a = 0, b = 0;   // numbers: frames, key code, button, x and y, slot
+  std::string text;   // type, shot, cut, expect map, message, slot and notice
+  int n = 0;          // a third number: equip's count, expect skill's level
+  int c = 0, d = -1;  // item id and count (-1: any count) of give, expect equip and expect tab
 };
 
 // Parses a script; false with a message naming the line on a bad command.
