@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace codec {
@@ -113,6 +114,11 @@ bool Failed(std::string* error, const std::string& step, int err) {
 }  // namespace
 
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+  return WriteFileAtomic(path, bytes, {}, error);
+}
+
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
+                     const std::function<void()>& beforeRename, std::string* error) {
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   // mkstemp creates the file with O_EXCL under a name no one else has: a
@@ -144,6 +150,7 @@ bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
     ::unlink(tmp.c_str());
     return Failed(error, "cannot write " + path, err);
   }
+  if (beforeRename) beforeRename();
   // rename replaces the name itself: a link at `path` is replaced, not followed.
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     int err = errno;
@@ -157,6 +164,19 @@ bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
     ::close(dir);
   }
   return true;
+}
+
+std::string MoveAside(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    std::string target = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+    if (fs::exists(target, ec)) continue;
+    fs::rename(path, target, ec);
+    if (ec) return "";
+    return fs::path(target).filename().string();
+  }
+  return "";
 }
 
 }  // namespace codec

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -554,6 +555,14 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
 // the reason in `error`, when any step failed.
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
                      std::string* error = nullptr);
+// The same, running `beforeRename` once the temporary file is whole and just
+// before it takes the place of `path` (backups are rotated there).
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
+                     const std::function<void()>& beforeRename, std::string* error = nullptr);
+// Moves a damaged file to PATH.bad (or .bad2, .bad3, ... when earlier ones
+// exist) so the next save cannot overwrite it; the new file name without its
+// folder, or "" when the move failed.
+std::string MoveAside(const std::string& path);
 
 // Test hook: while set, WriteFileAtomic fails as a full disk would, after
 // creating and removing its temporary file.

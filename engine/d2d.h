@@ -27,7 +27,10 @@ enum : int32_t {
   Outlined = 14,        // outlined text, captions
   OutlinedNarrow = 15,  // narrow outlined text; a second glyph block 950 px to the right
   FloatingNumber = 16,  // numbers rising over the map
+  NameTab = 18,         // the name tab of the dialogue box
+  PageText = 19,        // dialogue text, link names
   Help = 21,            // help tooltips
+  PageTextSecond = 22,  // the second face of dialogue text
   TagPrice = 25,        // a place tag's text after its "$"
   Banner = 27,          // banners
 };

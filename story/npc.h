@@ -1,5 +1,6 @@
-// Module npc: the NPC table and the story file, the NPCs on the map, the
-// dialogues and their entries, the requirement trackers, the jump-quest and
+// Module npc: the story database (NPCs, their entries and dialogues), the
+// story file of the current class, the NPCs on the current map, the
+// dialogue runtime, the requirement trackers, the jump-quest and
 // figure-puzzle maps, the gachapon window, and the NPC editor.
 #pragma once
 
@@ -7,62 +8,177 @@
 #include <string>
 #include <vector>
 
-#include "world/character.h"
+#include "story/npc_records.h"
 
 namespace npc {
 
+// ------------------------------------------------------------ story table
+// NPCs 1..npcCount; slot 0 exists and stays empty.
+extern GrowArray<Npc> npcs;
+extern int16_t npcCount;
+// The second table of the story file, 1..storyExtraCount.
+extern GrowArray<StoryExtra> storyExtras;
+extern int16_t storyExtraCount;
+extern bool storyDirty;
+// Records read so far by a chunked load (shown by the loading ring).
+extern int32_t storyLoaded;
+// What runs once the whole table is in: the game entry (tests count it).
+extern void (*enterGame)();
+
+// The NPC at index n (1..npcCount), or nullptr.
+Npc* NpcAt(int32_t n);
+// The NPC whose entries NPC n offers: itself, or the NPC a linked copy
+// names; 0 when a link points outside the table.
+int32_t OwnerOf(int32_t n);
+// Entry e of the entries NPC n offers, or nullptr.
+Entry* EntryOf(int32_t owner, int32_t e);
+// The number of entries NPC `owner` really holds.
+int32_t EntryCountOf(int32_t owner);
+
+// The story file of the current character's class, "ui\ui_story<N>.dat".
+std::string StoryFileName(int32_t classIndex, const std::string& suffix);
+void LoadStory();
+void LoadStoryChunk();
+void ReadStoryTail();
+void DrawStoryLoadProgress();
+void RepairEntryPages();
+// Writes the story file when it is dirty; false when a write failed (the
+// flag then stays set).
+bool SaveStory();
+void RotateStoryBackup(const std::string& oldName, const std::string& newName);
+// The story file's bytes for the table in memory, and the decoding of such
+// bytes (false with the reason and its byte offset when damaged).
+std::vector<uint8_t> EncodeStory();
+bool DecodeStory(const std::vector<uint8_t>& bytes, std::string* error);
+// Every variable of the module back to its value at start (the table
+// holds only the empty slot 0).
+void Reset();
+
+// ------------------------------------------------------------ NPCs on the map
+struct Placement {
+  int32_t image = 0;
+  int32_t imageMirrored = 0;
+  int32_t sheetWidth = 0;
+  int16_t visible = 0;
+  uint8_t bubbleShown = 0;
+  float bubbleTimer = 0;
+  uint8_t animKind = 0;
+  int16_t nextRule = 0;
+  float lastFrame = 0;
+  float halfFrames = 0;
+  int16_t rowY = 0;
+  float frame = -0.4f;
+  float duration = 0;
+  float walkStep = 0;
+  int16_t turnAtEnd = 0;
+  float frameStep = 0;
+  int16_t mirrored = 0;
+  int16_t yoyoBack = 0;
+  int16_t npcIndex = 0;
+  int16_t ownerNpc = 0;
+  int16_t keepActive = 0;
+  float keepLastFrame = 0;
+  int16_t keepRowY = 0;
+  float keepFrame = 0;
+  float keepStep = 0;
+  // Levitation bobs the drawing only; the NPC's stored y stays its rest y.
+  float bobOffset = 0;
+};
+extern std::vector<Placement> placements;  // placements 1..placementCount at [1..]
+extern int32_t placementCount;
+extern int32_t lastHoveredPlacement, tagPlacement, hoveredEntry;
+extern float tagTimer;
+extern int32_t editorPage, editorNpc;
+
+// Reads a chibidata text into the NPC's look (size, speeds, levitation and
+// animation slots).
+void ParseChibidata(const std::vector<uint8_t>& text, NpcLook& look);
+int32_t DefineNpc(const std::string& name, int32_t x, int32_t y, int32_t range, int32_t facing,
+                  int32_t index);
+bool ImportMapNpcSeeds();
+void EnterMapNpcs();
+void LoadMapNpcs();
+void UnloadMapNpcs();
+void InitPlacementFacing(Placement& p);
+void StartKeepAnimation(const Npc& n, Placement& p);
+int32_t GetKeepFrameRow(int32_t n);
+void ChoosePlacementAnimation(Placement& p);
+void AdvancePlacementAnimation(Placement& p);
+void UpdateMapNpcs();
+void UpdateMapNpcsPassive();
+void DrawEntryMenu();
+void DrawIdleBubbles();
+// The region of NPC n's map (0 when there is no such NPC).
+int16_t GetNpcRegion(int32_t n);
+
+// ------------------------------------------------------------ dialogue runtime
+extern int32_t talkNpc, talkEntry;
+extern int32_t hoveredControl, pressedControl;
+extern uint8_t historyPage, historyStart;
+
+// The running entry, its document and its quest state (nullptr when none).
+Entry* TalkEntry();
+QuestState* TalkQuest();
+void StartEntryByQuestId(int32_t questId, int32_t noFade);
+void TalkToNpc(int32_t noFade);
+void BeginEntry(int32_t owner, int32_t entry);
+void DrawDialogue();
+void DrawDialogueHistory();
+void SetProgress(QuestState& q, int32_t progress, int32_t saved, int32_t mark, bool refresh);
+void ApplyProgressAction(int32_t action, int32_t value);
+bool SetupPageTrackers(const Document& d, QuestState& q, bool checkAll, bool save);
+bool EnterPage(const Document& d, QuestState& q);
+bool GoToPage(int32_t page);
+void NextPage();
+bool PageHasCommand(const Document& d, const Command& c, int32_t pageIndex);
+void ContinueDialogue();
+void RunCommand(int32_t n);
+void DialogueMouseDown();
+void DialogueMouseUp(int32_t code);
+void DialogueConfirmKeyDown();
+void DialogueHistoryConfirmKeyDown();
+void OpenDialogueHistory();
+void HistoryForward();
+void HistoryBack();
+
+// ------------------------------------------------------------ not built yet
 // Counts an item pickup for the requirement trackers (the quest trackers fill this in).
 void RecordPickup(int16_t itemId);
 // Moves the character to a location by a map change (the entry outcomes fill this in).
 void WarpToLocation(const Location& location);
-// NPCs on the map fill these in.
-void EnterMapNpcs();
-void UnloadMapNpcs();
-// The dialogue runtime fills these in.
-void TalkToNpc(int32_t noFade);
-void StartEntryByQuestId(int32_t questId, int32_t noFade);
-void ApplyProgressAction(int32_t action, int32_t flag);
-// Requirement trackers fill these in.
+// Places the character next to NPC n by a map change (the entry outcomes fill this in).
+void WarpToNpc(int32_t n);
+// Requirement trackers fill these in: a new tracker index (0 none), its
+// release, the check of its goals (true when met) and the hand-in.
 int16_t AllocTracker();
 void FreeTracker(int32_t n);
+bool CheckTracker(int16_t& tracker);
 // A kill of mob `mobId` for the trackers and the kill counts.
 void RecordKill(int16_t mobId);
 // Starts the map's kill-event quest when its tracker's first goal is met.
 void CheckKillTarget();
 // Shows or refreshes the floating progress note with this key.
 void ShowProgressNote(const std::string& text, int16_t key);
-// Filled in by the NPCs on the map.
-void UpdateMapNpcs();
-void UpdateMapNpcsPassive();
-void DrawIdleBubbles();
-void DrawEntryMenu();
-// Filled in by the entry conditions and quest states.
+void HandInTracker();
+// Filled in by the entry conditions and quest states; until then every
+// entry whose quest is not closed counts as available by its visibility.
 void RefreshMapNpcs();
 void RefreshMapNpcsAndAutoStart(int32_t autoStart);
+void RefreshQuestNpc(int32_t questId);
 // Raises dormant quest q (visibility 1, progress below 2) to visibility v.
 void EnableQuest(int32_t q, int32_t v);
 void SizeQuestStates();
 void BuildQuestList(int32_t region);
-// Filled in by the entry outcomes.
+// Filled in by the entry outcomes: the switch changes at the start, whether
+// an outcome does anything, and the outcome itself (until then the dialogue
+// ends and play goes on).
 void ApplyEntrySwitches();
-// Filled in by the dialogue runtime.
-void DrawDialogue();
-void DrawDialogueHistory();
-void DialogueMouseDown();
-void DialogueMouseUp(int32_t code);
-void DialogueConfirmKeyDown();
-void DialogueHistoryConfirmKeyDown();
-// Filled in by the NPC table and the story file.
-extern bool storyDirty;
-void DrawStoryLoadProgress();
-void LoadStoryChunk();
-void SaveStory();
-// Loads the story file of the current character and then enters the game
-// (the story file code fills this in; until then there is no story file, and
-// the game is entered at once, as for a missing file).
-void LoadStory();
-// Mends the entries' page references after a load (the NPC table code fills this in).
-void RepairEntryPages();
+bool OutcomeHasEffect(const Entry& e);
+void ApplyEntryOutcome();
+// Filled in by the shop, the gachapon and the figure puzzle.
+void OpenShop();
+void OpenGachapon();
+void CheckPuzzleSolved();
 // Filled in by the jump-quest map.
 void StartJump();
 void UpdateJumpQuest();
@@ -82,8 +198,5 @@ void NpcEditorMouseUp();
 // Filled in by the character panel.
 void DrawCharacterPanel();
 void CharacterPanelMouseUp(int32_t& code);
-
-// Every variable of the module back to its value at start.
-void Reset();
 
 }  // namespace npc

@@ -43,21 +43,6 @@ void ReportSaveFailure(const std::string& reason) {
   map::ShowNotice(saveNotice, map::kSaveNoticeKey);
 }
 
-// Moves a damaged save to "ui_char.dat.bad" (or ".bad2", ".bad3", ... when
-// earlier ones exist); the name used, or "" when the move failed.
-std::string MoveAside(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  for (int n = 1; n < 1000; ++n) {
-    std::string target = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
-    if (fs::exists(target, ec)) continue;
-    fs::rename(path, target, ec);
-    if (ec) return "";
-    return fs::path(target).filename().string();
-  }
-  return "";
-}
-
 }  // namespace
 
 Character& Current() {
@@ -135,7 +120,7 @@ void LoadCharacters() {
     return;
   }
 
-  std::string kept = MoveAside(path);
+  std::string kept = codec::MoveAside(path);
   if (kept.empty()) {
     saveBlocked = true;
     core::Warn("ui\\ui_char.dat: " + error +

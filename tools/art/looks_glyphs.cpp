@@ -29,11 +29,15 @@ void PaintGlyphs(View& v, const Element& e, Context& ctx) {
   std::string kind = e.Str("kind", "plain");
   Rgba colour = Colour(e.Str("colour", "white"));
   Rgba ink = Colour("ink");
+  // Characters listed in "blank" keep empty cells (the name tab's "a" and
+  // "b", which switch its colour row).
+  std::string blank = e.Str("blank", "");
   int cw = 0, ch = 0;
   CellOf(e, f, cw, ch);
   for (int g = 0; g < 95; ++g) {
     int code = 32 + g;
     View cell = v.Sub(g * cw, 0, cw, ch);
+    if (blank.find(static_cast<char>(code)) != std::string::npos) continue;
     if (kind == "plain") {
       GlyphMask(ctx.faces, f, code, cw, ch, 0, f.baseline).PaintOn(cell, 0, 0, colour);
     } else if (kind == "body" || kind == "bodyplate") {

@@ -11,6 +11,7 @@
 #include "items/item.h"
 #include "tools/contentc/map_check.h"
 #include "tools/contentc/mob_check.h"
+#include "tools/contentc/story_file.h"
 
 // Once the game's table loader is part of the tree, the check also decodes
 // both files with it, so that the check and the game cannot disagree.
@@ -198,6 +199,7 @@ CheckReport CheckContent(const CheckOptions& o) {
     }
   }
   CheckWorldsAndMaps(o, worldNames, report);
+  CheckStoryFiles(o, report);
   CheckMobs(o, worldNames, report);
   CheckCaseClashes(o.dataDir, report);
   CheckCaseClashes(o.devDir, report);

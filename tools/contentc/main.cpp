@@ -8,6 +8,8 @@
 //   contentc mobs --out MOBFILE --footholds FOOTHOLDFILE SOURCE...
 //   contentc placeholder-art --fonts FILE --icons FILE
 //   contentc check --data DIR --dev DIR [--pictures-optional]
+//   contentc story --data DIR SOURCE...        (writes DIR/ui/ui_story<class>.dat and ui_sd.dat)
+//   contentc story-source --data DIR --story FILE [--sd FILE] --class N --out FILE
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -19,6 +21,7 @@
 #include "tools/contentc/item_file.h"
 #include "tools/contentc/mob_file.h"
 #include "tools/contentc/source_text.h"
+#include "tools/contentc/story_file.h"
 #include "tools/contentc/table_file.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +104,31 @@ int Run(int argc, char** argv) {
   }
   if (command == "items") {
     WriteIfChanged(a.Need("--out"), content::EncodeItemFile(content::BuildItemTemplates(ParseAll(a.files))));
+    return 0;
+  }
+  if (command == "story") {
+    std::string data = a.Need("--data");
+    if (data.back() != '/') data += '/';
+    content::StorySymbols symbols = content::LoadStorySymbols(data);
+    content::CompiledStory story = content::CompileStory(ParseAll(a.files), symbols);
+    std::vector<uint8_t> bytes = content::EncodeStoryFile(story);
+    for (int32_t c : story.classes) WriteIfChanged(data + "ui/ui_story" + std::to_string(c) + ".dat", bytes);
+    WriteIfChanged(data + "ui/ui_sd.dat", codec::Encode(story.images));
+    return 0;
+  }
+  if (command == "story-source") {
+    std::string data = a.Need("--data");
+    if (data.back() != '/') data += '/';
+    content::StorySymbols symbols = content::LoadStorySymbols(data);
+    std::vector<uint8_t> story, images;
+    if (!codec::ReadFile(a.Need("--story"), story))
+      throw content::SourceError(a.Need("--story") + ": cannot be read");
+    bool withImages = a.Has("--sd");
+    if (withImages && !codec::ReadFile(a.Need("--sd"), images))
+      throw content::SourceError(a.Need("--sd") + ": cannot be read");
+    std::vector<int32_t> classes{static_cast<int32_t>(std::stoi(a.Need("--class")))};
+    WriteTextIfChanged(a.Need("--out"),
+                       content::DecompileStory(story, withImages ? &images : nullptr, classes, symbols));
     return 0;
   }
   if (command == "mobs") {

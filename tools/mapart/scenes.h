@@ -30,6 +30,8 @@ struct PictureJob {
   std::string name;
   std::function<Canvas()> draw;
 };
+// The pictures of the demo story: NPC sheets, portraits, event pictures.
+std::vector<PictureJob> StoryPictures();
 // Every picture of the maps, their objects and the world maps.
 std::vector<PictureJob> AllPictures();
 

@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "platform/sdl_tools.h"
 #include "shell/main_form.h"
+#include "story/npc.h"
 #include "tools/playtest/script.h"
 #include "world/login.h"
 #include "world/map.h"
@@ -240,6 +241,18 @@ void Execute() {
           Fail(c, "expected " + c.text + " in slot " + std::to_string(c.a) + ", found " +
                       (ch.level == 0 ? std::string("an empty slot") : "\"" + ch.name + "\""));
         }
+        break;
+      }
+      case playtest::Verb::ExpectTalk: {
+        const Npc* n = npc::NpcAt(npc::talkNpc);
+        std::string found = n ? n->key : std::string("nobody");
+        if (found != c.text) Fail(c, "expected a talk with " + c.text + ", found " + found);
+        break;
+      }
+      case playtest::Verb::ExpectPage: {
+        const QuestState* q = npc::TalkQuest();
+        int32_t page = core::screen == Screen::DialogueHistory ? npc::historyPage : q ? q->progress : 0;
+        if (page != c.a) Fail(c, "expected page " + std::to_string(c.a) + ", found " + std::to_string(page));
         break;
       }
       case playtest::Verb::ExpectCharacter: {

@@ -127,6 +127,12 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 6)
           return bad("expected expect slot 1..6 NAME");
         c.text = Rest(line, 3);
+      } else if (w.size() == 3 && w[1] == "talk") {
+        c.verb = Verb::ExpectTalk;
+        c.text = w[2];
+      } else if (w.size() >= 2 && w[1] == "page") {
+        c.verb = Verb::ExpectPage;
+        if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect page N");
       } else if (w.size() >= 2 && w[1] == "character") {
         c.verb = Verb::ExpectCharacter;
         static const std::pair<const char*, Compare> kOps[] = {

@@ -20,6 +20,8 @@ enum class Verb {
   ExpectMessage,     // expect message TEXT
   ExpectNoMessages,  // expect no-messages
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
+  ExpectTalk,        // expect talk NPC (the NPC whose entry runs, by its key)
+  ExpectPage,        // expect page N (the dialogue page shown: live, or in the history)
   ExpectCharacter,   // expect character level|exp|money|hp OP VALUE (text: the field, b: the OP, a: VALUE)
   ExpectItem,        // expect item ID COUNT (the character in play holds COUNT of item ID)
   ExpectNotice,      // expect notice TEXT (a map notice or the title screen's save line)
