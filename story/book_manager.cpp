@@ -47,12 +47,12 @@ BookLine LineOf(const Book& b, int32_t n) {
   return l ? *l : BookLine{};
 }
 
-int32_t Indent(const Book& b, uint8_t alignment) {
+}  // namespace
+
+int32_t LineIndent(const Book& b, uint8_t alignment) {
   if (alignment < Align::Middle || alignment > Align::Last) return 0;
   return RoundHalfEven(b.width * kShares[alignment - Align::Middle]);
 }
-
-}  // namespace
 
 void LoadBooks() {
   bookFile = {};
@@ -89,7 +89,7 @@ Book* FindBook(int32_t book) {
 
 int32_t GetLineIndent(int32_t line) {
   const Book* b = FindBook(currentBook);
-  return b ? Indent(*b, LineOf(*b, line).alignment) : 0;
+  return b ? LineIndent(*b, LineOf(*b, line).alignment) : 0;
 }
 
 void LayOutBookText(int32_t x, int32_t y) {
@@ -106,7 +106,7 @@ void LayOutBookText(int32_t x, int32_t y) {
   int32_t j = 0;
   for (int32_t n = 1; j < length; ++n) {
     const BookLine line = LineOf(b, n);
-    const int32_t indent = Indent(b, line.alignment);
+    const int32_t indent = LineIndent(b, line.alignment);
     int32_t room = indent;
     int32_t k = j;
     while (k < length) {

@@ -92,7 +92,10 @@ void LoadBooks();
 bool SaveBooks();
 // The book of the given number, or nullptr outside 1..bookCount.
 Book* FindBook(int32_t book);
-// The indent of a line of the current book by its alignment.
+// The indent of a line by its alignment: a share of the book's line width
+// for alignments 3..12, else 0.
+int32_t LineIndent(const Book& b, uint8_t alignment);
+// The indent of line n of the current book.
 int32_t GetLineIndent(int32_t line);
 // Lays the current book's text out into the renderer's text layer.
 void LayOutBookText(int32_t x, int32_t y);

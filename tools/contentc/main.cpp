@@ -5,6 +5,7 @@
 //
 //   contentc tables --out FILE --fonts FILE --icons FILE SOURCE...
 //   contentc items --out FILE SOURCE...
+//   contentc books --out FILE --fonts FILE SOURCE...
 //   contentc placeholder-art --fonts FILE --icons FILE
 //   contentc check --data DIR --dev DIR [--pictures-optional]
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "base/codec.h"
 #include "tools/contentc/asset_check.h"
+#include "tools/contentc/book_file.h"
 #include "tools/contentc/item_file.h"
 #include "tools/contentc/source_text.h"
 #include "tools/contentc/table_file.h"
@@ -86,7 +88,7 @@ void WritePlaceholderArt(const Args& a) {
 
 int Run(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: contentc tables|items|placeholder-art|check ...\n");
+    std::fprintf(stderr, "usage: contentc tables|items|books|placeholder-art|check ...\n");
     return 2;
   }
   std::string command = argv[1];
@@ -99,6 +101,11 @@ int Run(int argc, char** argv) {
   }
   if (command == "items") {
     WriteIfChanged(a.Need("--out"), content::EncodeItemFile(content::BuildItemTemplates(ParseAll(a.files))));
+    return 0;
+  }
+  if (command == "books") {
+    WriteIfChanged(a.Need("--out"), content::EncodeBookFile(content::BuildBookFile(
+                                        ParseAll(a.files), content::ReadFontMetrics(a.Need("--fonts")))));
     return 0;
   }
   if (command == "placeholder-art") {

@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "platform/sdl_tools.h"
 #include "shell/main_form.h"
+#include "tools/playtest/expectations.h"
 #include "tools/playtest/script.h"
 #include "world/login.h"
 
@@ -221,6 +222,13 @@ void Execute() {
           Fail(c, "expected " + c.text + " in slot " + std::to_string(c.a) + ", found " +
                       (ch.level == 0 ? std::string("an empty slot") : "\"" + ch.name + "\""));
         }
+        break;
+      }
+      case playtest::Verb::ExpectWorld:
+      case playtest::Verb::ExpectSetting:
+      case playtest::Verb::ExpectKey: {
+        std::string failure;
+        if (playtest::CheckJournalExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
       case playtest::Verb::Quit:

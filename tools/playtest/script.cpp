@@ -109,6 +109,18 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 6)
           return bad("expected expect slot 1..6 NAME");
         c.text = Rest(line, 3);
+      } else if (w.size() >= 2 && w[1] == "world") {
+        c.verb = Verb::ExpectWorld;
+        if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect world N");
+      } else if (w.size() >= 2 && w[1] == "setting") {
+        c.verb = Verb::ExpectSetting;
+        if (w.size() != 4 || !Number(w[3], c.a)) return bad("expected expect setting NAME N");
+        c.text = w[2];
+      } else if (w.size() >= 2 && w[1] == "key") {
+        c.verb = Verb::ExpectKey;
+        if (w.size() != 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 6 || !Number(w[3], c.b) || c.b < 0 ||
+            c.b > 48 || !Number(w[4], c.c))
+          return bad("expected expect key SLOT(1..6) ACTION(0..48) CODE");
       } else if (w.size() == 2 && w[1] == "no-messages") {
         c.verb = Verb::ExpectNoMessages;
       } else {

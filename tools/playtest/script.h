@@ -20,6 +20,9 @@ enum class Verb {
   ExpectMessage,     // expect message TEXT
   ExpectNoMessages,  // expect no-messages
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
+  ExpectWorld,       // expect world N (the world the world map shows)
+  ExpectSetting,     // expect setting NAME N (a setting of the shared save)
+  ExpectKey,         // expect key SLOT ACTION CODE (a key-map entry of slot 1..6)
   Quit,
 };
 
@@ -28,6 +31,7 @@ struct Command {
   Verb verb = Verb::Frames;
   int a = 0, b = 0;  // numbers: frames, key code, button, x and y, slot
   std::string text;  // type, shot, expect map, expect message and expect slot
+  int c = 0;         // a third number: the key code of expect key
 };
 
 // Parses a script; false with a message naming the line on a bad command.
