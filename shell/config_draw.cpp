@@ -253,7 +253,7 @@ void DrawOptionsWindow() {
 }
 
 void DrawTitleOptions() {
-  if (EngineD2D* e = Engine()) e->Render(kWindowImage, 70, 200, 0, 1560, 660, 150, 1.0f);
+  if (EngineD2D* e = Engine()) e->Render(kWindowImage, 70, 200, 0, 1496, 660, 170, 1.0f);
   d2d::DrawTextCentered(kTitleFont, Label(23), 400, 207);
   DrawOptionsPanel(248);
 }
