@@ -127,7 +127,9 @@ TEST_F(Options, ControlsAreTheirOwnAndBarsEndAtTheirWidth) {
     Mouse(321 - 126 + p.x, 157);
     config::DrawOptionsWindow();
     EXPECT_EQ(config::hoverKind, p.kind) << p.x;
-    if (p.kind != 0) EXPECT_EQ(config::hoverValue, p.value) << p.x;
+    if (p.kind != 0) {
+      EXPECT_EQ(config::hoverValue, p.value) << p.x;
+    }
   }
   // The control in force cannot be hovered.
   Mouse(325, 111);
