@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,49 @@
 
 class EngineD2D;
 class directshow;
+
+namespace core {
+
+// A service every layer calls without asking whether it exists: the one
+// installed, or else its null form (a renderer without a device draws and
+// loads nothing, a player without a device is silent). Start-up installs the
+// game's own, which the service owns; a test may lend one of its own with
+// `= &object` and take it back with `= nullptr`.
+template <class T>
+class Service {
+ public:
+  T* operator->() const { return current_ ? current_ : &Null(); }
+  T& operator*() const { return *operator->(); }
+  // The installed service, or nullptr while the null form stands in.
+  T* get() const { return current_; }
+  void Own(std::unique_ptr<T> service) {
+    owned_ = std::move(service);
+    current_ = owned_.get();
+  }
+  Service& operator=(T* lent) {
+    if (lent != owned_.get()) owned_.reset();
+    current_ = lent;
+    return *this;
+  }
+  // Ends the installed service (deleting it when owned); the null form
+  // stands in from now on.
+  void Release() {
+    current_ = nullptr;
+    owned_.reset();
+  }
+
+ private:
+  static T& Null();
+  T* current_ = nullptr;
+  std::unique_ptr<T> owned_;
+};
+
+template <>
+EngineD2D& Service<EngineD2D>::Null();
+template <>
+directshow& Service<directshow>::Null();
+
+}  // namespace core
 
 // The named values of core::screen.
 namespace Screen {
@@ -56,6 +100,53 @@ enum : int32_t {
 };
 }
 
+// The values of core::loopCode: what the main loop does between frames.
+namespace LoopCode {
+enum : uint8_t {
+  Run = 0,
+  PresentFailedAgain = 98,  // the same as PresentFailed (nothing sets it)
+  PresentFailed = 99,       // wait for the foreground, then restart the renderer
+  SwitchToSoftware = 198,   // render type 1, then restart
+  SwitchToHardware = 199,   // render type 0, then restart
+  Quit = 200,
+};
+}
+
+// Input codes used by name: the mouse buttons, the virtual-key numbers, and
+// the codes the right Shift, Ctrl and Alt keys are given.
+namespace Key {
+enum : int16_t {
+  LeftButton = 1,
+  RightButton = 2,
+  MiddleButton = 4,
+  Backspace = 8,
+  RightAlt = 11,
+  Enter = 13,
+  RightControl = 14,
+  RightShift = 15,
+  Shift = 16,
+  Control = 17,
+  Alt = 18,
+  Pause = 19,
+  Escape = 27,
+  Space = 32,
+  PageUp = 33,
+  PageDown = 34,
+  End = 35,
+  Home = 36,
+  Left = 37,
+  Up = 38,
+  Right = 39,
+  Down = 40,
+  Delete = 46,
+  LeftWindows = 91,
+  RightWindows = 92,
+  NumLock = 144,
+  ScrollLock = 145,
+  Menu = 255,  // the developer key beside the Windows keys
+};
+}
+
 // KeyMap action numbers.
 namespace Action {
 enum : int {
@@ -90,6 +181,11 @@ enum : int {
 
 namespace core {
 
+// The game's frame: every screen is drawn into 800 x 600 pixels, presented
+// scaled into the window's drawing area.
+constexpr int32_t kFrameWidth = 800;
+constexpr int32_t kFrameHeight = 600;
+
 // Start-up values.
 extern int32_t refreshRate;
 extern Resolution desktopSize;
@@ -101,13 +197,15 @@ extern float step0_001, step0_004, step0_01, step0_015, step0_02, step0_03, step
 extern std::string dataFolder;  // ends in "/"
 extern std::string devFolder;   // ends in "/"
 extern bool developerMode;
-extern EngineD2D* engine;
-extern directshow* audio;
+extern Service<EngineD2D> engine;
+extern Service<directshow> audio;
 extern bool hardwareUnsupported;
 
 // Main loop.
 extern uint8_t loopCode;
 extern int32_t frameCounter;
+// Set on the frame where the frame counter wrapped to 0 (once a second).
+extern bool secondTick;
 extern bool blink;
 extern bool titleHover;
 extern bool upHeld, downHeld, leftHeld, rightHeld;

@@ -1,8 +1,10 @@
 // Module core, its engine-wide part: the variables and their reset, the
 // shell's routine table, and the critical message.
-#include "engine/core.h"
-
 #include <cstdio>
+
+#include "engine/core.h"
+#include "engine/directshow.h"
+#include "engine/engine_d2d.h"
 
 namespace core {
 
@@ -17,12 +19,13 @@ float step0_001 = 0, step0_004 = 0, step0_01 = 0, step0_015 = 0, step0_02 = 0, s
 std::string dataFolder;
 std::string devFolder;
 bool developerMode = false;
-EngineD2D* engine = nullptr;
-directshow* audio = nullptr;
+Service<EngineD2D> engine;
+Service<directshow> audio;
 bool hardwareUnsupported = false;
 
 uint8_t loopCode = 0;
 int32_t frameCounter = 0;
+bool secondTick = false;
 bool blink = false;
 bool titleHover = false;
 bool upHeld = false, downHeld = false, leftHeld = false, rightHeld = false;
@@ -46,7 +49,7 @@ bool shopAction = false;
 int32_t previousScreen = 0;
 int32_t mapBaseScreen = 0;
 
-int32_t areaX = 2, areaY = 13, areaWidth = 800, areaHeight = 600;
+int32_t areaX = 2, areaY = 13, areaWidth = kFrameWidth, areaHeight = kFrameHeight;
 float mouseScaleX = 1, mouseScaleY = 1;
 int32_t clientWidth = 0, clientHeight = 0;
 bool dragging = false;
@@ -59,6 +62,19 @@ int32_t resolutionCount = 0;
 
 StartOptions startOptions;
 void (*frameHook)() = nullptr;
+
+template <>
+EngineD2D& Service<EngineD2D>::Null() {
+  // Never initialised: it has no device.
+  static EngineD2D null;
+  return null;
+}
+
+template <>
+directshow& Service<directshow>::Null() {
+  static directshow null{directshow::Silent{}};
+  return null;
+}
 
 ShellRoutines shellRoutines;
 
@@ -95,11 +111,12 @@ void Reset() {
   dataFolder = {};
   devFolder = {};
   developerMode = false;
-  engine = nullptr;
-  audio = nullptr;
+  engine.Release();
+  audio.Release();
   hardwareUnsupported = false;
   loopCode = 0;
   frameCounter = 0;
+  secondTick = false;
   blink = false;
   titleHover = false;
   upHeld = false;
@@ -129,8 +146,8 @@ void Reset() {
   mapBaseScreen = 0;
   areaX = 2;
   areaY = 13;
-  areaWidth = 800;
-  areaHeight = 600;
+  areaWidth = kFrameWidth;
+  areaHeight = kFrameHeight;
   mouseScaleX = 1;
   mouseScaleY = 1;
   clientWidth = 0;

@@ -14,6 +14,25 @@
 
 namespace d2d {
 
+// The fonts of the table file that the text primitives and widgets draw
+// with by number, named by what they draw.
+namespace FontNumber {
+enum : int32_t {
+  Levels = 1,           // level ranges
+  InputField = 3,       // the text of input boxes
+  TitleBar = 4,         // the title bar's text
+  Tag = 6,              // place tags and flowing text items
+  IconText = 12,        // text with icons, banner titles
+  Button = 13,          // buttons, labels, name tags, price tags
+  Outlined = 14,        // outlined text, captions
+  OutlinedNarrow = 15,  // narrow outlined text; a second glyph block 950 px to the right
+  FloatingNumber = 16,  // numbers rising over the map
+  Help = 21,            // help tooltips
+  TagPrice = 25,        // a place tag's text after its "$"
+  Banner = 27,          // banners
+};
+}
+
 // ------------------------------------------------------------ text
 
 // One element of d2d::widgetState: some elements hold a phase (single),

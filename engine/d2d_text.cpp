@@ -47,7 +47,7 @@ int32_t Advance(const BitmapFont& f, int32_t g) {
 
 void Draw(int32_t image, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
           float opacity = 1) {
-  if (core::engine) core::engine->Render(image, x, y, sx, sy, sw, sh, opacity);
+  core::engine->Render(image, x, y, sx, sy, sw, sh, opacity);
 }
 // Glyph g of font f from the given row, in the font's cell size.
 void Glyph(const BitmapFont& f, int32_t g, int32_t x, int32_t y, int32_t row, int32_t shiftX = 0) {
@@ -84,7 +84,7 @@ void DrawCoded(int32_t font, Bytes t, int32_t x, int32_t y, int32_t row, int32_t
   };
   auto switchTo6 = [&] {
     f = 6;
-    F = Font(6);
+    F = Font(FontNumber::Tag);
   };
   for (int32_t i = 0; i < t.n; ++i) {
     uint8_t c = t[i];
@@ -167,7 +167,7 @@ void DrawText(int32_t font, const std::string& text, int32_t x, int32_t y) {
 
 void DrawTextAtRow(int32_t font, const std::string& text, int32_t x, int32_t y, int32_t row) {
   // Font 15 keeps a second glyph block 950 px to the right.
-  DrawCoded(font, Of(text), x, y, row, font == 15 ? 950 : 0);
+  DrawCoded(font, Of(text), x, y, row, font == FontNumber::OutlinedNarrow ? 950 : 0);
 }
 
 int32_t MeasureText(int32_t font, const std::string& text) {
@@ -200,7 +200,7 @@ void DrawTextCenteredShadowed(int32_t font, const std::string& text, int32_t x, 
 }
 
 void DrawTextCenteredWithIcons(int32_t icon, const std::string& text, int32_t x, int32_t y) {
-  const BitmapFont* f = Font(12);
+  const BitmapFont* f = Font(FontNumber::IconText);
   if (!f) return;
   Bytes t = Of(text);
   int32_t width = 0;
@@ -222,11 +222,11 @@ void DrawTextCenteredWithIcons(int32_t icon, const std::string& text, int32_t x,
 void DrawLevelRange(int32_t a, int32_t b, int32_t x, int32_t y) {
   std::string text = std::to_string(a);
   if (a != b) text += "~" + std::to_string(b);
-  DrawText(1, text, x, y);
+  DrawText(FontNumber::Levels, text, x, y);
 }
 
 void DrawPriceTag(int32_t amount, int32_t x, int32_t y, bool cannotPay) {
-  const BitmapFont* f = Font(13);
+  const BitmapFont* f = Font(FontNumber::Button);
   if (!f) return;
   std::string text = amount == 0 ? "FREE" : std::to_string(amount);
   Bytes t = Of(text);
@@ -244,8 +244,8 @@ void DrawPriceTag(int32_t amount, int32_t x, int32_t y, bool cannotPay) {
 }
 
 void DrawPlaceTag(const std::string& text, int32_t x, int32_t y, bool cannotPay) {
-  const BitmapFont* f6 = Font(6);
-  const BitmapFont* f25 = Font(25);
+  const BitmapFont* f6 = Font(FontNumber::Tag);
+  const BitmapFont* f25 = Font(FontNumber::TagPrice);
   if (!f6 || !f25) return;
   Bytes t = Of(text);
   // A "$" adds the coin's 11 px and measures itself and the rest in font 25.
@@ -287,7 +287,7 @@ void DrawByteText(int32_t font, const ByteText& text, int32_t x, int32_t y) {
     // to font 6 for the rest of the text.
     if (c == 2 || (c == '^' && f == 7)) {
       f = 6;
-      F = Font(6);
+      F = Font(FontNumber::Tag);
       g = 62;
     }
     if (!F || g < 0) continue;
@@ -336,7 +336,7 @@ void DrawWrappedOutlinedText(int32_t font, const std::string& text, int32_t x, i
 }
 
 void DrawOutlinedText(const std::string& text, int32_t x, int32_t y, int32_t fillRow, int32_t outlineRow) {
-  const BitmapFont* f = Font(14);
+  const BitmapFont* f = Font(FontNumber::Outlined);
   if (!f) return;
   Bytes t = Of(text);
   for (int32_t i = 0; i < t.n; ++i) {
@@ -349,7 +349,7 @@ void DrawOutlinedText(const std::string& text, int32_t x, int32_t y, int32_t fil
 }
 
 void DrawOutlinedTextNarrow(const std::string& text, int32_t x, int32_t y, int32_t fillRow) {
-  const BitmapFont* f = Font(15);
+  const BitmapFont* f = Font(FontNumber::OutlinedNarrow);
   if (!f) return;
   Bytes t = Of(text);
   for (int32_t i = 0; i < t.n; ++i) {
@@ -362,7 +362,7 @@ void DrawOutlinedTextNarrow(const std::string& text, int32_t x, int32_t y, int32
 }
 
 void DrawOutlinedTextFixedRows(const std::string& text, int32_t x, int32_t y) {
-  const BitmapFont* f = Font(14);
+  const BitmapFont* f = Font(FontNumber::Outlined);
   if (!f) return;
   Bytes t = Of(text);
   for (int32_t i = 0; i < t.n; ++i) {
@@ -377,7 +377,7 @@ void DrawOutlinedTextFixedRows(const std::string& text, int32_t x, int32_t y) {
 void DrawScrollingLabel(const std::string& text, int32_t x, int32_t y, float& offset, bool& direction,
                         int32_t outlineRow) {
   constexpr int32_t kField = 96;
-  const BitmapFont* f = Font(14);
+  const BitmapFont* f = Font(FontNumber::Outlined);
   if (!f) return;
   Bytes t = Of(text);
   int32_t w = Measure(*f, t);
@@ -433,7 +433,7 @@ void DrawScrollingLabel(const std::string& text, int32_t x, int32_t y, float& of
 
 void DrawTwoLineLabel(const std::string& text, int32_t x, int32_t y, int32_t firstRow, int32_t secondRow,
                       int32_t breakPosition) {
-  const BitmapFont* f = Font(13);
+  const BitmapFont* f = Font(FontNumber::Button);
   if (!f) return;
   Bytes t = Of(text);
   int32_t breakAt = -1;
@@ -475,7 +475,7 @@ void DrawTwoLineLabel(const std::string& text, int32_t x, int32_t y, int32_t fir
 
 void DrawFloatingNumber(const std::string& text, float& timer, int32_t x, int32_t y, int32_t height,
                         int32_t codeBase) {
-  const BitmapFont* f = Font(16);
+  const BitmapFont* f = Font(FontNumber::FloatingNumber);
   if (!f) return;
   Bytes t = Of(text);
   auto glyphOf = [&](uint8_t c) {
@@ -504,7 +504,7 @@ void DrawFloatingNumber(const std::string& text, float& timer, int32_t x, int32_
 }
 
 bool DrawFlowTextItem(const std::string& text, int32_t& x, int32_t& y, bool& started) {
-  const BitmapFont* f = Font(6);
+  const BitmapFont* f = Font(FontNumber::Tag);
   if (!f) return false;
   Bytes t = Of(text);
   int32_t w = Measure(*f, t);
@@ -528,7 +528,7 @@ bool DrawFlowTextItem(const std::string& text, int32_t& x, int32_t& y, bool& sta
 }
 
 void DrawBannerText(const std::string& text, int32_t x, int32_t y, float& opacity) {
-  const BitmapFont* f = Font(27);
+  const BitmapFont* f = Font(FontNumber::Banner);
   if (!f) return;
   Bytes t = Of(text);
   for (int32_t i = 0; i < t.n; ++i) {
@@ -540,7 +540,7 @@ void DrawBannerText(const std::string& text, int32_t x, int32_t y, float& opacit
 }
 
 int32_t MeasureBannerText(const std::string& text) {
-  const BitmapFont* f = Font(27);
+  const BitmapFont* f = Font(FontNumber::Banner);
   if (!f) return 0;
   Bytes t = Of(text);
   int32_t w = 0;

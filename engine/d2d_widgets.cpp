@@ -19,7 +19,7 @@ constexpr int32_t kInterfaceAtlas = 2;
 constexpr int32_t kQuestAtlas = 7;
 
 void Draw(int32_t image, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh) {
-  if (core::engine) core::engine->Render(image, x, y, sx, sy, sw, sh, 1);
+  core::engine->Render(image, x, y, sx, sy, sw, sh, 1);
 }
 
 int32_t GlyphOf(int32_t code) {
@@ -45,7 +45,7 @@ void DrawBox(int32_t x0, int32_t row, int32_t x, int32_t y, int32_t w) {
 // Button text: 9 x 11 cells with font 13 advances, each glyph from the
 // colour row and then from the fill row.
 void ButtonText(const std::string& text, int32_t x, int32_t y, int32_t colourRow, int32_t fillRow) {
-  const BitmapFont* f = itemManager::fonts.Get(13);
+  const BitmapFont* f = itemManager::fonts.Get(FontNumber::Button);
   for (unsigned char c : text) {
     int32_t g = GlyphOf(c);
     if (g < 0) continue;
@@ -119,7 +119,7 @@ void DrawNameTag(const std::string& text, int32_t x, int32_t y, int32_t textRow)
   int32_t left = x - Truncate((w + 6) / 2.0);
   Draw(kInterfaceAtlas, left, y, 0, 22, w, 19);
   Draw(kInterfaceAtlas, left + w, y, 391, 22, 9, 19);
-  const BitmapFont* f = itemManager::fonts.Get(13);
+  const BitmapFont* f = itemManager::fonts.Get(FontNumber::Button);
   int32_t pen = left + 3;
   for (unsigned char c : text) {
     int32_t g = GlyphOf(c);
@@ -153,7 +153,7 @@ bool DrawEntryTag(const std::string& text, int32_t x, int32_t y, int32_t visibil
   Draw(kFontAtlas, left, y, 968 + shift, look.tagRow, w, 17);
   Draw(kFontAtlas, left + w, y, 1259 + shift, look.tagRow, 9, 17);
   Draw(kFontAtlas, left + 3, y + 1, 1217 + 19 * visibility, 504, 19, 14);
-  const BitmapFont* f = itemManager::fonts.Get(13);
+  const BitmapFont* f = itemManager::fonts.Get(FontNumber::Button);
   int32_t pen = left + look.iconGap + 3;
   for (unsigned char c : text) {
     int32_t g = GlyphOf(c);
@@ -180,7 +180,7 @@ void DrawHelpLabel(const ByteText& text, int32_t x, int32_t y, int32_t helpId) {
       core::mouseY < bottom) {
     helpIndex = helpId;
   }
-  const BitmapFont* f = itemManager::fonts.Get(13);
+  const BitmapFont* f = itemManager::fonts.Get(FontNumber::Button);
   int32_t pen = x;
   std::string s = text.ToString();
   for (unsigned char c : s) {
@@ -202,7 +202,7 @@ void DrawHelpTooltip() {
   Draw(kQuestAtlas, left, my + 26, 0, 1904 - entry->height, 234, entry->height);
   DrawTextAtRow(1, entry->title, left + 117 - RoundHalfEven(MeasureText(1, entry->title) / 2.0), my + 30,
                 905);
-  const BitmapFont* f = itemManager::fonts.Get(21);
+  const BitmapFont* f = itemManager::fonts.Get(FontNumber::Help);
   int32_t lineY = my + 46, offset = 0;
   for (unsigned char c : entry->body) {
     if (c == '@') {
@@ -230,7 +230,7 @@ void DrawRewardTooltip(int32_t iconCode, const std::string& caption, int32_t amo
   Draw(kInterfaceAtlas, left, my - 81, 234, 445, 234, 59);
   Draw(kInterfaceAtlas, left, my - 22, 234, 625, 234, 12);
   if (caption.size() < 30) {
-    DrawText(14, caption, left + 9, my - 73);
+    DrawText(FontNumber::Outlined, caption, left + 9, my - 73);
   } else {
     DrawTextAtRow(15, caption, left + 9, my - 73, 275);
   }
@@ -283,11 +283,11 @@ void EditTextField(int32_t font, std::string& text, int32_t x, int32_t y, int32_
     case 0:
     case 1:
     case 99:
-      if (key == 8) {
+      if (key == Key::Backspace) {
         if (!text.empty()) text.pop_back();
-      } else if (key == 13) {
+      } else if (key == Key::Enter) {
         if (mode != 0) EndEditing();
-      } else if (key == 32) {
+      } else if (key == Key::Space) {
         if (!text.empty() && fits(32)) text.push_back(' ');
       } else if (key >= 33 && key <= 126) {
         int32_t c = mode == 1 && key >= 'a' && key <= 'z' ? key - 32 : key;
@@ -296,7 +296,7 @@ void EditTextField(int32_t font, std::string& text, int32_t x, int32_t y, int32_
       break;
     case 2:
     case 4:
-      if (key == 8) {
+      if (key == Key::Backspace) {
         if (!text.empty()) text.pop_back();
         if (text.empty() || text == "-") text = "0";
       } else if (key == '+') {
@@ -311,25 +311,25 @@ void EditTextField(int32_t font, std::string& text, int32_t x, int32_t y, int32_
       } else if (key >= '0' && key <= '9') {
         std::string next = text + static_cast<char>(key);
         if (inBounds(ReadNumber(next)) && fits(key)) text = next;
-      } else if (key == 13) {
+      } else if (key == Key::Enter) {
         EndEditing();
       }
       break;
     case 3:
-      if (key == 8) {
+      if (key == Key::Backspace) {
         if (!text.empty()) text.pop_back();
         if (text.empty()) text = "0";
       } else if (key >= '0' && key <= '9') {
         std::string next = text + static_cast<char>(key);
         if (inBounds(ReadNumber(next)) && fits(key)) text = next;
-      } else if (key == 13) {
+      } else if (key == Key::Enter) {
         EndEditing();
       }
       break;
     case 5:
       if (key >= 32 && key <= 126) {
         text.assign(1, static_cast<char>(key));
-      } else if (key == 13) {
+      } else if (key == Key::Enter) {
         EndEditing();
       }
       break;
@@ -371,7 +371,7 @@ bool DrawInputBox(std::string& text, int32_t x, int32_t y, int32_t width, int32_
     }
   }
   if (core::textFieldId != id) {
-    DrawText(3, text, x + 4, y + 2);
+    DrawText(FontNumber::InputField, text, x + 4, y + 2);
     return hovered;
   }
   EditTextField(3, text, x + 4, y + 2, width + 4, mode, minimum, maximum);

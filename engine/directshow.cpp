@@ -78,6 +78,8 @@ directshow::directshow() : state_(new State) {
   if (state_->audio && !state_->audio->Open()) state_->audio = nullptr;
 }
 
+directshow::directshow(Silent) : state_(new State) {}
+
 directshow::~directshow() {
   State& s = *state_;
   s.ClosePlayer(s.musicPlayer);

@@ -8,6 +8,9 @@
 class directshow {
  public:
   directshow();
+  // A player that never opens the audio device: every sound stays silent.
+  struct Silent {};
+  explicit directshow(Silent);
   ~directshow();
   directshow(const directshow&) = delete;
   directshow& operator=(const directshow&) = delete;

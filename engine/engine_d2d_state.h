@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/codec.h"
+#include "engine/core.h"
 #include "engine/engine_d2d.h"
 #include "platform/platform.h"
 
@@ -30,8 +31,8 @@ struct EngineD2D::State {
   platform::Color clearColour{0, 0, 0, 0};
   codec::GrowArray<ImageSlot> images;  // 0..8 at construction
   std::array<LayerSlot, 10> layers{};  // 1..9
-  platform::FRect destRect{0, 0, 800, 600};
-  platform::FRect shakeRect{0, 0, 800, 600};
+  platform::FRect destRect{0, 0, core::kFrameWidth, core::kFrameHeight};
+  platform::FRect shakeRect{0, 0, core::kFrameWidth, core::kFrameHeight};
   std::array<float, 3> bubbleOffsets{};
   std::array<float, 3> bubbleSteps{};
 

@@ -27,7 +27,8 @@ constexpr Color kBrushColours[12] = {{},
                                      {1, 1, 1, 1},
                                      {0, 0, 0, 1}};
 
-constexpr int32_t kFrameWidth = 800, kFrameHeight = 600;
+using core::kFrameHeight;
+using core::kFrameWidth;
 constexpr int32_t kSmallestHardwareTexture = 8192;
 
 // The dimming step of every cleared frame.
@@ -181,7 +182,7 @@ void EngineD2D::Rendering() {
   }
   Cls();
   if (s.software) core::WaitNextFrame();
-  if (!ok) core::loopCode = 99;
+  if (!ok) core::loopCode = LoopCode::PresentFailed;
 }
 
 void EngineD2D::Terminate() {

@@ -16,7 +16,8 @@ namespace {
 using platform::FRect;
 using platform::ScaleMode;
 
-constexpr int32_t kFrameWidth = 800, kFrameHeight = 600;
+using core::kFrameHeight;
+using core::kFrameWidth;
 
 // Cuts a 1:1 draw to the frame: false when nothing of it is left.
 bool ClipToFrame(int32_t& x, int32_t& y, int32_t& sx, int32_t& sy, int32_t& sw, int32_t& sh) {

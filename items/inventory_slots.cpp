@@ -26,7 +26,7 @@ Item* DropTarget(int32_t s, const Item& item) {
 
 // Whether the held item joins the stack it was dropped on.
 bool Mergeable(const Item& held, const Item& displaced) {
-  if (displaced.id != held.id || held.type <= 18) return false;
+  if (displaced.id != held.id || held.type <= ItemType::Rest) return false;
   uint8_t h = held.tradeState, d = displaced.tradeState;
   if (h <= 1) return d <= 1;
   if (h == 2) return d == 2;
@@ -82,7 +82,7 @@ void StartEffect(int32_t slot, int32_t sheetX, int32_t frames, int32_t offsetX) 
 }
 
 void PlayEffectSound(int32_t id) {
-  if (core::audio) core::audio->PlaySound(id);
+  core::audio->PlaySound(id);
 }
 
 Item* SlotItem(int32_t slot, int32_t tab) {
@@ -140,7 +140,7 @@ void DropHeldItem(int32_t s, int32_t tab, int32_t nested) {
 
   Item* target = nullptr;
   if (InRange(s, Slot::FirstEquipment, Slot::LastEquipment)) {
-    if (held.type == 23) {
+    if (held.type == ItemType::UpgradeScroll) {
       ApplyScroll(s, tab);
       return;
     }

@@ -11,15 +11,9 @@ namespace inventory {
 
 namespace {
 
-constexpr int kOverall = 7;
-constexpr int kTop = 5;
-constexpr int kShield = 2;
-constexpr int kWeapon = 1;
-constexpr int kScroll = 23;
-
 // Gender, requirements and job: the rules every wearable must pass.
 bool CharacterMayWear(const Item& it) {
-  if (it.type >= 5 && it.type <= 7) {
+  if (it.type >= ItemType::Top && it.type <= ItemType::Overall) {
     if (it.family == 1 && gender == 2) return false;
     if (it.family == 2 && gender == 1) return false;
   }
@@ -43,28 +37,28 @@ bool CanWear(int32_t a, int32_t s) {
     if (IsKatara(held)) return false;
     if (shield.id != 0) {
       if (IsTwoHanded(held)) return false;
-      if (IsKatara(shield) && held.type == kWeapon && !IsDagger(held)) return false;
+      if (IsKatara(shield) && held.type == ItemType::Weapon && !IsDagger(held)) return false;
     }
   } else if (s == Slot::Shield) {
     if (twoHandedWorn) return false;
-    if (IsKatara(held) && (weapon.id == 0 || IsDagger(weapon))) a = kWeapon;
+    if (IsKatara(held) && (weapon.id == 0 || IsDagger(weapon))) a = ItemType::Weapon;
   } else if (s == Slot::Top) {
-    if (held.type == kOverall && c.Equip(Slot::Bottom).id != 0) return false;
+    if (held.type == ItemType::Overall && c.Equip(Slot::Bottom).id != 0) return false;
   } else if (s == Slot::Bottom) {
-    if (c.Equip(Slot::Top).type == kOverall && c.Equip(Slot::Top).id != 0) return false;
+    if (c.Equip(Slot::Top).type == ItemType::Overall && c.Equip(Slot::Top).id != 0) return false;
   }
 
   if (a <= 0) return true;
-  if (held.type == kOverall && a == kTop) a = kOverall;
+  if (held.type == ItemType::Overall && a == ItemType::Top) a = ItemType::Overall;
 
-  if (held.type == kScroll) {
+  if (held.type == ItemType::UpgradeScroll) {
     Item* worn = SlotItem(s, 0);
     if (!worn || worn->id == 0) return false;
-    if (held.target == kOverall && worn->type == kOverall) a = kOverall;
-    if (held.target == kTop && worn->type == kOverall) return false;
+    if (held.target == ItemType::Overall && worn->type == ItemType::Overall) a = ItemType::Overall;
+    if (held.target == ItemType::Top && worn->type == ItemType::Overall) return false;
     if (held.target != a) return false;
     if (worn->upgradeSlots == 0 && login::sharedSave.upgradeSlotRule != 2) return false;
-    if (held.target == kWeapon && held.family != weapon.family) return false;
+    if (held.target == ItemType::Weapon && held.family != weapon.family) return false;
     return true;
   }
 
@@ -86,14 +80,14 @@ bool CanSwapBack(int32_t s, int32_t tab) {
   const Item& shield = c.Equip(Slot::Shield);
   int32_t a = AcceptedType(heldOrigin);
   bool fits = candidate->type == a ||
-              (a == kTop && candidate->type == kOverall && c.Equip(Slot::Bottom).id == 0) ||
-              (a == kShield && IsKatara(*candidate) && (weapon.id == 0 || IsDagger(weapon)));
+              (a == ItemType::Top && candidate->type == ItemType::Overall && c.Equip(Slot::Bottom).id == 0) ||
+              (a == ItemType::Shield && IsKatara(*candidate) && (weapon.id == 0 || IsDagger(weapon)));
   if (!fits) return false;
 
-  if (held.type == kWeapon) {
+  if (held.type == ItemType::Weapon) {
     if (IsKatara(*candidate)) return false;
     if (!IsDagger(*candidate) && IsKatara(shield)) return false;
-    if (IsTwoHanded(*candidate) && shield.id != 0 && shield.type == kShield) return false;
+    if (IsTwoHanded(*candidate) && shield.id != 0 && shield.type == ItemType::Shield) return false;
   }
   return CharacterMayWear(*candidate);
 }

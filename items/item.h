@@ -7,6 +7,35 @@
 
 #include "base/byte_text.h"
 
+// The values of Item::type. Types 3, 4 and 8..16 are the other wearables, one
+// per equipment slot type.
+namespace ItemType {
+enum : uint8_t {
+  Weapon = 1,
+  Shield = 2,
+  Top = 5,
+  Bottom = 6,
+  Overall = 7,
+  LastSlotted = 17,  // wearable without upgrade slots; the last wearable type
+  Rest = 18,         // a seat, worn in equipment slot 26
+  Ammunition = 19,
+  Consumable = 20,
+  BookOrArtifact = 21,
+  SkillBook = 22,
+  UpgradeScroll = 23,
+  TeleportScroll = 24,
+};
+}
+
+// The values of Item::kind that rules test by name.
+namespace ItemKind {
+enum : uint8_t {
+  Dagger = 10,      // of a weapon
+  Katara = 17,      // of a weapon: worn in the shield slot
+  MonsterCard = 4,  // of a consumable
+};
+}
+
 struct Item {
   ByteText name;
   ByteText description;

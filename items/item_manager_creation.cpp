@@ -46,9 +46,9 @@ void StoreInInventory(int16_t id, int32_t base, int32_t quantity, int32_t bonus)
 
   if (quantity == 0) {
     // RandomInt of 0 (a drop of grade 0) is 0, so such a drop gives one unit.
-    if (held.type == 19) {
+    if (held.type == ItemType::Ammunition) {
       quantity = 1 + core::RandomInt(QuantityRange(2 * int64_t(base) * (int64_t(bonus) + 1)));
-    } else if (held.type == 20) {
+    } else if (held.type == ItemType::Consumable) {
       quantity = 1 + core::RandomInt(QuantityRange(int64_t(base) * (int64_t(bonus) + 1)));
     } else {
       quantity = 1;
@@ -56,12 +56,12 @@ void StoreInInventory(int16_t id, int32_t base, int32_t quantity, int32_t bonus)
   }
   held.count = quantity;
 
-  if (held.type == 19 && c.Equip(inventory::Slot::Ammunition).id == id) {
+  if (held.type == ItemType::Ammunition && c.Equip(inventory::Slot::Ammunition).id == id) {
     Item& ammo = c.Equip(inventory::Slot::Ammunition);
     ammo.count = AddCount(ammo.count, held.count);
     return;
   }
-  if (held.type == 20) {
+  if (held.type == ItemType::Consumable) {
     for (int s = inventory::Slot::FirstEquipment; s <= inventory::Slot::LastQuick; ++s) {
       Item& quick = c.Equip(s);
       if (quick.id == id) {
@@ -73,7 +73,7 @@ void StoreInInventory(int16_t id, int32_t base, int32_t quantity, int32_t bonus)
 
   int tab = held.tab;
   if (tab > 2) return;
-  bool stacks = tab == 2 || (tab == 1 && held.type != 22);
+  bool stacks = tab == 2 || (tab == 1 && held.type != ItemType::SkillBook);
   Item* empty = nullptr;
   for (int s = 1; s <= 75; ++s) {
     Item& slot = c.Inv(tab, s);
@@ -99,7 +99,7 @@ void StoreInInventory(int16_t id, int32_t base, int32_t quantity, int32_t bonus)
 }  // namespace
 
 void SetSellPrice(Item& item) {
-  if (item.type < 1 || item.type > 17) {
+  if (item.type < ItemType::Weapon || item.type > ItemType::LastSlotted) {
     item.sellPrice = RoundHalfEven(double(item.buyPrice) * 0.5);
     return;
   }
@@ -153,12 +153,12 @@ int16_t CreateItem(int16_t id, int32_t destination, int32_t base, int32_t quanti
   int16_t icon = held.icon;
 
   // A monster card picked up goes to the collection, not the inventory.
-  if (destination == 0 && held.type == 20 && held.kind == 4) {
+  if (destination == 0 && held.type == ItemType::Consumable && held.kind == ItemKind::MonsterCard) {
     inventory::RecordCollectionCard(held.reqLevel);
     return icon;
   }
 
-  if (held.type < 18) {
+  if (held.type < ItemType::Rest) {
     float sum = 0;
     int32_t rolled = 0;
     for (int i : kRollOrder) {

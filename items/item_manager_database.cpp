@@ -50,12 +50,15 @@ void CopyItemName(int16_t id, ByteText& destination) {
 uint8_t GetStackableType(int16_t id) {
   const ItemTemplate* t = TemplateOf(id);
   if (!t) return 0;
-  return (t->type == 19 || t->type == 20 || t->type == 24) ? t->type : 0;
+  return (t->type == ItemType::Ammunition || t->type == ItemType::Consumable ||
+          t->type == ItemType::TeleportScroll)
+             ? t->type
+             : 0;
 }
 
 int32_t GetItemSortValue(int16_t id) {
   const ItemTemplate* t = TemplateOf(id);
-  if (!t || t->type < 1 || t->type > 24) return 0;
+  if (!t || t->type < ItemType::Weapon || t->type > ItemType::TeleportScroll) return 0;
   // A 32-bit sum that wraps on overflow.
   uint32_t sum = static_cast<uint32_t>(t->buyPrice) + static_cast<uint32_t>(kSortOffsets[t->type]);
   return static_cast<int32_t>(sum);

@@ -8,6 +8,7 @@
 #include "engine/core.h"
 #include "engine/engine_loader.h"
 #include "items/inventory.h"
+#include "shell/screen_table.h"
 #include "shell/shell.h"
 
 namespace mainForm {
@@ -67,8 +68,7 @@ void HandleEvent(const platform::Event& e) {
       cursorState = e.buttons != 0 ? 1 : 0;
       break;
     case EventKind::AreaDblClick:
-      if (screen == Screen::CharacterWindow) inventory::UseHeldBookOrArtifact();
-      if (screen == Screen::Shop) shopAction = true;
+      if (const ScreenRow* row = ScreenRowFor(screen); row && row->doubleClick) row->doubleClick();
       break;
     case EventKind::FrameMouseDown:
       mainForm::Form_MouseDown(e.code);
@@ -87,7 +87,7 @@ void HandleEvent(const platform::Event& e) {
       break;
     case EventKind::DeviceReset:
       // The device lost its pictures: rebuild the renderer as after a failed present.
-      if (loopCode == 0) loopCode = 99;
+      if (loopCode == LoopCode::Run) loopCode = LoopCode::PresentFailed;
       break;
     case EventKind::FocusGained:
       break;

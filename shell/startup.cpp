@@ -62,7 +62,7 @@ void StartUp() {
   int32_t refresh = startOptions.refreshRate;
   if (refresh == 0 && services.window) refresh = services.window->RefreshRate();
   refreshRate = refresh < 2 ? 60 : refresh;
-  int32_t dw = 800, dh = 600;
+  int32_t dw = kFrameWidth, dh = kFrameHeight;
   if (services.window) services.window->DesktopSize(dw, dh);
   desktopSize = {static_cast<int16_t>(dw), static_cast<int16_t>(dh)};
   resolutions.clear();
@@ -89,11 +89,11 @@ void StartUp() {
   login::LoadCharacters();
   ValidateResolution();
 
-  engine = new EngineD2D();
+  engine.Own(std::make_unique<EngineD2D>());
   engine->Init(login::sharedSave.renderType);
   engine->LoadAssets();
   engine->Quality(login::sharedSave.quality);
-  audio = new directshow();
+  audio.Own(std::make_unique<directshow>());
 
   d2d::fadeAlpha = 1;
   map::ClearLayerLists();

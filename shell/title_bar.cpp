@@ -1,6 +1,7 @@
 // The self-drawn title bar of the windowed mode: painting it, its text,
 // dragging the window by it, and the double click that toggles full screen.
 #include "engine/core.h"
+#include "engine/d2d.h"
 #include "engine/table_files.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
@@ -66,7 +67,7 @@ namespace d2d {
 
 void DrawTitleText(std::string_view text, int32_t x) {
   platform::Window* w = platform::Get().window;
-  const BitmapFont* font = itemManager::fonts.Get(4);
+  const BitmapFont* font = itemManager::fonts.Get(d2d::FontNumber::TitleBar);
   if (!w || !font) return;
   x += core::areaX;
   for (char ch : text) {

@@ -108,7 +108,7 @@ bool ApplyDisplayMode(const Resolution& r, int32_t how) {
       if (!w->SetExclusiveMode(r.width, r.height)) continue;
       if (how == 0) return true;
       uint8_t keep = 2;
-      if (engine) engine->Restart(keep);
+      engine->Restart(keep);
       changed = true;
     }
   }
@@ -146,7 +146,8 @@ void EnumResolutions() {
   platform::DisplayMode m;
   for (int32_t i = 0; w->GetDisplayMode(i, m); ++i) {
     if (m.bitsPerPixel < 32) break;
-    if (m.refreshRate == refreshRate && m.height >= 600 && m.height <= 720) AddResolution(m.width, m.height);
+    if (m.refreshRate == refreshRate && m.height >= kFrameHeight && m.height <= 720)
+      AddResolution(m.width, m.height);
   }
 }
 
@@ -170,7 +171,7 @@ void Form_Resize() {
   int32_t x, y, aw, ah;
   switch (login::sharedSave.windowMode) {
     case 0:
-      x = 2, y = 13, aw = 800, ah = 600;
+      x = 2, y = 13, aw = core::kFrameWidth, ah = core::kFrameHeight;
       break;
     case 1:
       ah = core::desktopSize.height;
@@ -179,9 +180,9 @@ void Form_Resize() {
       y = 0;
       break;
     case 2:
-      aw = 800, ah = 600;
-      x = RoundHalfEven((cw - 800) * 0.5);
-      y = RoundHalfEven((ch - 600) * 0.5);
+      aw = core::kFrameWidth, ah = core::kFrameHeight;
+      x = RoundHalfEven((cw - core::kFrameWidth) * 0.5);
+      y = RoundHalfEven((ch - core::kFrameHeight) * 0.5);
       break;
     default:
       // Shutting down: the layout stands still.
@@ -195,9 +196,9 @@ void Form_Resize() {
   core::clientWidth = cw;
   core::clientHeight = ch;
   core::titleHover = false;
-  core::mouseScaleX = 800.0f / static_cast<float>(aw);
-  core::mouseScaleY = 600.0f / static_cast<float>(ah);
-  if (core::engine) core::engine->Resize();
+  core::mouseScaleX = static_cast<float>(core::kFrameWidth) / static_cast<float>(aw);
+  core::mouseScaleY = static_cast<float>(core::kFrameHeight) / static_cast<float>(ah);
+  core::engine->Resize();
 }
 
 void Form_Refresh() {

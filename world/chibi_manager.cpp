@@ -36,7 +36,7 @@ ChibiFigureState* Figure(int32_t figure) {
 
 void Piece(int32_t slot, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
            float opacity) {
-  if (core::engine == nullptr || slot == 0) return;
+  if (slot == 0) return;
   core::engine->Render(slot, x, y, sx, sy, sw, sh, opacity);
 }
 
@@ -132,7 +132,6 @@ void LoadChibiData() {
 }
 
 void LoadChibiSheets() {
-  if (core::engine == nullptr) return;
   int32_t w = 0, h = 0;
   hairSheet = core::engine->LoadImage("map\\login\\ui_hair", 0, 0, w, h);
   bodySheet = core::engine->LoadImage("map\\login\\ui_body", 0, 0, w, h);
@@ -186,11 +185,9 @@ void ReleaseChibiData() {
   hairTables.femaleHair.Free();
   hairTables.maleFaces.Free();
   hairTables.femaleFaces.Free();
-  if (core::engine != nullptr) {
-    for (int32_t* slot : {&hairSheet, &bodySheet, &faceSheet}) {
-      if (*slot != 0) core::engine->Remove(*slot);
-      *slot = 0;
-    }
+  for (int32_t* slot : {&hairSheet, &bodySheet, &faceSheet}) {
+    if (*slot != 0) core::engine->Remove(*slot);
+    *slot = 0;
   }
 }
 

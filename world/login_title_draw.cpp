@@ -64,7 +64,7 @@ void DrawCard(int32_t slot) {
   const Character& ch = characters[static_cast<size_t>(slot)];
   int32_t x = FigureX(slot) + 19 - kCard.w / 2;
   if (x < 0) x = 0;
-  if (x + kCard.w > 800) x = 800 - kCard.w;
+  if (x + kCard.w > core::kFrameWidth) x = core::kFrameWidth - kCard.w;
   const int32_t y = kNameTagY + 36;
   DrawPanelCell(titleImages[0], kCard, x, y);
   const int32_t sy = y - core::cameraY;
@@ -132,7 +132,7 @@ void DrawTitleButtons(bool withStart, bool live) {
 }  // namespace
 
 void DrawPanelCell(int32_t image, const Cell& c, int32_t x, int32_t panelY, float opacity) {
-  if (core::engine == nullptr || image == 0) return;
+  if (image == 0) return;
   core::engine->Render(image, x, panelY - core::cameraY, c.x, c.y, c.w, c.h, opacity);
 }
 
@@ -179,7 +179,7 @@ void DrawBlinkElement() {
 }
 
 void PlayTitleSound(int32_t id) {
-  if (core::audio != nullptr) core::audio->PlaySound(id);
+  core::audio->PlaySound(id);
 }
 
 void DrawTitleScreen() {
@@ -217,7 +217,7 @@ void DrawTitleScreenPassive() {
 
 void DrawLinkCaptions() {
   for (const LinkCaption& c : kLinkCaptions) {
-    if (core::engine != nullptr && titleImages[0] != 0) {
+    if (titleImages[0] != 0) {
       core::engine->Render(titleImages[0], c.iconX, c.iconY, kLinkIcon.x, kLinkIcon.y, kLinkIcon.w,
                            kLinkIcon.h, 1.0f);
     }

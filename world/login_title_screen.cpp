@@ -28,7 +28,7 @@ namespace {
 
 void ReleaseTitlePictures() {
   for (int32_t& slot : titleImages) {
-    if (slot != 0 && core::engine != nullptr) core::engine->Remove(slot);
+    if (slot != 0) core::engine->Remove(slot);
     slot = 0;
   }
 }
@@ -55,13 +55,11 @@ void EnterTitleScreen() {
     ReleaseTitlePictures();
     chibiManager::ReleaseChibiData();
   }
-  if (core::engine != nullptr) {
-    int32_t w = 0, h = 0;
-    titleImages[0] = core::engine->LoadImage("map\\login\\Login (ui)", 0, 0, w, h);
-    titleImages[1] = core::engine->LoadImage("map\\login\\Login (effect)", 0, 0, w, h);
-  }
+  int32_t w = 0, h = 0;
+  titleImages[0] = core::engine->LoadImage("map\\login\\Login (ui)", 0, 0, w, h);
+  titleImages[1] = core::engine->LoadImage("map\\login\\Login (effect)", 0, 0, w, h);
   chibiManager::LoadChibiData();
-  map::fadeState = 0;
+  map::fadeState = map::Fade::None;
   map::SetMenuBarMode(5);
   core::screen = 18;
   core::cameraX = 0;

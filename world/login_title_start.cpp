@@ -13,7 +13,7 @@
 namespace login {
 
 void StartGame() {
-  map::fadeState = 2;
+  map::fadeState = map::Fade::StartingGame;
   map::fadeLevel = 0;
   core::screen = 25;
 }

@@ -22,7 +22,7 @@ void Reset() {
   targetMob = 0;
   reviveHovered = 0;
   combatTimer = 0;
-  fadeState = 0;
+  fadeState = Fade::None;
   fadeLevel = 0;
   fadeQuest = 0;
   fadeProgressAction = 0;

@@ -57,6 +57,58 @@ MapEventRecord InitialMapEvent();
 
 // ------------------------------------------------------------ layer objects
 
+// The kinds of layer object: how each is set up from its line and what it
+// does every frame. Kinds 15, 16 and 17 load their picture mirrored and
+// become -3, 2 and 5.
+namespace LayerKind {
+enum : int32_t {
+  First = -20,
+  FadedDriftLeft = -20,
+  LightningFlash = -19,
+  RandomFrames = -18,
+  HiddenPauses = -17,
+  Pulse = -16,
+  RepeatingLoop = -15,
+  ParallaxRowToMapEnd = -14,
+  FixedPausedStrip = -13,
+  ParallaxBandRight = -12,
+  RandomPausedStrip = -11,
+  PausedStrip = -10,
+  Jiggle = -9,
+  Bobbing = -8,
+  ParallaxColumn = -7,
+  DriftLeft = -6,
+  Wallpaper = -5,
+  LeaningToMouse = -4,
+  ParallaxStatic = -3,
+  WalkingStrip = -2,
+  BandRight = -1,
+  MainPicture = 0,
+  BandLeft = 1,
+  ParallaxStrip = 2,
+  ScreenStatic = 3,
+  MapStatic = 4,
+  MapStrip = 5,
+  DriftRight = 6,
+  ParallaxRow = 7,
+  TwoFrameIdle = 8,
+  Swing = 9,
+  CrossingPiece = 10,
+  FallingParticle = 11,
+  FullScreen = 12,
+  DriftAcrossMap = 13,
+  FadedParallaxStatic = 14,
+  MirroredParallaxStatic = 15,
+  MirroredParallaxStrip = 16,
+  MirroredMapStrip = 17,
+  HoverReveal = 18,
+  FollowingVertically = 19,
+  SetPiece = 20,
+  FivePartFigure = 21,
+  Last = 21,
+};
+}
+
 struct LayerObject {
   int32_t count = 0;  // per kind: frame height, frame count, hold, spacing, restart x, ...
   int32_t aux = 0;    // per kind: picture x, source y of the shown frame, state
@@ -143,6 +195,9 @@ void LoadPendingMap();
 void UnloadMap();
 void ResetMapEvent(bool full);
 std::string MapDisplayName(const std::string& path);
+// The code the death screen hands to MapMouseDown for any mouse press (it
+// revives the character when the revive button is hovered).
+constexpr int32_t kDeathScreenPress = 3;
 void MapMouseDown(int32_t code);
 void EnterHoveredGate(int32_t code);
 
@@ -151,8 +206,18 @@ void ProcessMapFile(const std::vector<uint8_t>& bytes);
 
 // ------------------------------------------------------------ fades and menu bar
 
-// 0 none, 2 starting the game, 3 loading the story, 4 fading out before a
-// map change, 5 fading in after it, 6 scripted fade out, 7 scripted fade in.
+// The values of map::fadeState.
+namespace Fade {
+enum : int16_t {
+  None = 0,
+  StartingGame = 2,
+  LoadingStory = 3,
+  OutBeforeMapChange = 4,  // fading out before a map change
+  InAfterMapChange = 5,    // fading in after it
+  ScriptedOut = 6,
+  ScriptedIn = 7,
+};
+}
 extern int16_t fadeState;
 extern float fadeLevel;
 // The scripted fade: the quest whose entry starts, and the progress action

@@ -31,7 +31,7 @@ void RequestMapChange(const std::string& path, int32_t cameraX, int32_t cameraY,
   pendingCameraY = cameraY;
   pendingBackToPlay = backToPlay;
   fadeStep = step;
-  fadeState = 4;
+  fadeState = Fade::OutBeforeMapChange;
 }
 
 void LoadPendingMap() {
@@ -59,7 +59,7 @@ void LoadPendingMap() {
   if (core::cameraX < 0) core::cameraX = 0;
   if (core::cameraY < 0) core::cameraY = 0;
 
-  fadeState = 5;
+  fadeState = Fade::InAfterMapChange;
   fadeLevel = 1.09f;
 
   characterInPlay = core::screen != Screen::Title;
@@ -71,22 +71,20 @@ void LoadPendingMap() {
     mob::EnterMapMobs();
     npc::EnterMapNpcs();
     combatTimer = world::RecordMapEntry() ? 0 : 100;
-    if (core::audio) core::audio->PlaySound(13);
+    core::audio->PlaySound(13);
   }
   core::RefreshWindow();
 }
 
 void UnloadMap() {
-  if (core::engine) {
-    auto release = [](codec::GrowArray<LayerObject>& list, int32_t first, int32_t count) {
-      for (int32_t i = first; i <= count; ++i) {
-        if (LayerObject* o = list.Get(i); o && o->image > 0) core::engine->Remove(o->image);
-      }
-    };
-    release(backLayer, 1, backCount);
-    release(middleLayer, middleFirst, middleCount);
-    release(frontLayer, 1, frontCount);
-  }
+  auto release = [](codec::GrowArray<LayerObject>& list, int32_t first, int32_t count) {
+    for (int32_t i = first; i <= count; ++i) {
+      if (LayerObject* o = list.Get(i); o && o->image > 0) core::engine->Remove(o->image);
+    }
+  };
+  release(backLayer, 1, backCount);
+  release(middleLayer, middleFirst, middleCount);
+  release(frontLayer, 1, frontCount);
   MapEvent.switches.fill(0);
   MapEvent.switches[0] = 1;
   ClearLayerLists();
@@ -126,22 +124,22 @@ const Gate* HoveredGate() {
 }  // namespace
 
 void MapMouseDown(int32_t code) {
-  if (code == 1) {
+  if (code == Key::LeftButton) {
     if (const Gate* g = HoveredGate()) {
       RequestMapChange(world::SetLocation(g->target), g->targetCameraX, g->targetCameraY, true, 0.03f);
-      if (core::audio) core::audio->PlaySound(5);
+      core::audio->PlaySound(5);
     }
     if (hoveredNpc != 0 && combatTimer < 1) npc::TalkToNpc(0);
     if (targetMob != 0) {
       combatTimer = 100;
       mob::AttackMob(targetMob, 1);
     }
-  } else if (code == 2 || code == 4) {
+  } else if (code == Key::RightButton || code == Key::MiddleButton) {
     if (targetMob != 0) {
-      mob::AttackMob(targetMob, code == 2 ? 2 : 0);
+      mob::AttackMob(targetMob, code == Key::RightButton ? 2 : 0);
       combatTimer = 100;
     }
-  } else if (code == 3) {
+  } else if (code == kDeathScreenPress) {
     if (reviveHovered == 1) world::Revive();
   }
   hoveredGate = 0;
@@ -151,7 +149,7 @@ void MapMouseDown(int32_t code) {
 }
 
 void EnterHoveredGate(int32_t code) {
-  if (code == 1) {
+  if (code == Key::LeftButton) {
     if (const Gate* g = HoveredGate()) {
       RequestMapChange(world::SetLocation(g->target), g->targetCameraX, g->targetCameraY, false, 0.03f);
     }

@@ -12,7 +12,7 @@
 
 namespace map {
 
-int16_t fadeState = 0;
+int16_t fadeState = Fade::None;
 float fadeLevel = 0;
 int16_t fadeQuest = 0;
 int32_t fadeProgressAction = 0;
@@ -20,51 +20,49 @@ int32_t fadeProgressAction = 0;
 void UpdateFadeAndMenuBar() {
   // Nothing can be hovered on a bar that is not drawn this frame.
   hoveredMenuButton = 0;
-  if (fadeState == 0) {
+  if (fadeState == Fade::None) {
     DrawMenuBar();
-    if (core::engine) core::engine->mouse(skills::effectValues[8] == 1);
+    core::engine->mouse(skills::effectValues[skills::Effect::Stun] == 1);
     return;
   }
-  if (fadeState == 2) {
+  if (fadeState == Fade::StartingGame) {
     fadeLevel += 0.09f;
     if (fadeLevel > 1) {
       fadeLevel = 1;
       login::PrepareCharacter();
     }
   }
-  if (fadeState == 4) {
+  if (fadeState == Fade::OutBeforeMapChange) {
     fadeLevel += fadeStep;
     if (fadeLevel > 1) LoadPendingMap();
   }
-  if (fadeState == 5) {
+  if (fadeState == Fade::InAfterMapChange) {
     fadeLevel -= fadeStep;
     if (fadeLevel <= 0) {
       fadeLevel = 0;
-      fadeState = 0;
+      fadeState = Fade::None;
     }
   }
-  if (fadeState == 7) {
+  if (fadeState == Fade::ScriptedIn) {
     fadeLevel -= 0.03f;
     if (fadeLevel < 0) {
       fadeLevel = 0;
-      fadeState = 0;
+      fadeState = Fade::None;
     }
   }
-  if (fadeState == 6) {
+  if (fadeState == Fade::ScriptedOut) {
     fadeLevel += 0.03f;
     if (fadeLevel > 1) {
       fadeLevel = 1;
-      fadeState = 7;
+      fadeState = Fade::ScriptedIn;
       npc::ApplyProgressAction(fadeProgressAction, 0);
       npc::StartEntryByQuestId(fadeQuest, -1);
     }
   }
-  if (core::engine) {
-    // Levels above 1 draw as fully black.
-    core::engine->brushalpha(11, std::clamp(fadeLevel, 0.0f, 1.0f));
-    core::engine->FillRectangle(0, 0, 800, 600, 11, 0);
-  }
-  if (fadeState == 3) npc::LoadStoryChunk();
+  // Levels above 1 draw as fully black.
+  core::engine->brushalpha(11, std::clamp(fadeLevel, 0.0f, 1.0f));
+  core::engine->FillRectangle(0, 0, core::kFrameWidth, core::kFrameHeight, 11, 0);
+  if (fadeState == Fade::LoadingStory) npc::LoadStoryChunk();
 }
 
 }  // namespace map

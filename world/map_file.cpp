@@ -115,9 +115,9 @@ void ProcessMapLine(const textlines::Line& line) {
       core::cameraY = line.Long(1);
     }
   } else if (k == "BackColor") {
-    if (core::engine) core::engine->RGB(line.Byte(0), line.Byte(1), line.Byte(2));
+    core::engine->RGB(line.Byte(0), line.Byte(1), line.Byte(2));
   } else if (k == "Music") {
-    if (core::audio) core::audio->music(line.Text(0));
+    core::audio->music(line.Text(0));
   } else if (k == "Option") {
     ProcessOptions(line);
   } else if (k == "Back" || k == "Middle" || k == "Front") {

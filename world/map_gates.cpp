@@ -69,7 +69,6 @@ void Animate(Gate& g) {
 }
 
 void Draw(const Gate& g, float opacity) {
-  if (!core::engine) return;
   core::engine->Render(1, g.x - core::cameraX, g.y - core::cameraY, g.spriteX,
                        Truncate(g.frame) * g.spriteHeight, g.spriteWidth, g.spriteHeight, opacity);
 }

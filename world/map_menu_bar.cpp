@@ -93,7 +93,6 @@ void DrawMenuBar() {
     const MenuButton& b = *layout.buttons[static_cast<size_t>(i)];
     const bool hovered = overBar && b.hoverLeft < core::mouseX && core::mouseX < b.hoverRight;
     if (hovered) hoveredMenuButton = b.id;
-    if (!core::engine) continue;
     const int32_t pressedShift = hovered && core::mouseHeld ? 20 : 0;
     const int32_t labelShift = hovered ? 56 : 0;
     core::engine->Render(5, b.x, row.backgroundY, b.background.sx, b.background.sy + pressedShift,
@@ -106,7 +105,7 @@ void DrawMenuBar() {
 
 void MenuBarMouseDown(int32_t code) {
   pressedMenuButton = 0;
-  if (code == 1) pressedMenuButton = hoveredMenuButton;
+  if (code == Key::LeftButton) pressedMenuButton = hoveredMenuButton;
 }
 
 void MenuBarMouseUp(int32_t) {

@@ -15,11 +15,9 @@ namespace {
 
 void DrawBanner() {
   if (!MapEvent.bannerShown) return;
-  if (core::engine) {
-    core::engine->Render(7, 275, 10, 0, 2536, 251, 117, 1);
-    core::engine->Render(2, 262, 0, 882, MapEvent.bannerIcon * 125, 125, 125, 1);
-  }
-  d2d::DrawText(12, MapEvent.bannerTitle, MapEvent.bannerTitleX, 11);
+  core::engine->Render(7, 275, 10, 0, 2536, 251, 117, 1);
+  core::engine->Render(2, 262, 0, 882, MapEvent.bannerIcon * 125, 125, 125, 1);
+  d2d::DrawText(d2d::FontNumber::IconText, MapEvent.bannerTitle, MapEvent.bannerTitleX, 11);
   d2d::DrawWrappedOutlinedText(14, MapEvent.bannerText, 390, 36, 275, 476, 130);
 }
 
@@ -34,7 +32,6 @@ void DrawNotices() {
 }
 
 void DrawMapTimer() {
-  if (!core::engine) return;
   const Countdown& t = MapEvent.timer;
   const int32_t digits[4] = {t.minuteTens, t.minuteUnits, t.secondTens, t.secondUnits};
   if (t.id == 1) {
@@ -55,7 +52,7 @@ void AdvanceScreenShake() {
   const int16_t* offset = itemManager::uiTables.shakeOffsets.Get(MapEvent.shakeStep);
   const int32_t value = offset ? *offset : 0;
   if (MapEvent.shakeMode == 1) {
-    if (core::engine) core::engine->Shake(value);
+    core::engine->Shake(value);
   } else {
     d2d::shakeOffset = value;
   }

@@ -15,6 +15,18 @@ struct Countdown {
 };
 
 namespace skills {
+
+// Effect ids with a fixed meaning: indexes of skills::effectValues. A buff
+// skill's effect is 100 + its skill id.
+namespace Effect {
+enum : int32_t {
+  Poison = 1,
+  Stun = 8,
+  Ailment = 9,
+  UniversalRemedy = 14,
+  FirstSkill = 100,
+};
+}
 // The four digits 0 and id := id; source is kept.
 void InitCountdown(Countdown& c, int32_t id);
 // Adds n seconds (n below 0 adds nothing).

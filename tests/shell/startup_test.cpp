@@ -81,12 +81,10 @@ TEST(StartUp, RefreshRateDesktopFoldersAndDeveloperMode) {
     // A clock at midnight gives the fallback seeds.
     EXPECT_EQ(core::seed1, 170);
     EXPECT_EQ(core::seed3, 172);
-    EXPECT_NE(core::engine, nullptr);
-    EXPECT_NE(core::audio, nullptr);
-    delete core::engine;
-    delete core::audio;
-    core::engine = nullptr;
-    core::audio = nullptr;
+    EXPECT_NE(core::engine.get(), nullptr);
+    EXPECT_NE(core::audio.get(), nullptr);
+    core::engine.Release();
+    core::audio.Release();
   }
   core::startOptions = {};
 }
@@ -170,8 +168,8 @@ TEST(MainLoop, RunsUntilTheWindowClosesThenWindsDown) {
   EXPECT_EQ(run.fake.window.rect.y, 78);
   EXPECT_EQ(core::screen, Screen::Quitting);
   EXPECT_EQ(core::loopCode, 0);
-  EXPECT_EQ(core::engine, nullptr);
-  EXPECT_EQ(core::audio, nullptr);
+  EXPECT_EQ(core::engine.get(), nullptr);
+  EXPECT_EQ(core::audio.get(), nullptr);
   EXPECT_EQ(login::sharedSave.windowMode, 3);
   // The game was saved on the way out.
   EXPECT_TRUE(run.dir.Exists("data/ui/ui_char.dat"));
