@@ -62,11 +62,11 @@ void Apply(int32_t kind, int32_t value) {
   switch (kind) {
     case Control::MusicVolume:
       s.musicLevel = static_cast<uint8_t>(value);
-      if (core::audio) core::audio->musicvolume(value);
+      core::audio->musicvolume(value);
       break;
     case Control::SoundVolume:
       s.soundLevel = static_cast<uint8_t>(value);
-      if (core::audio) core::audio->soundvolume(value);
+      core::audio->soundvolume(value);
       break;
     case Control::TextSpeed:
       s.textSpeed = TextSpeedOfLevel(value);
@@ -87,7 +87,7 @@ void Apply(int32_t kind, int32_t value) {
         s.menuBarOff = static_cast<uint8_t>(value - 4);
       } else if (value == 2 || value == 3) {
         s.quality = static_cast<uint8_t>(value - 2);
-        if (core::engine) core::engine->Quality(value - 2);
+        core::engine->Quality(value - 2);
       }
       break;
     case Control::Resolution:

@@ -34,8 +34,8 @@ constexpr int32_t kColumn2 = 321;
 constexpr int32_t kColumn3 = 515;
 constexpr int32_t kRowOffsets[3] = {4, 50, 96};
 
-EngineD2D* Engine() {
-  return core::engine;
+EngineD2D& Engine() {
+  return *core::engine;
 }
 
 const std::string& Label(int32_t i) {
@@ -67,12 +67,10 @@ void Bar(int32_t kind, int32_t row, int32_t x, int32_t y, int32_t value) {
     Hover(kind, shown, row);
   }
   const bool hovered = hoverKind == kind && hoverRow == row;
-  if (EngineD2D* e = Engine()) {
-    for (int32_t s = 1; s <= 10; ++s) {
-      const int32_t brush = s <= shown ? (hovered ? kBrushHover : kBrushOn) : kBrushOff;
-      const int32_t left = x + (s - 1) * kStep;
-      e->FillRectangle(left, y, left + kStep - 2, y + kBandHeight, brush, 0);
-    }
+  for (int32_t s = 1; s <= 10; ++s) {
+    const int32_t brush = s <= shown ? (hovered ? kBrushHover : kBrushOn) : kBrushOff;
+    const int32_t left = x + (s - 1) * kStep;
+    Engine().FillRectangle(left, y, left + kStep - 2, y + kBandHeight, brush, 0);
   }
 }
 
@@ -82,10 +80,8 @@ bool Button(int32_t kind, int32_t value, int32_t row, int32_t x, int32_t y, int3
             bool enabled = true) {
   const bool over = !inForce && enabled && InBand(y) && core::mouseX >= x && core::mouseX < x + width;
   if (over) Hover(kind, value, row);
-  if (EngineD2D* e = Engine()) {
-    const int32_t brush = inForce ? kBrushInForce : over ? kBrushHover : kBrushOff;
-    e->FillRectangle(x, y, x + width - 2, y + kBandHeight, brush, 1);
-  }
+  const int32_t brush = inForce ? kBrushInForce : over ? kBrushHover : kBrushOff;
+  Engine().FillRectangle(x, y, x + width - 2, y + kBandHeight, brush, 1);
   return over;
 }
 
@@ -121,8 +117,7 @@ void ResolutionButtons(int32_t y) {
 }
 
 void DrawKeyboard() {
-  EngineD2D* e = Engine();
-  if (e) e->Render(kWindowImage, 80, 245, 0, 1260, 640, 236, 1.0f);
+  Engine().Render(kWindowImage, 80, 245, 0, 1260, 640, 236, 1.0f);
   auto& caps = itemManager::uiTables.keyCaps;
   int32_t hoveredSkillSlot = 0;
   bool overCap = false;
@@ -164,9 +159,7 @@ void DrawKeyboard() {
   static constexpr int32_t kPictures[6][4] = {{1465, 56, 602, 258}, {1493, 56, 636, 258},
                                               {1521, 56, 670, 258}, {1465, 84, 103, 362},
                                               {1493, 84, 151, 427}, {1521, 84, 480, 427}};
-  if (e) {
-    for (const auto& p : kPictures) e->Render(kFontImage, p[2], p[3], p[0], p[1], 28, 28, 1.0f);
-  }
+  for (const auto& p : kPictures) Engine().Render(kFontImage, p[2], p[3], p[0], p[1], 28, 28, 1.0f);
 
   (void)hoveredSkillSlot;  // the skill tooltip comes with the skill windows
   if (dragAction != 0 && core::mouseHeld) {
@@ -240,42 +233,40 @@ void DrawOptionsPanel(int32_t a) {
 }
 
 void DrawOptionsWindow() {
-  if (EngineD2D* e = Engine()) e->Render(kWindowImage, 70, 47, 0, 0, 660, 505, 1.0f);
+  Engine().Render(kWindowImage, 70, 47, 0, 0, 660, 505, 1.0f);
   d2d::DrawTextCentered(kTitleFont, Label(32), 400, 55);
   DrawOptionsPanel(107);
   if (login::sharedSave.menuBarOff != 0) {
     const bool over = core::mouseX >= 757 && core::mouseX <= 799 && core::mouseY <= 20;
     if (over) Hover(Control::Quit, 0, 10);
-    if (EngineD2D* e = Engine()) e->FillRectangle(757, 0, 799, 20, over ? kBrushHover : kBrushOff, 1);
+    Engine().FillRectangle(757, 0, 799, 20, over ? kBrushHover : kBrushOff, 1);
     d2d::DrawText(13, "QUIT", 764, 5);
   }
   DrawKeyboard();
 }
 
 void DrawTitleOptions() {
-  if (EngineD2D* e = Engine()) e->Render(kWindowImage, 70, 200, 0, 1496, 660, 170, 1.0f);
+  Engine().Render(kWindowImage, 70, 200, 0, 1496, 660, 170, 1.0f);
   d2d::DrawTextCentered(kTitleFont, Label(23), 400, 207);
   DrawOptionsPanel(248);
 }
 
 void DrawKeyCapIcon(int32_t code, int32_t x, int32_t y, bool hovered, int32_t skillId) {
-  EngineD2D* e = Engine();
-  if (!e) return;
+  EngineD2D& e = Engine();
   if (code >= kFirstCommandCode) {
     // The title action has a frame of its own.
-    e->Render(kSkillImage, x, y, 0, code == 1465 ? 32 : 0, 32, 32, 1.0f);
-    e->Render(kFontImage, x + 2, y + 2, code, hovered ? 28 : 0, 28, 28, 1.0f);
+    e.Render(kSkillImage, x, y, 0, code == 1465 ? 32 : 0, 32, 32, 1.0f);
+    e.Render(kFontImage, x + 2, y + 2, code, hovered ? 28 : 0, 28, 28, 1.0f);
   } else {
-    e->Render(kSkillImage, x, y, skillId * 32, hovered ? 32 : 0, 32, 32, 1.0f);
+    e.Render(kSkillImage, x, y, skillId * 32, hovered ? 32 : 0, 32, 32, 1.0f);
   }
 }
 
 void HighlightKeyCap(int32_t keyCode) {
   const KeyCap* cap =
       keyCode >= kFirstKey && keyCode <= kLastKey ? itemManager::uiTables.keyCaps.Get(keyCode) : nullptr;
-  EngineD2D* e = Engine();
-  if (!cap || !e || cap->width <= 0) return;
-  e->Rectangle(cap->x, cap->y, cap->width, kCapHeight, kBrushHover, 2);
+  if (!cap || cap->width <= 0) return;
+  Engine().Rectangle(cap->x, cap->y, cap->width, kCapHeight, kBrushHover, 2);
 }
 
 }  // namespace config

@@ -94,7 +94,7 @@ int32_t GetLineIndent(int32_t line) {
 
 void LayOutBookText(int32_t x, int32_t y) {
   const Book* book = FindBook(currentBook);
-  if (!book || !core::engine) return;
+  if (!book) return;
   const Book& b = *book;
   EngineD2D& e = *core::engine;
   e.TextStart();
@@ -163,7 +163,7 @@ bool OpenBook(int32_t book) {
 
 void DrawBook() {
   const Book* b = FindBook(currentBook);
-  if (!b || !core::engine) return;
+  if (!b) return;
   EngineD2D& e = *core::engine;
   // The layer keeps its picture while the name is unchanged, and keeps a
   // name that failed to load, so a missing background is reported once.

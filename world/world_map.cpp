@@ -40,7 +40,7 @@ constexpr int32_t kIconRowHeight = 38;
 constexpr float kUnknownFrame = 7;
 
 void Render(int32_t image, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t w, int32_t h) {
-  if (core::engine) core::engine->Render(image, x, y, sx, sy, w, h, 1.0f);
+  core::engine->Render(image, x, y, sx, sy, w, h, 1.0f);
 }
 
 // The flag word of area n of world w for the character in play (nullptr when
@@ -93,7 +93,7 @@ void DrawMarker() {
 
 void ReleaseWorldMap() {
   for (const WorldMapPicture& p : mapPictures) {
-    if (core::engine && p.image > 0) core::engine->Remove(p.image);
+    if (p.image > 0) core::engine->Remove(p.image);
   }
   mapPictures.clear();
   mapPictureCount = 0;
@@ -105,7 +105,7 @@ void AddWorldMapPicture(const std::string& file, int32_t targetWorld, int32_t x,
                         float top, float right, float bottom, bool clear) {
   if (clear) ReleaseWorldMap();
   WorldMapPicture p;
-  if (core::engine) p.image = core::engine->LoadImage(file, 0, 0, p.width, p.height);
+  p.image = core::engine->LoadImage(file, 0, 0, p.width, p.height);
   p.x = x + kMapLeft;
   p.y = y + kMapTop;
   p.left = left;
@@ -157,7 +157,7 @@ void ShowOverview() {
   shownWorld = 0;
   // The link pictures go with their textures.
   for (size_t i = 1; i < mapPictures.size(); ++i) {
-    if (core::engine && mapPictures[i].image > 0) core::engine->Remove(mapPictures[i].image);
+    if (mapPictures[i].image > 0) core::engine->Remove(mapPictures[i].image);
   }
   if (!mapPictures.empty()) {
     mapPictures.resize(1);
