@@ -10,9 +10,10 @@ CMAKE_FLAGS ?=
 
 PACKAGES := build-essential cmake ninja-build pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-	fonts-dejavu-core lame libgtest-dev libbenchmark-dev xvfb xauth
+	libpng-dev fonts-dejavu-core lame libgtest-dev libbenchmark-dev xvfb xauth \
+	clang-format
 
-.PHONY: all deps configure build run test sanitize-test clean
+.PHONY: all deps configure build run test sanitize-test format-check clean
 
 all: build
 
@@ -28,7 +29,11 @@ deps:
 	    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	  else \
 	    echo "Missing packages. Run this once, then try again:"; \
-	    echo "  sudo apt-get install -y$$missing"; \
+	    if command -v sudo >/dev/null 2>&1; then \
+	      echo "  sudo apt-get install -y$$missing"; \
+	    else \
+	      echo "  as root: apt-get install -y$$missing"; \
+	    fi; \
 	    exit 1; \
 	  fi; \
 	fi
@@ -43,7 +48,10 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the game needs: both programs and the demo data. `make test`
+# builds the rest (tests, benchmarks, fuzz targets).
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vorla vorla-dev content
 	cd $(BUILD) && ./vorla
 
 test: build
@@ -52,6 +60,10 @@ test: build
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test:
 	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DVORLA_SANITIZE=ON -DVORLA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
+
+# Every C++ file under version control is as clang-format writes it.
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -4,6 +4,9 @@
 // whole game.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -27,6 +30,9 @@ class NotingGraphics : public platform::Graphics {
   platform::Rect presentDst{};
   platform::ScaleMode presentMode = platform::ScaleMode::Nearest;
 
+  // When set, every picture handed to the device is kept here.
+  std::vector<std::vector<uint8_t>>* pictures = nullptr;
+
   bool CreateDevice(platform::Window& w, bool software) override { return inner_->CreateDevice(w, software); }
   void DestroyDevice() override { inner_->DestroyDevice(); }
   bool IsSoftware() override { return inner_->IsSoftware(); }
@@ -34,6 +40,7 @@ class NotingGraphics : public platform::Graphics {
   platform::TextureId CreateTarget(int32_t w, int32_t h) override { return inner_->CreateTarget(w, h); }
   platform::TextureId CreateTextureFromImage(const std::vector<uint8_t>& bytes, bool flip, int32_t& w,
                                              int32_t& h) override {
+    if (pictures) pictures->push_back(bytes);
     return inner_->CreateTextureFromImage(bytes, flip, w, h);
   }
   void DestroyTexture(platform::TextureId t) override { inner_->DestroyTexture(t); }
@@ -75,6 +82,40 @@ class NotingGraphics : public platform::Graphics {
  private:
   platform::Graphics* inner_;
 };
+
+// Runs the baseline and the work in turn in each iteration (the manual time
+// is both) and sets the counter "ratio" to the work's time over the
+// baseline's: measured in the same run, the ratio holds however busy the
+// machine is.
+template <class Baseline, class Work>
+void RatioInTurn(benchmark::State& state, Baseline baseline, Work work) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration worked{}, based{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    baseline();
+    auto t1 = Clock::now();
+    work();
+    auto t2 = Clock::now();
+    based += t1 - t0;
+    worked += t2 - t1;
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  }
+  state.counters["ratio"] =
+      std::chrono::duration<double>(worked).count() / std::chrono::duration<double>(based).count();
+}
+
+// The files under `folders` whose bytes are each of `pictures`, in their order.
+std::vector<std::string> FilesHolding(const std::vector<std::vector<uint8_t>>& pictures,
+                                      const std::vector<std::string>& folders);
+
+// What a bare SDL program does with pictures: reads each file and decodes it
+// with SDL_image into a texture of `renderer` (an SDL_Renderer), then destroys
+// them all. The pixels decoded.
+int64_t DecodeWithSdlImage(void* renderer, const std::vector<std::string>& files);
+
+// The process's processor time (user and system), in seconds.
+double ProcessCpuSeconds();
 
 // A temporary folder holding copies of the data and dev folders beside the
 // program (the game writes its save into the data folder), removed at the end.

@@ -2,9 +2,9 @@
 // (the file read and parsed, its pictures made textures, its layer lists
 // and gates built), and one frame of it on the software renderer (layers,
 // gates, overlays), against the same draws issued straight to SDL.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -139,24 +139,39 @@ void GalleryFrameOverStraight(benchmark::State& state) {
     return;
   }
   PrepareFrame(s);
-  using Clock = std::chrono::steady_clock;
-  Clock::duration game{}, straight{};
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    StraightFrame(s);
-    auto t1 = Clock::now();
-    GalleryFrame(s);
-    auto t2 = Clock::now();
-    straight += t1 - t0;
-    game += t2 - t1;
-    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  bench::RatioInTurn(
+      state, [&] { StraightFrame(s); }, [&] { GalleryFrame(s); });
+}
+
+// Loading the gallery against the least its pictures cost: each distinct
+// picture it shows read and decoded once with SDL_image, on a bare software
+// renderer. The counter is the game's time over the baseline's.
+void GalleryLoadOverDecodingItsPicturesOnce(benchmark::State& state) {
+  Scene& s = TheScene();
+  if (!s.ready) {
+    state.SkipWithError("the demo data is not built");
+    return;
   }
-  state.counters["ratio"] =
-      std::chrono::duration<double>(game).count() / std::chrono::duration<double>(straight).count();
+  std::vector<std::vector<uint8_t>> pictures;
+  map::UnloadMap();
+  s.gfx->pictures = &pictures;
+  LoadGallery(s);
+  s.gfx->pictures = nullptr;
+  const std::vector<std::string> files = bench::FilesHolding(pictures, {core::dataFolder, core::devFolder});
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* bare = SDL_CreateSoftwareRenderer(canvas);
+  bench::RatioInTurn(
+      state, [&] { benchmark::DoNotOptimize(bench::DecodeWithSdlImage(bare, files)); },
+      [&] { LoadGallery(s); });
+  SDL_DestroyRenderer(bare);
+  SDL_FreeSurface(canvas);
+  state.counters["pictures"] = double(pictures.size());
+  state.counters["files"] = double(files.size());
 }
 
 }  // namespace
 
+BENCHMARK(GalleryLoadOverDecodingItsPicturesOnce)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadTheLargestMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(GalleryFrameStraightToSdl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GalleryFrameThroughTheGame)->Unit(benchmark::kMicrosecond);

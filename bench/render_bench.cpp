@@ -3,13 +3,13 @@
 // the text primitives, against the same draws issued straight to SDL.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_count.h"
+#include "bench/bench_support.h"
 #include "engine/core.h"
 #include "engine/d2d.h"
 #include "engine/engine_d2d.h"
@@ -74,7 +74,7 @@ Scene& TheScene() {
     std::vector<platform::TextureId> baseline;
     for (const Pic& p : pics) {
       std::vector<uint8_t> png = platform::EncodePng(p.w, p.h, Pattern(p.w, p.h));
-      codec::WriteFileAtomic(s->folder + p.name + ".png", png);
+      codec::WriteFileAtomic(EngineLoader::PathForWriting(s->folder + p.name + ".png"), png);
       int32_t w = 0, h = 0;
       s->engine->LoadImage(p.name, 0, p.slot, w, h);
       baseline.push_back(s->gfx->CreateTextureFromImage(png, false, w, h));
@@ -151,20 +151,8 @@ void StraightToSdl(benchmark::State& state) {
 // over the baseline's (kept under 1.3).
 void RendererOverStraight(benchmark::State& state) {
   Scene& s = TheScene();
-  using Clock = std::chrono::steady_clock;
-  Clock::duration engine{}, straight{};
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    StraightFrame(s);
-    auto t1 = Clock::now();
-    EngineFrame(s);
-    auto t2 = Clock::now();
-    straight += t1 - t0;
-    engine += t2 - t1;
-    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
-  }
-  state.counters["ratio"] =
-      std::chrono::duration<double>(engine).count() / std::chrono::duration<double>(straight).count();
+  bench::RatioInTurn(
+      state, [&] { StraightFrame(s); }, [&] { EngineFrame(s); });
 }
 
 }  // namespace

@@ -34,46 +34,40 @@ std::string Slashes(std::string s) {
   return s;
 }
 
-bool IsFile(const std::string& p) {
-  struct stat st {};
-  return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+// Each folder's entries by their lower-case names, read from disk once per
+// folder per run (ForgetFolders starts over); a lookup that misses costs no
+// disk access. The game's own writes keep the listings up to date through
+// PathForWriting.
+struct Entry {
+  std::string name;  // as on disk
+  bool file = false;
+};
+struct Listing {
+  std::unordered_map<std::string, Entry> entries;
+};
+std::unordered_map<std::string, Listing> listings;
+uint64_t folderReads = 0;
 
-bool Exists(const std::string& p) {
-  struct stat st {};
-  return ::stat(p.c_str(), &st) == 0;
-}
-
-// Each folder's entries by their lower-case names. A listing is only a hint:
-// a hit is checked on disk and a miss rescans the folder once, so files
-// written since are found.
-std::unordered_map<std::string, std::unordered_map<std::string, std::string>> listings;
-
-void Scan(const std::string& folder) {
-  auto& entries = listings[folder];
-  entries.clear();
+Listing& ListingOf(const std::string& folder) {
+  auto found = listings.find(folder);
+  if (found != listings.end()) return found->second;
+  ++folderReads;
+  Listing& l = listings[folder];
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    std::error_code typeError;
     std::string name = e.path().filename().string();
-    entries.emplace(Lower(name), name);
+    l.entries.emplace(Lower(name), Entry{name, e.is_regular_file(typeError)});
   }
+  return l;
 }
 
 // The entry of `folder` (ending in "/") that is `name` without regard to
-// case; empty when there is none.
-std::string FindEntry(const std::string& folder, const std::string& name) {
-  if (Exists(folder + name)) return name;
-  std::string key = Lower(name);
-  for (int pass = 0; pass < 2; ++pass) {
-    auto f = listings.find(folder);
-    if (f == listings.end() || pass == 1) {
-      Scan(folder);
-      f = listings.find(folder);
-    }
-    auto hit = f->second.find(key);
-    if (hit != f->second.end() && Exists(folder + hit->second)) return hit->second;
-  }
-  return {};
+// case; nullptr when there is none.
+const Entry* FindEntry(const std::string& folder, const std::string& name) {
+  Listing& l = ListingOf(folder);
+  auto hit = l.entries.find(Lower(name));
+  return hit == l.entries.end() ? nullptr : &hit->second;
 }
 
 // Splits a path inside the data or dev folder into that folder and the
@@ -114,22 +108,38 @@ bool InsideFolders(const std::string& path) {
   return false;
 }
 
-// Resolves the components one by one; with `keepMissingLast`, a last
-// component that does not exist is kept as given. Paths outside the data
-// and dev folders are taken as they are.
-std::string Resolve(const std::string& path, bool keepMissingLast) {
-  if (!InsideFolders(path)) return Slashes(path);
+// Resolves the components one by one; with `forWriting`, a last component
+// that does not exist is kept as given and entered in its folder's listing
+// (the caller is about to write it). `file` tells whether the result is a
+// file. Paths outside the data and dev folders are taken as they are.
+std::string Resolve(const std::string& path, bool forWriting, bool* file = nullptr) {
+  if (file) *file = false;
+  if (!InsideFolders(path)) {
+    std::string p = Slashes(path);
+    struct stat st {};
+    if (file) *file = ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return p;
+  }
   std::string cur;
   std::vector<std::string> parts;
   if (!Split(path, cur, parts)) return {};
   for (size_t i = 0; i < parts.size(); ++i) {
-    std::string entry = FindEntry(cur, parts[i]);
-    if (entry.empty()) {
-      if (!keepMissingLast || i + 1 != parts.size()) return {};
-      entry = parts[i];
+    const bool last = i + 1 == parts.size();
+    const Entry* entry = FindEntry(cur, parts[i]);
+    if (!entry && forWriting && last) {
+      ListingOf(cur).entries[Lower(parts[i])] = Entry{parts[i], true};
+      entry = FindEntry(cur, parts[i]);
     }
-    cur += entry;
-    if (i + 1 < parts.size()) cur += '/';
+    if (!entry) {
+      // A writer that makes the missing folder itself is seen by the next
+      // lookup, which reads this folder again.
+      if (forWriting) listings.erase(cur);
+      return {};
+    }
+    if (!last && entry->file) return {};
+    if (file && last) *file = entry->file;
+    cur += entry->name;
+    if (!last) cur += '/';
   }
   return cur;
 }
@@ -154,8 +164,9 @@ bool ReadFirst(const std::array<std::string, 3>& candidates, std::vector<uint8_t
 }  // namespace
 
 std::string ResolvePath(const std::string& path) {
-  std::string p = Resolve(path, false);
-  return !p.empty() && IsFile(p) ? p : std::string();
+  bool file = false;
+  std::string p = Resolve(path, false, &file);
+  return file ? p : std::string();
 }
 
 std::string PathForWriting(const std::string& path) {
@@ -164,6 +175,10 @@ std::string PathForWriting(const std::string& path) {
 
 void ForgetFolders() {
   listings.clear();
+}
+
+uint64_t FolderReads() {
+  return folderReads;
 }
 
 bool FileExists(const std::string& path) {

@@ -32,12 +32,16 @@ void Unscramble(std::vector<uint8_t>& bytes);
 // drive prefix); other paths are taken as they are.
 std::string ResolvePath(const std::string& path);
 // The path to write a file to: existing folders and an existing file are
-// matched as ResolvePath does, a missing file keeps the name given. Empty
-// when the name is refused.
+// matched as ResolvePath does, a missing file keeps the name given (and is
+// found by later lookups). Empty when the name is refused or a folder on the
+// way is missing.
 std::string PathForWriting(const std::string& path);
 // Reads a whole file found by ResolvePath.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
-// Forgets the remembered folder listings.
+// Forgets the remembered folder listings (each folder is read from disk once
+// per run, when first needed).
 void ForgetFolders();
+// How many folder listings have been read from disk so far.
+uint64_t FolderReads();
 
 }  // namespace EngineLoader

@@ -6,6 +6,9 @@
 namespace core {
 namespace {
 
+// How long before a frame is due the long sleep ends.
+constexpr int32_t kSleepMargin = 2;
+
 uint32_t Now() {
   platform::System* s = platform::Get().system;
   return s ? s->Milliseconds() : 0;
@@ -35,9 +38,12 @@ void WaitNextFrame() {
   platform::System* s = platform::Get().system;
   if (!s || clockFrame < 1 || clockFrame >= static_cast<int32_t>(frameTimes.size())) return;
   const int32_t due = clockStart + frameTimes[static_cast<size_t>(clockFrame)];
-  do {
-    s->Sleep(1);
-  } while (static_cast<int32_t>(s->Milliseconds()) < due);
+  // One sleep to shortly before the frame is due (a system sleep may run
+  // long by a millisecond or so), then the rest in single milliseconds: a few
+  // wake-ups a frame. A late frame still yields for one millisecond.
+  const int32_t left = due - static_cast<int32_t>(s->Milliseconds());
+  s->Sleep(static_cast<uint32_t>(left > kSleepMargin + 1 ? left - kSleepMargin : 1));
+  while (static_cast<int32_t>(s->Milliseconds()) < due) s->Sleep(1);
   if (++clockFrame > refreshRate) {
     clockFrame = 1;
     clockStart += 1000;

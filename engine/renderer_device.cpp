@@ -39,15 +39,52 @@ void StepDimming() {
 
 }  // namespace
 
-platform::TextureId EngineD2D::State::DecodeAsset(const std::string& name, bool flip, int32_t& w,
-                                                  int32_t& h) {
+namespace {
+std::pair<std::string, bool> PictureKey(const std::string& name, bool flip) {
+  std::string key = name;
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == '/') c = '\\';
+  }
+  return {key, flip};
+}
+}  // namespace
+
+platform::TextureId EngineD2D::State::AcquirePicture(const std::string& name, bool flip, int32_t& w,
+                                                     int32_t& h) {
   w = h = 0;
   if (!gfx || !deviceReady) return 0;
+  auto key = PictureKey(name, flip);
+  auto found = pictures.find(key);
+  if (found != pictures.end()) {
+    SharedPicture& p = found->second;
+    ++p.holders;
+    w = p.width;
+    h = p.height;
+    return p.texture;
+  }
   std::vector<uint8_t> bytes = EngineLoader::LoadImageAsset(name);
   if (bytes.empty()) return 0;  // the loader has shown its message
   platform::TextureId t = gfx->CreateTextureFromImage(bytes, flip, w, h);
-  if (!t) std::fprintf(stderr, "picture does not decode: %s\n", name.c_str());
+  if (!t) {
+    std::fprintf(stderr, "picture does not decode: %s\n", name.c_str());
+    return 0;
+  }
+  pictures.emplace(std::move(key), SharedPicture{t, w, h, 1});
   return t;
+}
+
+void EngineD2D::State::ReleasePicture(platform::TextureId& t) {
+  if (!t) return;
+  for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+    if (it->second.texture != t) continue;
+    if (--it->second.holders <= 0) {
+      if (gfx) gfx->DestroyTexture(t);
+      pictures.erase(it);
+    }
+    break;
+  }
+  t = 0;
 }
 
 void EngineD2D::State::Release(platform::TextureId& t) {
@@ -107,13 +144,15 @@ void EngineD2D::Init(uint8_t& rendertype) {
   s.software = s.gfx->IsSoftware();
   s.backBuffer = s.gfx->CreateTarget(kFrameWidth, kFrameHeight);
   s.textLayer = s.gfx->CreateTarget(kFrameWidth, kFrameHeight);
+  s.textDrawn = false;
   for (int i = 0; i < 12; ++i) s.brushes[static_cast<size_t>(i)] = i < 3 ? s.clearColour : kBrushColours[i];
 }
 
 void EngineD2D::Restart(uint8_t& rendertype) {
   State& s = *state_;
-  for (auto& slot : s.images) s.Release(slot.bitmap);
-  for (auto& layer : s.layers) s.Release(layer.bitmap);
+  for (auto& slot : s.images) s.ReleasePicture(slot.bitmap);
+  for (auto& layer : s.layers) s.ReleasePicture(layer.bitmap);
+  s.pictures.clear();
   s.Release(s.textLayer);
   s.Release(s.backBuffer);
   if (s.gfx) s.gfx->DestroyDevice();
@@ -130,20 +169,21 @@ void EngineD2D::Restart(uint8_t& rendertype) {
   for (auto& layer : s.layers) {
     if (layer.name.empty()) continue;
     int32_t w = 0, h = 0;
-    layer.bitmap = s.DecodeAsset(layer.name, false, w, h);
+    layer.bitmap = s.AcquirePicture(layer.name, false, w, h);
   }
 }
 
 void EngineD2D::CleanUp() {
   State& s = *state_;
   for (auto& slot : s.images) {
-    s.Release(slot.bitmap);
+    s.ReleasePicture(slot.bitmap);
     slot.name.clear();
   }
   for (auto& layer : s.layers) {
-    s.Release(layer.bitmap);
+    s.ReleasePicture(layer.bitmap);
     layer.name.clear();
   }
+  s.pictures.clear();
   s.images.Free();
   s.Release(s.textLayer);
   s.Release(s.backBuffer);
@@ -210,10 +250,13 @@ int32_t EngineD2D::LoadImage(const std::string& Filename, int16_t Flip, int32_t 
   }
   s.images.EnsureIndex(Index, 0);
   State::ImageSlot& slot = s.images[Index];
-  if (!slot.name.empty()) s.Release(slot.bitmap);
+  // The new picture is held before the old one is let go, so reloading the
+  // name a slot already shows decodes nothing.
+  platform::TextureId before = slot.bitmap;
+  slot.bitmap = s.AcquirePicture(Filename, Flip != 0, width, Height);
+  s.ReleasePicture(before);
   slot.name = Filename;
   slot.flip = Flip;
-  slot.bitmap = s.DecodeAsset(Filename, Flip != 0, width, Height);
   return Index;
 }
 
@@ -222,11 +265,11 @@ void EngineD2D::LoadAndPause(const std::string& Filename) {
   if (!s.images.allocated()) s.images.Allocate(0, 8);
   State::ImageSlot& slot = s.images[0];
   if (slot.name == Filename) return;
-  s.Release(slot.bitmap);
+  s.ReleasePicture(slot.bitmap);
   slot.name = Filename;
   slot.flip = 0;
   int32_t w = 0, h = 0;
-  slot.bitmap = s.DecodeAsset(Filename, false, w, h);
+  slot.bitmap = s.AcquirePicture(Filename, false, w, h);
 }
 
 void EngineD2D::LoadAndRender(const std::string& Filename, int32_t x, int32_t y, int32_t Left, int32_t Top,
@@ -244,15 +287,15 @@ void EngineD2D::LoadLayer(int32_t LayerPos, const std::string& Filename) {
   if (LayerPos < 1 || LayerPos > 9) return;
   State::LayerSlot& layer = s.layers[static_cast<size_t>(LayerPos)];
   if (layer.name == Filename) return;
-  s.Release(layer.bitmap);
+  s.ReleasePicture(layer.bitmap);
   layer.name = Filename;
   int32_t w = 0, h = 0;
-  layer.bitmap = s.DecodeAsset(Filename, false, w, h);
+  layer.bitmap = s.AcquirePicture(Filename, false, w, h);
 }
 
 void EngineD2D::Remove(int32_t Index) {
   State::ImageSlot* slot = state_->images.Get(Index);
   if (!slot) return;
-  state_->Release(slot->bitmap);
+  state_->ReleasePicture(slot->bitmap);
   slot->name.clear();
 }

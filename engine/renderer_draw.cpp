@@ -1,6 +1,7 @@
 // The renderer's drawing operations: brushes and shapes, pictures from the
 // image slots and layers clipped to the 800 x 600 frame, item and skill
 // icons, the text layer and the cursor with its decorations.
+#include <algorithm>
 #include <cstdint>
 
 #include "base/round.h"
@@ -176,11 +177,15 @@ bool EngineD2D::RenderSkill(int32_t Id, int32_t x, int32_t y, int32_t size) {
   return hovered;
 }
 
+// The text layer is cleared only when text was drawn into it, and shown only
+// over the rectangle its text covers (the rest of it is transparent): a
+// frame's text costs no full-frame blend.
 void EngineD2D::TextStart() {
   State& s = *state_;
   if (!s.deviceReady) return;
   s.DrawInto(s.textLayer);
-  s.gfx->Clear({0, 0, 0, 0});
+  if (s.textDrawn) s.gfx->Clear({0, 0, 0, 0});
+  s.textDrawn = false;
 }
 
 void EngineD2D::TextRender(int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sw, int32_t sh) {
@@ -190,6 +195,15 @@ void EngineD2D::TextRender(int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t
   s.DrawInto(s.textLayer);
   s.gfx->DrawTexture(t, Rect(sx, sy, float(sw), float(sh)), Rect(x, y, float(sw), float(sh)), 1,
                      ScaleMode::Nearest);
+  const float x0 = float(x), y0 = float(y), x1 = x0 + float(sw), y1 = y0 + float(sh);
+  if (!s.textDrawn) {
+    s.textBox = {x0, y0, x1 - x0, y1 - y0};
+  } else {
+    const float l = std::min(s.textBox.x, x0), t0 = std::min(s.textBox.y, y0);
+    const float r = std::max(s.textBox.x + s.textBox.w, x1), b = std::max(s.textBox.y + s.textBox.h, y1);
+    s.textBox = {l, t0, r - l, b - t0};
+  }
+  s.textDrawn = true;
 }
 
 void EngineD2D::TextEnd() {
@@ -199,11 +213,18 @@ void EngineD2D::TextEnd() {
 
 void EngineD2D::TextShow() {
   State& s = *state_;
-  if (!s.deviceReady || !s.textLayer) return;
+  if (!s.deviceReady || !s.textLayer || !s.textDrawn) return;
   s.DrawInto(s.backBuffer);
   // The shake rectangle on both sides keeps the text registered with the
-  // pictures under it however the frame is shaken.
-  s.gfx->DrawTexture(s.textLayer, s.shakeRect, s.shakeRect, 1, ScaleMode::Nearest);
+  // pictures under it however the frame is shaken; of it, only the part that
+  // holds text is drawn.
+  const platform::FRect& k = s.shakeRect;
+  const float l = std::max(k.x, s.textBox.x), t = std::max(k.y, s.textBox.y);
+  const float r = std::min(k.x + k.w, s.textBox.x + s.textBox.w),
+              b = std::min(k.y + k.h, s.textBox.y + s.textBox.h);
+  if (r <= l || b <= t) return;
+  const platform::FRect part{l, t, r - l, b - t};
+  s.gfx->DrawTexture(s.textLayer, part, part, 1, ScaleMode::Nearest);
 }
 
 namespace {

@@ -23,7 +23,7 @@ enum class EventKind {
   KeyDown,
   KeyUp,
   KeyPress,
-  AreaMouseDown,   // in the drawing area; x, y in area pixels
+  AreaMouseDown,  // in the drawing area; x, y in area pixels
   AreaMouseUp,
   AreaMouseMove,
   AreaDblClick,    // replaces the second press of a double click
@@ -133,8 +133,8 @@ class Graphics {
   virtual TextureId CreateTarget(int32_t w, int32_t h) = 0;
   // Decodes a picture (PNG bytes) into a texture, converted to 32 bits and
   // flipped horizontally when asked; 0 when it does not decode.
-  virtual TextureId CreateTextureFromImage(const std::vector<uint8_t>& bytes, bool flipHorizontal,
-                                           int32_t& w, int32_t& h) = 0;
+  virtual TextureId CreateTextureFromImage(const std::vector<uint8_t>& bytes, bool flipHorizontal, int32_t& w,
+                                           int32_t& h) = 0;
   virtual void DestroyTexture(TextureId t) = 0;
   virtual void TextureSize(TextureId t, int32_t& w, int32_t& h) = 0;
 

@@ -3,6 +3,8 @@
 // own per sound player.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <vector>
@@ -14,19 +16,49 @@ namespace platform::sdl {
 
 namespace {
 
+// Sends standard error to /dev/null for as long as it lives.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 class SdlAudioImpl : public Audio {
  public:
   bool Open() override {
     if (open_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      std::fprintf(stderr, "audio: no device: %s\n", SDL_GetError());
-      return false;
+    // The sound libraries under SDL report every device they try and fail
+    // to open on standard error; the game says it once, in its own words.
+    bool opened = false;
+    {
+      QuietStandardError quiet;
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        Mix_Init(MIX_INIT_MP3);
+        opened = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0;
+        if (!opened) {
+          Mix_Quit();
+          SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+      }
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
-      std::fprintf(stderr, "audio: no device: %s\n", Mix_GetError());
-      Mix_Quit();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!opened) {
+      std::fprintf(stderr, "no audio device: playing silently\n");
       return false;
     }
     channels_ = Mix_AllocateChannels(32);

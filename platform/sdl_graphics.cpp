@@ -1,18 +1,22 @@
 // The SDL graphics device: an SDL_Renderer on the game window (accelerated
-// with vsync, or software), render-target and picture textures, shapes
+// with vsync, or software), render-target and picture textures (PNG through
+// libpng), shapes
 // through SDL_RenderGeometry, presenting with the title strip.
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/sdl_internal.h"
+#include "platform/sdl_tools.h"
 #include "platform/test_window.h"
 #include "platform/texture_clip.h"
 
@@ -38,6 +42,16 @@ SDL_Color ToSdl(const Color& c) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+// The GL_RENDERER string of an OpenGL renderer's context; empty for others.
+std::string GlRendererName(const SDL_RendererInfo& info) {
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 class SdlGraphicsImpl : public Graphics {
  public:
   bool CreateDevice(Window&, bool wantSoftware) override {
@@ -52,11 +66,6 @@ class SdlGraphicsImpl : public Graphics {
       SDL_AddEventWatch(&WatchDevice, this);
       watching_ = true;
     }
-    static bool imageReady = false;
-    if (!imageReady) {
-      IMG_Init(IMG_INIT_PNG);
-      imageReady = true;
-    }
     Uint32 flags = wantSoftware
                        ? SDL_RENDERER_SOFTWARE
                        : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
@@ -68,6 +77,18 @@ class SdlGraphicsImpl : public Graphics {
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
+    // An OpenGL renderer on a processor rasteriser costs more than SDL's own
+    // software renderer: it counts as no hardware renderer at all.
+    if (!wantSoftware) {
+      std::string gl = GlRendererName(info);
+      if (IsSoftwareRasteriser(gl)) {
+        std::fprintf(stderr, "graphics: no hardware renderer: OpenGL draws on the processor (%s)\n",
+                     gl.c_str());
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        return false;
+      }
+    }
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int32_t m = std::min(info.max_texture_width, info.max_texture_height);
     maxTexture_ = m > 0 ? m : std::numeric_limits<int32_t>::max();
@@ -110,38 +131,64 @@ class SdlGraphicsImpl : public Graphics {
     return id;
   }
 
+  // A picture is decoded once, straight into the texture's pixel format: into
+  // the texture's own memory on the software renderer, into one buffer that
+  // is uploaded once otherwise.
   TextureId CreateTextureFromImage(const std::vector<uint8_t>& bytes, bool flip, int32_t& w,
                                    int32_t& h) override {
     w = h = 0;
     if (!renderer_ || bytes.empty()) return 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded) {
-      std::fprintf(stderr, "graphics: picture does not decode: %s\n", SDL_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+      std::fprintf(stderr, "graphics: picture does not decode: %s\n", image.message);
       return 0;
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!s) return 0;
-    if (flip) {
-      for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        std::reverse(row, row + s->w);
-      }
+    // The picture's size is checked from the header, before decoding.
+    if (image.width == 0 || image.height == 0 ||
+        image.width > static_cast<png_uint_32>(std::numeric_limits<int32_t>::max() / 4)) {
+      std::fprintf(stderr, "graphics: picture of %ux%u pixels refused\n", image.width, image.height);
+      png_image_free(&image);
+      return 0;
     }
+    const int32_t pw = static_cast<int32_t>(image.width), ph = static_cast<int32_t>(image.height);
+    // ARGB8888 is B, G, R, A in memory on a little-endian machine.
+    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-    if (t) SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
-    int32_t sw = s->w, sh = s->h;
-    SDL_FreeSurface(s);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                          software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pw, ph);
     if (!t) {
-      std::fprintf(stderr, "graphics: texture %dx%d: %s\n", sw, sh, SDL_GetError());
+      std::fprintf(stderr, "graphics: texture %dx%d: %s\n", pw, ph, SDL_GetError());
+      png_image_free(&image);
+      return 0;
+    }
+    bool decoded = false;
+    std::vector<int32_t> opaqueRows;
+    if (software_) {
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+        decoded = DecodeInto(image, pixels, pitch, flip, opaqueRows);
+        SDL_UnlockTexture(t);
+      }
+    } else {
+      std::vector<uint32_t> buffer(static_cast<size_t>(pw) * static_cast<size_t>(ph));
+      decoded = DecodeInto(image, buffer.data(), pw * 4, flip, opaqueRows) &&
+                SDL_UpdateTexture(t, nullptr, buffer.data(), pw * 4) == 0;
+    }
+    if (!decoded) {
+      std::fprintf(stderr, "graphics: picture does not decode: %s\n",
+                   image.message[0] ? image.message : SDL_GetError());
+      png_image_free(&image);
+      SDL_DestroyTexture(t);
       return 0;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    w = sw;
-    h = sh;
-    return Add(t, sw, sh);
+    w = pw;
+    h = ph;
+    TextureId id = Add(t, pw, ph);
+    textures_[static_cast<size_t>(id - 1)].opaqueRows = std::move(opaqueRows);
+    return id;
   }
 
   void DestroyTexture(TextureId id) override {
@@ -170,6 +217,9 @@ class SdlGraphicsImpl : public Graphics {
     SDL_Color k = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_RenderClear(renderer_);
+    // A target cleared to an opaque colour stays opaque whatever is blended
+    // onto it, so it is copied rather than blended (the back buffer of a map).
+    if (Tex* t = Find(target_)) t->opaque = k.a == 255;
   }
 
   void DrawTexture(TextureId id, const FRect& src, const FRect& dst, float opacity, ScaleMode mode) override {
@@ -316,11 +366,35 @@ class SdlGraphicsImpl : public Graphics {
   }
 
  private:
+  // Finishes the decode begun on `image` into rows of `pitch` bytes at
+  // `pixels`, each row reversed when asked. `opaqueRows[y]` counts the rows
+  // above y whose pixels all have full alpha.
+  static bool DecodeInto(png_image& image, void* pixels, int pitch, bool flip,
+                         std::vector<int32_t>& opaqueRows) {
+    if (!png_image_finish_read(&image, nullptr, pixels, pitch, nullptr)) return false;
+    opaqueRows.assign(image.height + 1, 0);
+    for (png_uint_32 y = 0; y < image.height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * static_cast<size_t>(pitch));
+      if (flip) std::reverse(row, row + image.width);
+      uint32_t alphaAll = 0xFF000000u;
+      for (png_uint_32 x = 0; x < image.width; ++x) alphaAll &= row[x];
+      opaqueRows[y + 1] = opaqueRows[y] + ((alphaAll & 0xFF000000u) == 0xFF000000u ? 1 : 0);
+    }
+    return true;
+  }
+
   struct Tex {
     SDL_Texture* tex = nullptr;
     int32_t w = 0, h = 0;
     uint8_t alpha = 255;
     ScaleMode mode = ScaleMode::Nearest;
+    // A part of a picture or a target without transparent pixels, drawn at
+    // full opacity, is copied rather than blended: the same pixels at a
+    // fraction of the cost. Targets know it from their clear colour,
+    // pictures row by row (see DecodeInto).
+    bool opaque = false;
+    std::vector<int32_t> opaqueRows;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   };
 
   static int SDLCALL WatchDevice(void* self, SDL_Event* e) {
@@ -332,7 +406,7 @@ class SdlGraphicsImpl : public Graphics {
 
   TextureId Add(SDL_Texture* t, int32_t w, int32_t h) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    Tex rec{t, w, h, 255, ScaleMode::Nearest};
+    Tex rec{t, w, h, 255, ScaleMode::Nearest, false, {}, SDL_BLENDMODE_BLEND};
     if (!freeIds_.empty()) {
       TextureId id = freeIds_.back();
       freeIds_.pop_back();
@@ -349,7 +423,24 @@ class SdlGraphicsImpl : public Graphics {
     return t->tex ? t : nullptr;
   }
 
+  // Whether every row of the rectangle is opaque across the whole picture.
+  static bool Opaque(const Tex& t, const SDL_Rect& r) {
+    if (t.opaqueRows.empty()) return false;
+    const int y0 = std::clamp(r.y, 0, t.h), y1 = std::clamp(r.y + r.h, 0, t.h);
+    return y1 > y0 &&
+           t.opaqueRows[static_cast<size_t>(y1)] - t.opaqueRows[static_cast<size_t>(y0)] == y1 - y0;
+  }
+
   bool Copy(Tex& t, const FRect& s, const FRect& d, uint8_t alpha, ScaleMode mode) {
+    SDL_Rect sr{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
+    // (Smoothing may sample just outside the rectangle: it blends.)
+    const bool copied = alpha == 255 && (t.opaque || (mode == ScaleMode::Nearest && Opaque(t, sr)));
+    const SDL_BlendMode blend = copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (t.blend != blend) {
+      SDL_SetTextureBlendMode(t.tex, blend);
+      t.blend = blend;
+    }
     if (t.alpha != alpha) {
       SDL_SetTextureAlphaMod(t.tex, alpha);
       t.alpha = alpha;
@@ -358,8 +449,6 @@ class SdlGraphicsImpl : public Graphics {
       SDL_SetTextureScaleMode(t.tex, mode == ScaleMode::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
       t.mode = mode;
     }
-    SDL_Rect sr{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
-                static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
     SDL_FRect dr{d.x, d.y, d.w, d.h};
     return SDL_RenderCopyF(renderer_, t.tex, &sr, &dr) == 0;
   }
@@ -395,6 +484,15 @@ Graphics* SdlGraphics() {
 }  // namespace platform::sdl
 
 namespace platform {
+bool IsSoftwareRasteriser(const std::string& glRenderer) {
+  std::string r;
+  for (char c : glRenderer) r += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swr ("}) {
+    if (r.find(soft) != std::string::npos) return true;
+  }
+  return false;
+}
+
 void DrawStraight(TextureId target, const std::vector<StraightDraw>& draws) {
   sdl::Impl().DrawStraight(target, draws);
 }

@@ -16,6 +16,10 @@ void PostWindowClose();
 // only links the game opens.
 bool IsWebLink(const std::string& url);
 
+// True when an OpenGL renderer string names a rasteriser that draws on the
+// processor (llvmpipe, softpipe, swrast, ...): "accelerated" only in name.
+bool IsSoftwareRasteriser(const std::string& glRenderer);
+
 // Saves pixels (0xAARRGGBB, row by row) as a PNG file; false when it failed.
 bool SavePng(const std::string& path, const std::vector<uint32_t>& pixels, int32_t w, int32_t h);
 

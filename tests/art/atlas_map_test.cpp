@@ -66,6 +66,9 @@ TEST(AtlasMap, FindsTheFaultsOfAMap) {
       {"empty", "rect 2 0 0 0 10 a box | x\n", "a is empty"},
       {"too large", "rect 6 0 0 8193 64 a box | x\n", "beyond 8192"},
       {"at the limit", "rect 6 0 0 8192 64 a box | x\n", ""},
+      {"mostly unused", "rect 8 0 0 10 10 a box | x\nrect 8 90 90 10 10 b box | y\n",
+       "98% of its pixels unused"},
+      {"under the share", "rect 8 0 0 30 90 a box | x\nrect 8 30 0 60 30 b box | y\n", ""},
   };
   for (const MapCase& c : cases) {
     art::AtlasMap map;

@@ -1,6 +1,9 @@
 // Finding and loading assets in a temporary data and dev folder.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "base/codec.h"
 #include "engine/core.h"
 #include "engine/engine_loader.h"
 #include "engine/table_files.h"
@@ -114,14 +117,45 @@ TEST_F(Assets, CaseInsensitivePathsInsideTheFolders) {
     EXPECT_FALSE(EngineLoader::FileExists(core::dataFolder + name + ".txt")) << name;
   }
 
-  // A file written after the folder was first listed is found, and a new
-  // file is written beside the existing ones, in the folder's own case.
-  EXPECT_FALSE(EngineLoader::FileExists(core::dataFolder + "map\\login\\later.txt"));
-  dir.Write("data/Map/Login/Later.txt", "new");
-  EXPECT_TRUE(EngineLoader::FileExists(core::dataFolder + "map\\login\\later.txt"));
+  // A new file is written beside the existing ones, in the folder's own case.
   EXPECT_EQ(EngineLoader::PathForWriting(core::dataFolder + "MAP\\login\\save.dat"),
             core::dataFolder + "Map/Login/save.dat");
   EXPECT_EQ(EngineLoader::PathForWriting(core::dataFolder + "..\\save.dat"), "");
+}
+
+TEST_F(Assets, EachFolderIsListedOnceAndMissesStayOffTheDisk) {
+  dir.Write("data/map/Town.txt", "town");
+  dir.Write("data/map/Tree.png", "tree");
+  Bytes bytes;
+  const uint64_t start = EngineLoader::FolderReads();
+  EXPECT_GT(EngineLoader::LoadTextAsset("map\\town", bytes, true), 0);
+  EXPECT_EQ(EngineLoader::LoadTextAsset("map\\Nowhere", bytes, true), 0);
+  const uint64_t reads = EngineLoader::FolderReads();
+  EXPECT_EQ(reads - start, 3u);  // data/, data/map/ and dev/ (which does not exist)
+  // The usual misses (".inf" before ".txt", ".epg" before ".png") and names
+  // that are nowhere read no listing again.
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_GT(EngineLoader::LoadTextAsset("map\\Town", bytes, true), 0);
+    EXPECT_FALSE(EngineLoader::LoadImageAsset("map\\tree").empty());
+    EXPECT_EQ(EngineLoader::LoadTextAsset("map\\Nothing" + std::to_string(i), bytes, true), 0);
+  }
+  EXPECT_EQ(EngineLoader::FolderReads(), reads);
+  // A file someone else drops in later is not seen in this run...
+  std::ofstream(dir.path() + "data/map/Outside.txt") << "x";
+  EXPECT_FALSE(EngineLoader::FileExists(core::dataFolder + "map\\outside.txt"));
+  // ...while the game's own writes are, without reading the folder again.
+  std::string target = EngineLoader::PathForWriting(core::dataFolder + "MAP\\Written.dat");
+  ASSERT_TRUE(codec::WriteFileAtomic(target, {1, 2, 3}));
+  EXPECT_TRUE(EngineLoader::ReadWholeFile(core::dataFolder + "map\\written.dat", bytes));
+  EXPECT_EQ(bytes, (Bytes{1, 2, 3}));
+  EXPECT_EQ(EngineLoader::FolderReads(), reads);
+  // A writer that makes a missing folder itself is found on the next lookup.
+  EXPECT_EQ(EngineLoader::PathForWriting(core::dataFolder + "ui\\ui_char.dat"), "");
+  dir.Write("data/ui/ui_char.dat", "save");
+  EXPECT_TRUE(EngineLoader::FileExists(core::dataFolder + "UI\\ui_char.dat"));
+  // The next run lists the folders anew.
+  EngineLoader::ForgetFolders();
+  EXPECT_TRUE(EngineLoader::FileExists(core::dataFolder + "map\\outside.txt"));
 }
 
 }  // namespace

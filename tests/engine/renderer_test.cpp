@@ -229,15 +229,34 @@ TEST(Renderer, TextLayerIsShownThroughTheShakeRectangle) {
   r.engine->Shake(4);
   r.engine->TextStart();
   r.engine->TextRender(10, 20, 30, 40, 9, 11);
+  r.engine->TextRender(0, 30, 30, 40, 9, 11);
   r.engine->TextEnd();
   r.engine->TextShow();
   auto draws = r.Draws();
-  ASSERT_EQ(draws.size(), 2u);
+  ASSERT_EQ(draws.size(), 3u);
   EXPECT_EQ(draws[0].texture, r.Atlas(5));
   EXPECT_EQ(rig::BoxOf(draws[0]), (Box{30, 40, 9, 11, 10, 20, 9, 11}));
-  EXPECT_NE(draws[0].target, draws[1].target);   // glyphs go to the text layer
-  EXPECT_EQ(draws[1].texture, draws[0].target);  // which is drawn onto the back buffer
-  EXPECT_EQ(rig::BoxOf(draws[1]), (Box{4, 4, 800, 600, 4, 4, 800, 600}));
+  EXPECT_NE(draws[0].target, draws[2].target);   // glyphs go to the text layer
+  EXPECT_EQ(draws[2].texture, draws[0].target);  // which is drawn onto the back buffer
+  // Only the part of the shake rectangle that holds text: (0..19, 20..41) cut at 4.
+  EXPECT_EQ(rig::BoxOf(draws[2]), (Box{4, 20, 15, 21, 4, 20, 15, 21}));
+
+  // The next frame clears the text away; a frame without text then neither
+  // clears the layer again nor shows it.
+  auto clearsOf = [&](platform::TextureId target) {
+    int n = 0;
+    for (const auto& d : r.gfx.log) n += d.kind == platform::DrawRecord::Kind::Clear && d.target == target;
+    return n;
+  };
+  const platform::TextureId layer = draws[0].target;
+  for (int frame = 0; frame < 2; ++frame) {
+    r.ClearLog();
+    r.engine->TextStart();
+    r.engine->TextEnd();
+    r.engine->TextShow();
+    EXPECT_TRUE(r.Draws().empty()) << frame;
+    EXPECT_EQ(clearsOf(layer), frame == 0 ? 1 : 0) << frame;
+  }
 }
 
 TEST(Renderer, PresentsTheShakeRectangleIntoTheArea) {
@@ -342,8 +361,8 @@ TEST(Renderer, SameNameIntoSlotZeroOrALayerLoadsNothing) {
   r.engine->LoadAndPause("scene");
   r.engine->LoadLayer(3, "scene");
   r.engine->LoadLayer(3, "scene");
-  EXPECT_EQ(r.gfx.textures.size(), before + 2);
-  // A new name releases the old picture first.
+  EXPECT_EQ(r.gfx.textures.size(), before + 1);  // slot 0 and the layer share it
+  // A new name lets go of the old picture.
   r.engine->LoadLayer(3, "other");
   EXPECT_EQ(r.gfx.textures.size(), before + 2);
   // LoadAndRender draws only once slot 0 holds the name; the first call loads.
@@ -354,6 +373,53 @@ TEST(Renderer, SameNameIntoSlotZeroOrALayerLoadsNothing) {
   ASSERT_EQ(r.Draws().size(), 1u);
   EXPECT_EQ(rig::BoxOf(r.Draws()[0]), (Box{1, 2, 10, 10, 5, 6, 20, 20}));
   EXPECT_EQ(r.Draws()[0].mode, platform::ScaleMode::Nearest);
+}
+
+TEST(Renderer, SlotsOfOnePictureShareOneTextureUntilTheLastLetsGo) {
+  rig::Recording r;
+  r.Picture("tree", 40, 30);
+  r.Picture("rock", 20, 10);
+  size_t before = r.gfx.textures.size();
+  int32_t w = 0, h = 0;
+  r.engine->LoadImage("tree", 0, 9, w, h);
+  r.engine->LoadImage("Tree", 0, 10, w, h);  // names match without regard to case
+  EXPECT_EQ(w, 40);
+  r.engine->LoadImage("tree", 1, 11, w, h);  // the mirrored picture is one of its own
+  r.engine->LoadLayer(4, "tree");
+  EXPECT_EQ(r.gfx.textures.size(), before + 2);
+  auto drawn = [&](int32_t slot) {
+    r.ClearLog();
+    r.engine->Render(slot, 0, 0, 0, 0, 5, 5, 1);
+    auto draws = r.Draws();
+    return draws.empty() ? 0 : draws[0].texture;
+  };
+  platform::TextureId shared = drawn(9);
+  ASSERT_NE(shared, 0);
+  EXPECT_EQ(drawn(10), shared);
+  EXPECT_NE(drawn(11), shared);
+  EXPECT_TRUE(r.gfx.textures.at(drawn(11)).flipped);
+
+  // Removing one holder keeps the others drawn; a slot loaded anew lets go too.
+  r.engine->Remove(9);
+  EXPECT_EQ(drawn(9), 0);
+  EXPECT_EQ(drawn(10), shared);
+  r.engine->LoadLayer(4, "rock");
+  EXPECT_EQ(drawn(10), shared);
+  EXPECT_EQ(r.gfx.textures.count(shared), 1u);
+
+  // A restart reloads every holder.
+  uint8_t type = 2;
+  r.engine->Restart(type);
+  EXPECT_EQ(r.gfx.textures.size(), before + 3);
+  ASSERT_NE(drawn(10), 0);
+  EXPECT_EQ(r.gfx.textures.at(drawn(10)).w, 40);
+  EXPECT_FALSE(r.gfx.textures.at(drawn(10)).flipped);
+  EXPECT_TRUE(r.gfx.textures.at(drawn(11)).flipped);
+
+  // The last holder takes the texture with it.
+  r.engine->Remove(10);
+  r.engine->Remove(11);
+  EXPECT_EQ(r.gfx.textures.size(), before + 1);  // the layer's rock
 }
 
 TEST(Renderer, RestartReloadsEverySlotAndLayerByName) {

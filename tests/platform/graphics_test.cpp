@@ -1,9 +1,15 @@
 // The graphics devices' shared rule: a source running past its texture is
 // cut, and the destination shrinks in proportion.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 
+#include "base/codec.h"
+#include "platform/sdl_tools.h"
 #include "platform/test_window.h"
 #include "platform/texture_clip.h"
 
@@ -40,6 +46,18 @@ TEST(TextureClip, SourcePastTheTextureShrinksTheDestination) {
   }
 }
 
+TEST(SdlGraphics, OpenGlOnTheProcessorCountsAsNoHardware) {
+  for (const char* soft : {"llvmpipe (LLVM 15.0.6, 256 bits)", "Softpipe", "Mesa X11 swrast",
+                           "Software Rasterizer", "zink (llvmpipe)"}) {
+    EXPECT_TRUE(platform::IsSoftwareRasteriser(soft)) << soft;
+  }
+  for (const char* hard :
+       {"", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce GTX 1060/PCIe/SSE2",
+        "AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49)"}) {
+    EXPECT_FALSE(platform::IsSoftwareRasteriser(hard)) << hard;
+  }
+}
+
 TEST(SdlGraphics, DecodesAndReadsBackTargets) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   platform::Graphics* g = platform::SdlServices().graphics;
@@ -54,6 +72,10 @@ TEST(SdlGraphics, DecodesAndReadsBackTargets) {
   EXPECT_EQ(pw, 2);
   EXPECT_EQ(g->CreateTextureFromImage({1, 2, 3}, false, pw, ph), 0);  // not a picture
   EXPECT_EQ(pw, 0);
+  std::vector<uint8_t> cut = platform::EncodePng(16, 16, std::vector<uint32_t>(256, 0xFF123456u));
+  cut.resize(cut.size() - 20);  // the pixel data ends early
+  EXPECT_EQ(g->CreateTextureFromImage(cut, false, pw, ph), 0);
+  EXPECT_EQ(pw, 0);
   platform::TextureId target = g->CreateTarget(8, 4);
   g->SetTarget(target);
   // The source runs one column past the picture: the destination halves.
@@ -67,4 +89,89 @@ TEST(SdlGraphics, DecodesAndReadsBackTargets) {
   EXPECT_EQ(px[2], 0u);  // left transparent
   EXPECT_EQ(px[8], 0xFFFF0000u);
   g->DestroyDevice();
+}
+
+namespace {
+struct SoftwareDevice {
+  platform::Graphics* g = platform::SdlServices().graphics;
+  SoftwareDevice() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    platform::Window* w = platform::OpenTestWindow(64, 64);
+    ready = w && g->CreateDevice(*w, true);
+  }
+  ~SoftwareDevice() { g->DestroyDevice(); }
+  // The picture drawn at (0, 0) of a target cleared to `under`, read back.
+  std::vector<uint32_t> Drawn(platform::TextureId pic, int32_t w, int32_t h, platform::Color under,
+                              float opacity = 1) {
+    platform::TextureId target = g->CreateTarget(w, h);
+    g->SetTarget(target);
+    g->Clear(under);
+    g->DrawTexture(pic, {0, 0, float(w), float(h)}, {0, 0, float(w), float(h)}, opacity,
+                   platform::ScaleMode::Nearest);
+    std::vector<uint32_t> px;
+    int32_t tw = 0, th = 0;
+    g->ReadPixels(target, px, tw, th);
+    g->SetTarget(0);
+    g->DestroyTexture(target);
+    return px;
+  }
+  bool ready = false;
+};
+}  // namespace
+
+// Rows without transparency are copied, the others blended, and any draw at
+// less than full opacity blended: the pixels are those of blending throughout.
+TEST(SdlGraphics, OpaqueRowsAreCopiedAndTheRestBlended) {
+  SoftwareDevice d;
+  ASSERT_TRUE(d.ready);
+  int32_t w = 0, h = 0;
+  platform::TextureId pic = d.g->CreateTextureFromImage(
+      platform::EncodePng(2, 2, {0xFFFF0000u, 0xFFFF0000u, 0xFF00FF00u, 0x0000FF00u}), false, w, h);
+  ASSERT_NE(pic, 0);
+  const platform::Color blue{0, 0, 1, 1};
+  std::vector<uint32_t> px = d.Drawn(pic, 2, 2, blue);
+  EXPECT_EQ(px, (std::vector<uint32_t>{0xFFFF0000u, 0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu}));
+  px = d.Drawn(pic, 2, 1, blue, 0.5f);  // the opaque row at half opacity
+  EXPECT_NE(px[0], 0xFFFF0000u);
+  EXPECT_NE(px[0], 0xFF0000FFu);
+}
+
+// Every picture of the demo data decodes to the pixels SDL_image gives it.
+TEST(SdlGraphics, DemoPicturesDecodeAsSdlImageDecodesThem) {
+  const std::filesystem::path data = std::string(VORLA_BUILD_DIR) + "/data";
+  if (!std::filesystem::is_directory(data)) GTEST_SKIP() << "the demo data is not built";
+  SoftwareDevice d;
+  ASSERT_TRUE(d.ready);
+  int checked = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(data)) {
+    if (e.path().extension() != ".png") continue;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(codec::ReadFile(e.path().string(), bytes));
+    SDL_Surface* loaded = IMG_Load(e.path().c_str());
+    ASSERT_NE(loaded, nullptr) << e.path();
+    SDL_Surface* want = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    int32_t w = 0, h = 0;
+    platform::TextureId pic = d.g->CreateTextureFromImage(bytes, false, w, h);
+    ASSERT_NE(pic, 0) << e.path();
+    ASSERT_EQ(w, want->w);
+    ASSERT_EQ(h, want->h);
+    // Drawn over transparent black, a pixel keeps its colour where it is
+    // opaque and stays clear where it is clear (the demo art has no other).
+    std::vector<uint32_t> got = d.Drawn(pic, w, h, {0, 0, 0, 0});
+    int wrong = 0;
+    for (int32_t y = 0; y < h; ++y) {
+      const auto* row =
+          reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(want->pixels) + y * want->pitch);
+      for (int32_t x = 0; x < w; ++x) {
+        uint32_t expected = row[x] >> 24 == 0 ? 0u : row[x];
+        wrong += got[static_cast<size_t>(y) * w + x] != expected;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << e.path();
+    SDL_FreeSurface(want);
+    d.g->DestroyTexture(pic);
+    ++checked;
+  }
+  EXPECT_GT(checked, 50);
 }

@@ -104,9 +104,12 @@ TEST(FrameClock, SixtyHertzScheduleAddsUpToOneSecond) {
     EXPECT_TRUE(step == 16 || step == 17) << i;
   }
 
-  // A second of frames takes exactly a second and starts the next one.
+  // A second of frames takes exactly a second and starts the next one,
+  // waking a few times a frame rather than every millisecond.
+  int sleepsBefore = fake.system.sleeps;
   for (int i = 0; i < 60; ++i) core::WaitNextFrame();
   EXPECT_EQ(fake.system.now, 6000u);
+  EXPECT_LE(fake.system.sleeps - sleepsBefore, 3 * 60);
   EXPECT_EQ(core::clockFrame, 1);
   EXPECT_EQ(core::clockStart, 6000);
   // A late frame waits the one millisecond it always sleeps, and no more.

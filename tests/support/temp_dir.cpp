@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/engine_loader.h"
+
 namespace fs = std::filesystem;
 
 namespace testing_support {
@@ -26,6 +28,9 @@ void TempDir::Write(const std::string& relative, const std::string& contents) co
   fs::path p = fs::path(path_) / relative;
   fs::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << contents;
+  // The game lists each folder once per run; a file written behind its back
+  // is seen from the next lookup on, as in a new run.
+  EngineLoader::ForgetFolders();
 }
 
 void TempDir::Write(const std::string& relative, const std::vector<uint8_t>& contents) const {
@@ -37,6 +42,8 @@ std::string TempDir::Read(const std::string& relative) const {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-bool TempDir::Exists(const std::string& relative) const { return fs::exists(fs::path(path_) / relative); }
+bool TempDir::Exists(const std::string& relative) const {
+  return fs::exists(fs::path(path_) / relative);
+}
 
 }  // namespace testing_support

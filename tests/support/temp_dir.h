@@ -14,7 +14,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
   // The folder, ending in "/".
   const std::string& path() const { return path_; }
-  // Writes a file (creating its folders) relative to the folder.
+  // Writes a file (creating its folders) relative to the folder; the game's
+  // folder listings are read anew afterwards.
   void Write(const std::string& relative, const std::string& contents) const;
   void Write(const std::string& relative, const std::vector<uint8_t>& contents) const;
   std::string Read(const std::string& relative) const;

@@ -2,6 +2,7 @@
 // the hair tables file.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -230,12 +231,12 @@ TEST_F(Chibi, HairFileIsReadAndWrittenBackOnlyWhenChanged) {
   EXPECT_FALSE(chibiManager::hairTables.femaleHair.allocated());
   EXPECT_EQ(chibiManager::editHairId, 1);
   EXPECT_EQ(chibiManager::editFaceId, 1);
-  // The three sheets are loaded anew, in their order.
-  std::vector<std::string> loads;
-  for (const auto& [id, t] : title.gfx.textures) {
-    if (id > loadedBefore) loads.push_back(title.PictureOf(id));
-  }
-  EXPECT_EQ(loads, (Names{kHair, kBody, kFace}));
+  // The three sheets are held in slots of their own, sharing the textures
+  // the title screen already shows: nothing is decoded again.
+  const std::set<int32_t> sheets{chibiManager::hairSheet, chibiManager::bodySheet, chibiManager::faceSheet};
+  EXPECT_EQ(sheets.size(), 3u);
+  EXPECT_EQ(sheets.count(0), 0u);
+  EXPECT_EQ(title.gfx.lastCreated, loadedBefore);
 
   // Leaving without a change writes nothing and empties the tables.
   dir.Write("data/ui/ui_hair.dat", std::string("unchanged"));

@@ -2,6 +2,7 @@
 #include "tools/art/atlas_map.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -120,6 +121,34 @@ Size PictureSize(const AtlasMap& map, const std::string& atlas) {
   return s;
 }
 
+double UnusedShare(const AtlasMap& map, const std::string& atlas) {
+  const Size size = PictureSize(map, atlas);
+  if (size.w <= 0 || size.h <= 0) return 0;
+  // The covered area on the grid of the rectangles' own edges.
+  std::vector<const Element*> rects = map.InAtlas(atlas);
+  std::vector<int> xs, ys;
+  for (const Element* e : rects) {
+    xs.insert(xs.end(), {e->x, e->x + e->w});
+    ys.insert(ys.end(), {e->y, e->y + e->h});
+  }
+  for (auto* v : {&xs, &ys}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end()), v->end());
+  }
+  double covered = 0;
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+      for (const Element* e : rects) {
+        if (e->x <= xs[i] && xs[i + 1] <= e->x + e->w && e->y <= ys[j] && ys[j + 1] <= e->y + e->h) {
+          covered += double(xs[i + 1] - xs[i]) * double(ys[j + 1] - ys[j]);
+          break;
+        }
+      }
+    }
+  }
+  return 1 - covered / (double(size.w) * double(size.h));
+}
+
 bool Overlaps(const Element& a, const Element& b) {
   return a.atlas == b.atlas && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -137,6 +166,13 @@ std::vector<std::string> FindProblems(const AtlasMap& map) {
     if (s.w > kMaxPictureSide || s.h > kMaxPictureSide)
       problems.push_back("picture " + atlas + " is " + std::to_string(s.w) + " x " + std::to_string(s.h) +
                          ", beyond " + std::to_string(kMaxPictureSide));
+    const double unused = UnusedShare(map, atlas);
+    if (unused > kMaxUnusedShare) {
+      problems.push_back("picture " + atlas + " leaves " + std::to_string(std::lround(unused * 100)) +
+                         "% of its pixels unused, more than " +
+                         std::to_string(std::lround(kMaxUnusedShare * 100)) +
+                         "%: pack its open rectangles closer");
+    }
   }
   auto key = [](const std::string& a, const std::string& b) { return a < b ? a + "\n" + b : b + "\n" + a; };
   std::set<std::string> allowed;

@@ -1,7 +1,8 @@
 // The atlas map: the named rectangles of the atlas pictures, read from
 // content/art/atlas_map.txt, and the checks that keep it sound (no two
 // rectangles overlap unless the pair is listed as meant, every picture
-// within the largest size a renderer must accept).
+// within the largest size a renderer must accept and mostly covered by its
+// rectangles).
 #pragma once
 
 #include <map>
@@ -12,6 +13,11 @@ namespace art {
 
 // The largest picture side the renderer must handle.
 constexpr int kMaxPictureSide = 8192;
+// The largest share of a picture's pixels that may lie outside every one of
+// its rectangles: decoded, they cost memory like any other pixel. (The skill
+// icons' row and the hit effects' columns, fixed by the game, leave atlas 6
+// a little under this.)
+constexpr double kMaxUnusedShare = 2.0 / 3.0;
 
 struct Element {
   std::string atlas;  // "1".."8" or "title"
@@ -51,11 +57,14 @@ bool ParseAtlasMap(const std::string& text, AtlasMap& out, std::string& error);
 
 // The size of a picture: the union of its rectangles.
 Size PictureSize(const AtlasMap& map, const std::string& atlas);
+// The share of a picture's pixels that no rectangle covers (0 .. 1).
+double UnusedShare(const AtlasMap& map, const std::string& atlas);
 
 bool Overlaps(const Element& a, const Element& b);
 
 // Every fault of the map, one message each: duplicate names, empty
-// rectangles, negative positions, pictures beyond the size limit, overlaps
+// rectangles, negative positions, pictures beyond the size limit or with
+// more than the allowed share of unused pixels, overlaps
 // not listed as meant, and meant lines that name unknown elements, pair two
 // pictures or no longer overlap.
 std::vector<std::string> FindProblems(const AtlasMap& map);

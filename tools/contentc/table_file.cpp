@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 namespace content {
 
@@ -83,55 +85,54 @@ ListBuilder Numbers(GrowArray<T> UiTables::*member, int64_t lo, int64_t hi) {
   };
 }
 
-MoneyButton MoneyButtonOf(const Entry& e) {
-  auto f = Fields(e, 5);
-  MoneyButton b;
-  b.label = Text(f[0], e);
-  b.amount = static_cast<float>(ParseNumber(f[1], e));
-  b.x = I16(f[2], e);
-  b.y = I16(f[3], e);
-  b.width = I16(f[4], e);
-  return b;
+// Counts the fields of a record's own field list (its Io).
+struct FieldCount {
+  size_t n = 0;
+  template <class... T>
+  void operator()(T&...) {
+    n += sizeof...(T);
+  }
+};
+
+// Reads a record's fields from the "|"-separated fields of one entry, in the
+// order and with the types of the record's own field list: every record of
+// the table file is read by this one routine.
+class FieldText {
+ public:
+  FieldText(const Entry& e, std::vector<std::string> fields) : e_(e), fields_(std::move(fields)) {}
+  template <class... T>
+  void operator()(T&... v) {
+    (Read(v), ...);
+  }
+
+ private:
+  const std::string& Next() { return fields_[next_++]; }
+  void Read(std::string& v) { v = Text(Next(), e_); }
+  void Read(float& v) { v = static_cast<float>(ParseNumber(Next(), e_)); }
+  template <class I>
+  requires std::is_integral_v<I>
+  void Read(I& v) {
+    v = static_cast<I>(ParseInt(Next(), std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), e_));
+  }
+
+  const Entry& e_;
+  std::vector<std::string> fields_;
+  size_t next_ = 0;
+};
+
+template <class T>
+T RecordOf(const Entry& e) {
+  T record;
+  FieldCount count;
+  record.Io(count);
+  FieldText text(e, Fields(e, count.n));
+  record.Io(text);
+  return record;
 }
 
-KeyCap KeyCapOf(const Entry& e) {
-  auto f = Fields(e, 6);
-  KeyCap k;
-  k.x = I16(f[0], e);
-  k.y = I16(f[1], e);
-  k.width = I16(f[2], e);
-  k.action = I16(f[3], e);
-  k.iconX = I16(f[4], e);
-  k.skillId = I16(f[5], e);
-  return k;
-}
-
-SlotLayout SlotLayoutOf(const Entry& e) {
-  auto f = Fields(e, 6);
-  SlotLayout s;
-  s.x = I16(f[0], e);
-  s.y = I16(f[1], e);
-  s.frameX = I16(f[2], e);
-  s.hint = Text(f[3], e);
-  s.acceptedType = U8(f[4], e);
-  s.highlight = I16(f[5], e);
-  return s;
-}
-
-FilterButton FilterButtonOf(const Entry& e) {
-  auto f = Fields(e, 5);
-  FilterButton b;
-  b.label = Text(f[0], e);
-  b.x = U8(f[1], e);
-  b.y = I16(f[2], e);
-  b.width = U8(f[3], e);
-  b.style = U8(f[4], e);
-  return b;
-}
-
-IconPosition IconPositionOf(const Entry& e) {
-  auto f = Fields(e, 2);
-  return IconPosition{I16(f[0], e), I16(f[1], e)};
+template <class T>
+ListBuilder Records(GrowArray<T> UiTables::*member) {
+  return [member](const Section& s, TableFile& t) { FillList(s, t.ui.*member, RecordOf<T>); };
 }
 
 const std::map<std::string, ListBuilder>& UiBuilders() {
@@ -158,21 +159,19 @@ const std::map<std::string, ListBuilder>& UiBuilders() {
       {"collectionStatNames", Texts(&UiTables::collectionStatNames)},
       {"miscLabels", Texts(&UiTables::miscLabels)},
       {"captionLabels", Texts(&UiTables::captionLabels)},
-      {"moneyButtons", [](const Section& s, TableFile& t) { FillList(s, t.ui.moneyButtons, MoneyButtonOf); }},
+      {"moneyButtons", Records(&UiTables::moneyButtons)},
       {"imageHeader", Numbers(&UiTables::imageHeader, 0, 255)},
-      {"iconPositions",
-       [](const Section& s, TableFile& t) { FillList(s, t.ui.iconPositions, IconPositionOf); }},
+      {"iconPositions", Records(&UiTables::iconPositions)},
       {"shakeOffsets", Numbers(&UiTables::shakeOffsets, -32768, 32767)},
-      {"keyCaps", [](const Section& s, TableFile& t) { FillList(s, t.ui.keyCaps, KeyCapOf); }},
-      {"slotLayout", [](const Section& s, TableFile& t) { FillList(s, t.ui.slotLayout, SlotLayoutOf); }},
+      {"keyCaps", Records(&UiTables::keyCaps)},
+      {"slotLayout", Records(&UiTables::slotLayout)},
       {"atlasNames", Texts(&UiTables::atlasNames)},
       {"browserTabLabels", Texts(&UiTables::browserTabLabels)},
       // helpEntries needs the fonts; it is built separately below.
       {"helpEntries", nullptr},
       {"soundNames", Texts(&UiTables::soundNames)},
       {"musicNames", Texts(&UiTables::musicNames)},
-      {"filterButtons",
-       [](const Section& s, TableFile& t) { FillList(s, t.ui.filterButtons, FilterButtonOf); }},
+      {"filterButtons", Records(&UiTables::filterButtons)},
   };
   return builders;
 }
