@@ -1,7 +1,10 @@
-// The expectations of the world map and the options window: the world shown,
-// a setting of the shared save, a key of a character's key map.
+// The expectations of the world map and the options window (the world shown,
+// a setting of the shared save, a key of a character's key map) and the
+// command that opens a book in the reader.
 #include <string>
 
+#include "engine/core.h"
+#include "story/book_manager.h"
 #include "tools/playtest/expectations.h"
 #include "world/login.h"
 #include "world/world.h"
@@ -59,6 +62,10 @@ bool CheckJournalExpectation(const Command& c, std::string& failure) {
     default:
       return false;
   }
+}
+
+void OpenBook(int book) {
+  if (bookManager::OpenBook(book)) core::SetScreen(Screen::Book);
 }
 
 }  // namespace playtest

@@ -1,6 +1,7 @@
-// Expectations that feature code adds to the harness, each group in a file
-// of its own: true when the command is one of the group's (failure then
-// says what did not hold, empty when it held).
+// Expectations (and the few set-up commands) that feature code adds to the
+// harness, each group in a file of its own. A Check...Expectation routine
+// is true when the command is one of its group's; failure then says what
+// did not hold (empty when it held).
 #pragma once
 
 #include <string>
@@ -10,5 +11,7 @@
 namespace playtest {
 
 bool CheckJournalExpectation(const Command& c, std::string& failure);
+// Opens a book in the reader the way using its book item does.
+void OpenBook(int book);
 
 }  // namespace playtest

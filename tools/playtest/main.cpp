@@ -224,6 +224,9 @@ void Execute() {
         }
         break;
       }
+      case playtest::Verb::Book:
+        playtest::OpenBook(c.a);
+        break;
       case playtest::Verb::ExpectWorld:
       case playtest::Verb::ExpectSetting:
       case playtest::Verb::ExpectKey: {

@@ -90,6 +90,9 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       out.push_back({number, Verb::Frames, 1, 0, {}});
       out.push_back({number, Verb::Release, button, 0, {}});
       continue;
+    } else if (v == "book") {
+      c.verb = Verb::Book;
+      if (w.size() != 2 || !Number(w[1], c.a)) return bad("expected book N");
     } else if (v == "shot") {
       c.verb = Verb::Shot;
       if (w.size() != 2) return bad("expected shot FILE.png");

@@ -20,6 +20,7 @@ enum class Verb {
   ExpectMessage,     // expect message TEXT
   ExpectNoMessages,  // expect no-messages
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
+  Book,              // book N (opens book N in the reader, as using its book item does)
   ExpectWorld,       // expect world N (the world the world map shows)
   ExpectSetting,     // expect setting NAME N (a setting of the shared save)
   ExpectKey,         // expect key SLOT ACTION CODE (a key-map entry of slot 1..6)
