@@ -211,7 +211,7 @@ TEST_F(BookTest, TheReaderDrawsTheBackgroundTheDecorationsAndTheText) {
   EXPECT_EQ(all[0], (rig::Box{0, 0, 770, 570, 15, 25, 770, 570}));
   EXPECT_EQ(all[1], (rig::Box{0, 0, 64, 64, 30, 40, 64, 64}));
   EXPECT_EQ(all[2], (rig::Box{80, 64, 160, 120, 400, 300, 160, 120}));
-  EXPECT_EQ(all[3], (rig::Box{0, 0, 800, 600, 0, 0, 800, 600}));  // the text layer
+  EXPECT_EQ(all[3], (rig::Box{40, 60, 10, 15, 40, 60, 10, 15}));  // the text layer, where it holds text
 }
 
 // One book by hand: format 1, one page, (10, 20), height 30, width 40, second
