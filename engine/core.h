@@ -207,6 +207,8 @@ extern int32_t frameCounter;
 // Set on the frame where the frame counter wrapped to 0 (once a second).
 extern bool secondTick;
 extern bool blink;
+// A revival asks the map entry to start the next revive entry (visibility 4).
+extern bool reviveEventPending;
 extern bool titleHover;
 extern bool upHeld, downHeld, leftHeld, rightHeld;
 extern int32_t cameraX, cameraY, cameraMaxX, cameraMaxY;

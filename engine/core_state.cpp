@@ -27,6 +27,7 @@ uint8_t loopCode = 0;
 int32_t frameCounter = 0;
 bool secondTick = false;
 bool blink = false;
+bool reviveEventPending = false;
 bool titleHover = false;
 bool upHeld = false, downHeld = false, leftHeld = false, rightHeld = false;
 int32_t cameraX = 0, cameraY = 0, cameraMaxX = 0, cameraMaxY = 0;

@@ -48,14 +48,7 @@ void Reset() {
   effectCounter = 0;
   twoHandedWorn = 0;
   overallWorn = 0;
-  level = 0;
-  job = 0;
-  gender = 0;
-  totalStr = 0;
-  totalDex = 0;
-  totalInt = 0;
-  totalLuk = 0;
-  scrollSpeed = 0;
+  ResetDerivedStats();
 }
 
 }  // namespace inventory

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "items/item.h"
 #include "world/character.h"
@@ -113,22 +114,108 @@ void PlayEffectSound(int32_t id);
 
 // ------------------------------------------------------------ derived statistics
 
-// The part of the current character's derived statistics that the item rules
-// read: level, job, gender and the STR, DEX, INT and LUK totals. The stats
-// recomputation fills them.
+// The current character's derived statistics, recomputed from scratch by
+// RecalcCharacterStats and read by combat, the windows and the conditions.
+
+// One attack of the character: the basic attack or a skill bound to a button.
+struct AttackProfile {
+  int16_t slot = 0;     // skill slot 1..20; 0 = no skill bound
+  int16_t skillId = 0;  // selects the hit effect and the follow-ups
+  int32_t minimum = 0;
+  int32_t range = 0;    // damage = minimum + random 0..range
+  int16_t stagger = 0;  // > 0 allows criticals and delays the first counter-attack
+  int16_t ammoCost = 0;
+  int16_t hpCost = 0;
+  int16_t mpCost = 0;
+  int16_t element = 0;  // 1 FIRE, 2 COLD, 3 LIGHTNING, 4 HOLY, 5 pure; else physical
+};
+
+// Elements of an attack.
+namespace Element {
+enum : int16_t { Physical = 0, Fire = 1, Cold = 2, Lightning = 3, Holy = 4, Pure = 5 };
+}
+
 extern int16_t level;
 extern uint8_t job;
 extern int16_t gender;  // 1 male, 2 female
 extern int16_t totalStr, totalDex, totalInt, totalLuk;
 
+extern int32_t hp, mp, maxHp, maxMp;
+extern std::array<int16_t, 2> accuracy;  // [0] weapon accuracy, [1] magic accuracy
+extern int16_t avoid;
+extern int16_t magicDefence;  // percent
+extern int16_t weaponDefence;
+extern int16_t statusResistance;  // percent
+extern int16_t weaponClass;
+extern AttackProfile secondAttack;  // off-hand attack: only minimum and range
+extern AttackProfile basicAttack, leftAttack, rightAttack;
+extern float attackInterval;  // the mobs' attack cooldown scale
+extern int32_t dropBonus;     // added to the mobs' grade in drop rolls
+extern float moneyFactor;     // tavos drop multiplier
+extern float expFactor;       // EXP multiplier
+extern int32_t speed;         // percent, 100 normal
+extern int16_t usesAmmo;      // the job shoots ammunition from slot 25
+extern int16_t itemStat9Total;
+extern int16_t itemStat1Total;
+
+// The rest of the block.
+extern int16_t baseStr, baseDex, baseInt, baseLuk;
+extern int16_t stagger;           // skills 137 + 149; the profiles use stagger + 15
+extern int32_t hpRegen, mpRegen;  // regained every tenth second
+extern float scrollSpeed;         // camera scroll step per frame
+// Per skill slot 1..20 at 0..19: the effect text of the current level and of
+// the next level, for the skill tooltip.
+extern std::array<std::string, 20> skillLevelTexts, skillNextTexts;
+// What each slot's two texts were built for (skill, level, maximum and the
+// character's level; 0 none), so that they are rebuilt only when it changes.
+extern std::array<uint32_t, 20> skillTextKeys;
+
+// Recomputes the whole block from the current character, its equipment,
+// skills, timed effects and collection sets; with `refill` HP and MP become
+// their maxima, otherwise they are only capped.
+void RecalcCharacterStats(bool refill);
+// The basic damage of weapon kind `kind` with attack total `total`.
+void DamageRange(int32_t kind, int32_t& minimum, int32_t& range, int32_t total);
+// Fills a skill attack profile from its skill slot.
+void BuildSkillAttack(AttackProfile& profile);
+// Back to the state of a fresh start.
+void ResetDerivedStats();
+// value += base + a random 0..spread.
+void GrowValue(int32_t& value, int32_t base, int32_t spread);
+
+// ------------------------------------------------------------ skills
+
+// Moves up to `amount` ability points into base stat 0 STR, 1 DEX, 2 INT, 3 LUK.
+void SpendAbilityPoints(int32_t stat, int32_t amount);
+// Moves up to `amount` of the tier's skill points into skill slot 1..20.
+void SpendSkillPoints(int32_t slot, int32_t amount);
+// A click on a skill icon with button 1 (left), 10 (right) or 100 (middle).
+void ToggleSkillButton(int32_t slot, int32_t button);
+// Whether the held skill book can be learnt now; `number` receives the tier
+// (level or job not met), the slot that already holds the skill, or 5 x tier
+// + 1 when it can be learnt.
+bool CheckSkillBookUsable(int32_t* number = nullptr);
+// The tooltip of skill slot 1..20.
+void DrawSkillTooltip(int32_t slot, bool fixedPlacement);
+// The tooltip of a skill book by its item id.
+void DrawSkillBookTooltip(int16_t itemId);
+// Learns the skill a book teaches into the first free slot of its tier.
+void LearnSkillFromBook(const Item& book);
+// Learns the skill of book `itemId` (dialogue rewards).
+void LearnSkillById(int16_t itemId);
+// Whether virtual-key `code` is bound to any of the key-map actions 0..34.
+bool IsKeyBound(int32_t code);
+// Binds `code` as the hotkey of skill slot n unless it is bound already.
+bool TryBindHotkey(int32_t code, int32_t n);
+// Gives skill slot n the first free hotkey of the hotkey codes, if any.
+void BindFreeHotkey(int32_t n);
+// Binds skill slot n to the left (1) or right (2) mouse button.
+void SetSkillButton(int32_t n, int32_t mode);
+// The developer panel's reset: points back to their tiers, slots cleared.
+void ResetSkills();
+
 // ------------------------------------------------------------ not built yet
 
-// Recomputes the current character's derived statistics (the stats rules fill this in).
-void RecalcCharacterStats(bool refill);
-// Learns the skill a skill book teaches (the skill rules fill this in).
-void LearnSkillFromBook(const Item& book);
-// The camera's scroll step per frame (the derived statistics fill it in).
-extern float scrollSpeed;
 // Recalculates the bonus of every collection set (the card collection fills this in).
 void RecalcAllCollectionSets();
 // Marks a monster card as collected (the collection rules fill this in).

@@ -164,6 +164,12 @@ void DropHeldItem(int32_t s, int32_t tab, int32_t nested) {
   } else if (InRange(s, Slot::FirstStash, Slot::LastStash)) {
     target = DropTarget(s, held);
   } else if (s == Slot::SkillBook) {
+    // A book that cannot be learnt now (tier, job, a skill already known, no
+    // free slot) goes back where it came from and is not used up.
+    if (!CheckSkillBookUsable()) {
+      PutBack(DropTarget(heldOrigin, held));
+      return;
+    }
     StartEffect(Slot::SkillBook, 238, 9, 32);
     LearnSkillFromBook(held);
     PlayEffectSound(3);

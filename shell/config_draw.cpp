@@ -6,6 +6,7 @@
 #include "engine/core.h"
 #include "engine/d2d.h"
 #include "engine/engine_d2d.h"
+#include "items/inventory.h"
 #include "items/item_manager.h"
 #include "shell/config.h"
 #include "world/login.h"
@@ -161,7 +162,7 @@ void DrawKeyboard() {
                                               {1493, 84, 151, 427}, {1521, 84, 480, 427}};
   for (const auto& p : kPictures) Engine().Render(kFontImage, p[2], p[3], p[0], p[1], 28, 28, 1.0f);
 
-  (void)hoveredSkillSlot;  // the skill tooltip comes with the skill windows
+  if (dragAction == 0 && hoveredSkillSlot != 0) inventory::DrawSkillTooltip(hoveredSkillSlot, false);
   if (dragAction != 0 && core::mouseHeld) {
     DrawKeyCapIcon(dragAction, core::mouseX + 10, core::mouseY + 10, false, dragSkill);
     core::cursorState = 3;

@@ -23,6 +23,12 @@ void DrawIdleBubbles() {}
 void DrawEntryMenu() {}
 // Filled in by the entry conditions and quest states.
 void RefreshMapNpcs() {}
+void EnableQuest(int32_t q, int32_t v) {
+  QuestState* state = login::Current().questStates.Get(q);
+  if (!state || state->visibility != 1 || state->progress >= 2) return;
+  state->visibility = static_cast<uint8_t>(v);
+  RefreshMapNpcs();
+}
 void RefreshMapNpcsAndAutoStart(int32_t) {}
 void SizeQuestStates() {}
 void BuildQuestList(int32_t) {}

@@ -31,6 +31,8 @@ void DrawEntryMenu();
 // Filled in by the entry conditions and quest states.
 void RefreshMapNpcs();
 void RefreshMapNpcsAndAutoStart(int32_t autoStart);
+// Raises dormant quest q (visibility 1, progress below 2) to visibility v.
+void EnableQuest(int32_t q, int32_t v);
 void SizeQuestStates();
 void BuildQuestList(int32_t region);
 // Filled in by the entry outcomes.

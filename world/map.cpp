@@ -1,13 +1,7 @@
-// Module map: the reset of the current map's state, and the routines not built yet.
+// Module map: the reset of the current map's state.
 #include "world/map.h"
 
 namespace map {
-
-// ------------------------------------------------------------ not built yet
-
-// Filled in by the player's vitals, death and revival code.
-void UseQuickSlotItem(int32_t) {}
-void DrawDeathScreen() {}
 
 // Every variable of the module back to its value at start.
 void Reset() {
@@ -21,6 +15,7 @@ void Reset() {
   hoveredNpc = 0;
   targetMob = 0;
   reviveHovered = 0;
+  ResetVitals();
   combatTimer = 0;
   fadeState = Fade::None;
   fadeLevel = 0;

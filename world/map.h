@@ -237,11 +237,21 @@ void MenuBarMouseUp(int32_t code);
 // UpdateFadeAndMenuBar when no fade runs).
 void DrawMenuBar();
 
-// ------------------------------------------------------------ not built yet
+// ------------------------------------------------------------ vitals
 
-// Filled in by the player's vitals, death and revival code.
+// The element of UiTables.deathMessages the death screen shows.
+extern int32_t deathMessageIndex;
+// Experience for the current character, before the EXP rate.
+void GiveExp(int32_t amount);
+// A payment in tavos; more than the money leaves 0, a negative amount pays nothing.
+void TakeTavos(int32_t amount);
+// Damage to the current character by mob template `mobId` (0: no mob).
+void DamageCharacter(int32_t damage, int32_t mobId);
+// Uses the consumable in quick slot n (1..5).
 void UseQuickSlotItem(int32_t n);
+// The death screen, each frame of screen 8.
 void DrawDeathScreen();
+void ResetVitals();
 
 // Every variable of the module back to its value at start.
 void Reset();

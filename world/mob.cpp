@@ -15,6 +15,8 @@ void DrawCombatOverlaysPassive() {}
 void DrawMobMarkers() {}
 int32_t templateCount = 0;
 int32_t liveCount = 0;
+int32_t ambusher = 0;
+void CalmAllMobs() {}
 void EnterMapMobs() {}
 void UnloadMapMobs() {}
 void StartAreaChallenge() {}
@@ -24,6 +26,7 @@ void AttackMob(int32_t, int32_t) {}
 void Reset() {
   templateCount = 0;
   liveCount = 0;
+  ambusher = 0;
 }
 
 }  // namespace mob

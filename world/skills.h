@@ -1,5 +1,7 @@
-// Module skills: the countdowns of the timed effects and the map timer, the
-// timed-effect values by effect id, the status bar and the rest scene.
+// Module skills: timed effects (potions, scrolls, ailments and the buff
+// skills) with their exclusions, cures and immunities, the once-a-second
+// tick, the countdowns they run on, and the status bar of HP, MP, EXP and
+// the active effects.
 #pragma once
 
 #include <array>
@@ -16,35 +18,76 @@ struct Countdown {
 
 namespace skills {
 
-// Effect ids with a fixed meaning: indexes of skills::effectValues. A buff
-// skill's effect is 100 + its skill id.
+// The four digits 0 and id := id; source is kept.
+void InitCountdown(Countdown& c, int32_t id);
+// Adds n seconds (n below 0 adds nothing).
+void AddCountdownSeconds(Countdown& c, int32_t n);
+// One second less; true when the time has reached 00:00 (or was there already).
+bool TickCountdown(Countdown& c);
+
+// Effect ids with a meaning of their own; 100 + s is the buff of skill s.
 namespace Effect {
 enum : int32_t {
   Poison = 1,
   Stun = 8,
   Ailment = 9,
+  RemedyPoison = 10,
+  Remedy2 = 11,
+  Remedy3 = 12,
+  Remedy5And6 = 13,
   UniversalRemedy = 14,
   FirstSkill = 100,
+  Last = 155,
 };
 }
-// The four digits 0 and id := id; source is kept.
-void InitCountdown(Countdown& c, int32_t id);
-// Adds n seconds (n below 0 adds nothing).
-void AddCountdownSeconds(Countdown& c, int32_t n);
-// One second less; true when the time has reached 00:00.
-bool TickCountdown(Countdown& c);
-// Timed-effect values by effect id, 0 = not active (the timed effects fill them).
+// The items whose tooltips the icons of the ailments show.
+constexpr int32_t kAilmentSourceItem = 9801;
+constexpr int32_t kPoisonSourceItem = 9802;
+constexpr int32_t kStunSourceItem = 9803;
+
+// Values by effect id, 0..155 (0 = not active), the second values and the
+// per-skill factors the skill effect table writes.
 extern std::array<int32_t, 156> effectValues;
-// Filled in by the timed effects and the status bar.
-void DrawStatusBar();
-void TickEffects();
+extern std::array<int32_t, 156> effectValues2;
+extern std::array<float, 156> skillFactors;
+// The active effects 1..activeEffectCount in order of application (element
+// 0 unused). An effect is active exactly while it is in this list; the list
+// never holds more than one entry per id, so 156 entries always suffice.
+extern std::array<Countdown, 157> activeEffects;
+extern int32_t activeEffectCount;
+// The derived statistics must be recomputed at the end of the tick.
+extern bool statsDirty;
+// Counts the once-a-second ticks 0..9; regeneration runs on the tenth.
+extern int32_t tickCount;
+
+// Starts effect `id` for `duration` seconds with `value` and `source`; false
+// when it was refused (already active, excluded, not affordable, duration 0,
+// or an id outside 1..155).
+bool ApplyEffect(int32_t id, int32_t duration, int32_t value, int32_t source);
+// True when a or b is active, or any of c..f that is not 0.
+bool IsAnyEffectActive(int32_t a, int32_t b, int32_t c = 0, int32_t d = 0, int32_t e = 0, int32_t f = 0);
+// The index of effect `id` in activeEffects, 0 when it is not active.
+int32_t FindActiveEffect(int32_t id);
+// Ends effect `id` when it is active.
+void RemoveEffect(int32_t id);
+// Ends every effect and zeroes the three value arrays.
+void ClearEffects();
+// The skill hotkey of slot n (1..20).
 void UseSkillSlot(int32_t n);
+// Raises HP and MP by the amounts, each capped at its maximum.
+void AddHpMp(int32_t hp, int32_t mp);
+// Once a second on the play and rest screens.
+void TickEffects();
+// Every tenth tick: HP and MP regeneration and the next unprovoked attacker.
+void Regenerate();
+// The HP, MP and EXP bars and the active effects, each frame of play.
+void DrawStatusBar();
+// The icon box of one effect at x in the status bar.
+void DrawEffectCountdown(const Countdown& c, int32_t x);
 // Filled in by the rest scene.
 bool OpenRestScreen();
 void DrawRestScreen();
 void TickRestRecovery();
-// Ends every timed effect (the timed effects fill this in).
-void ClearEffects();
 
 // Every variable of the module back to its value at start.
 void Reset();

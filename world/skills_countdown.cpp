@@ -27,6 +27,11 @@ void AddCountdownSeconds(Countdown& c, int32_t n) {
 }
 
 bool TickCountdown(Countdown& c) {
+  // A countdown already at or below 00:00 is done; ticking it on would wrap
+  // its digits and it would never end.
+  const int64_t left =
+      ((static_cast<int64_t>(c.minuteTens) * 10 + c.minuteUnits) * 6 + c.secondTens) * 10 + c.secondUnits;
+  if (left <= 0) return true;
   if (--c.secondUnits < 0) {
     c.secondUnits = 9;
     if (--c.secondTens < 0) {

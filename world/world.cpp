@@ -1,9 +1,7 @@
-// Module world: its reset, and the routines not built yet.
+// Module world: its reset.
 #include "world/world.h"
 
 namespace world {
-
-void Revive() {}
 
 // Every variable of the module back to its value at start.
 void Reset() {

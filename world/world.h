@@ -101,6 +101,8 @@ void SetMapDeathReturn(bool set, uint8_t worldIndex, uint8_t area, uint8_t sub);
 // point, else the character's last mob-free map; a location that names no
 // map falls back to the class's start location.
 Location GetReviveTarget();
+// Refills the character and travels to GetReviveTarget() (the REVIVE button).
+void Revive();
 
 // The character in play, as the world and map code reach it.
 inline Character& CurrentCharacter() {
@@ -161,11 +163,6 @@ void RecalcTravelPrice();
 // Screen 2, each frame, and its press handler (1 left, 2 right button).
 void DrawWorldMap();
 void WorldMapMouseDown(int32_t code);
-
-// ------------------------------------------------------------ not built yet
-
-// The death screen fills this in: refill and travel to GetReviveTarget().
-void Revive();
 
 // Every variable of the module back to its value at start; ResetWorldMap
 // does the world map's part.

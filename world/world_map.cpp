@@ -10,6 +10,7 @@
 #include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
+#include "world/map.h"
 #include "world/world.h"
 
 namespace world {
@@ -256,7 +257,7 @@ void WorldMapMouseDown(int32_t code) {
     } else if (hoveredMapItem > kHoveredArea && canAffordTravel) {
       const int32_t area = hoveredMapItem - kHoveredArea;
       if (area > 255) return;
-      if (travelPrice > 0) CurrentCharacter().money -= codec::Decimal::FromInt(travelPrice);
+      map::TakeTavos(travelPrice);
       TravelToLocation(shownWorld, static_cast<uint8_t>(area), 0);
     }
   } else if (code == 2) {

@@ -1,6 +1,9 @@
 // The revive points of the classes, the map's death return, and where a
 // revival leads.
+#include "engine/core.h"
+#include "items/inventory.h"
 #include "world/login.h"
+#include "world/map.h"
 #include "world/world.h"
 
 namespace world {
@@ -36,6 +39,19 @@ Location GetReviveTarget() {
   if (ValidateLocation(c.reviveLocation, caption)) return c.reviveLocation;
   if (const TitleClass* tc = login::classes.Get(c.classIndex)) return tc->start;
   return c.reviveLocation;
+}
+
+}  // namespace world
+
+namespace world {
+
+void Revive() {
+  inventory::hp = inventory::maxHp;
+  inventory::mp = inventory::maxMp;
+  core::reviveEventPending = true;
+  // Straight to the frozen world: no opening sound or window logic runs.
+  core::screen = Screen::Frozen;
+  map::RequestMapChange(SetLocation(GetReviveTarget()), 0, 0, true, 0.03f);
 }
 
 }  // namespace world

@@ -243,17 +243,25 @@ TEST_F(SlotTest, UseTargets) {
   Release(49, 2);
   EXPECT_EQ(ch().Inv(2, 4).id, book.id);
   EXPECT_EQ(core::screen, 13);
-  // A skill book is used up by learning; one of a stack at a time.
+  // A skill book is used up by learning; one of a stack at a time. The
+  // second copy teaches a skill already known: it is refused and stays.
+  ch().level = 1;
   ch().Inv(1, 6) = Instance(skillBook, 2);
+  ch().Inv(1, 6).tier = 1;
+  ch().Inv(1, 6).target = 4;
+  ch().Inv(1, 6).param = 10;
+  ch().Inv(1, 6).name = ByteText::FromString("Quick Step");
   Press(55, 1, false);
   Release(200, 1);
   EXPECT_EQ(ch().Inv(1, 6).count, 1);
+  EXPECT_EQ(ch().skills[0].skillId, 4);
   EXPECT_EQ(inventory::effectRunning, 1);
   EXPECT_EQ(inventory::effectSlot, 200);
   EXPECT_EQ(inventory::effectSheetX, 238);
   Press(55, 1, false);
   Release(200, 1);
-  EXPECT_EQ(Units(skillBook.id), 0);
+  EXPECT_EQ(Units(skillBook.id), 1);
+  EXPECT_EQ(ch().skills[1].name.length, 0);
 }
 
 TEST_F(SlotTest, ReturnHeldItem) {

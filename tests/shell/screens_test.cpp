@@ -288,7 +288,9 @@ TEST_F(Shell, PressesGoWhereTheScreenSends) {
       {21, true, 144, 0},
       {22, true, 145, 0},
       {24, true, 255, 0},
-      {8, false, 1, 8, "press"},
+      // A press on the death screen over REVIVE revives: the frozen world while
+      // the map change back to play runs.
+      {8, false, 1, 15, "gate"},
   };
   for (const PressCase& c : cases) {
     Reset(c.screen, 0, c.developer);

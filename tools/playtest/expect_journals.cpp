@@ -53,8 +53,8 @@ bool CheckJournalExpectation(const Command& c, std::string& failure) {
     }
     case Verb::ExpectKey: {
       const int key = login::characters[static_cast<size_t>(c.a)].keyMap.keys[static_cast<size_t>(c.b)];
-      if (key != c.c) {
-        failure = "expected key " + std::to_string(c.c) + " for action " + std::to_string(c.b) + " of slot " +
+      if (key != c.n) {
+        failure = "expected key " + std::to_string(c.n) + " for action " + std::to_string(c.b) + " of slot " +
                   std::to_string(c.a) + ", found " + std::to_string(key);
       }
       return true;

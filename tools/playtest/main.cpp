@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/core.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
 #include "platform/sdl_tools.h"
@@ -23,6 +25,8 @@
 #include "tools/playtest/expectations.h"
 #include "tools/playtest/script.h"
 #include "world/login.h"
+#include "world/map.h"
+#include "world/skills.h"
 
 namespace fs = std::filesystem;
 
@@ -232,6 +236,35 @@ void Execute() {
       case playtest::Verb::ExpectKey: {
         std::string failure;
         if (playtest::CheckJournalExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
+      case playtest::Verb::GiveExp:
+        map::GiveExp(c.a);
+        break;
+      case playtest::Verb::Damage:
+        map::DamageCharacter(c.a, 0);
+        break;
+      case playtest::Verb::Equip:
+        itemManager::CreateItem(static_cast<int16_t>(c.b), c.a, 0, c.n, 0);
+        break;
+      case playtest::Verb::Learn:
+        inventory::LearnSkillById(static_cast<int16_t>(c.a));
+        break;
+      case playtest::Verb::ExpectEffect:
+      case playtest::Verb::ExpectNoEffect: {
+        const bool running = skills::FindActiveEffect(c.a) != 0;
+        if (running != (c.verb == playtest::Verb::ExpectEffect)) {
+          Fail(c, "expected effect " + std::to_string(c.a) + (running ? " not to run" : " to run"));
+        }
+        break;
+      }
+      case playtest::Verb::ExpectSkill: {
+        const SkillSlot& s = login::Current().skills[static_cast<size_t>(c.a - 1)];
+        if (s.skillId != c.b || s.level != c.n) {
+          Fail(c, "expected skill " + std::to_string(c.b) + " at level " + std::to_string(c.n) + " in slot " +
+                      std::to_string(c.a) + ", found skill " + std::to_string(s.skillId) + " at level " +
+                      std::to_string(s.level));
+        }
         break;
       }
       case playtest::Verb::Quit:

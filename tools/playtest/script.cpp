@@ -122,13 +122,34 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       } else if (w.size() >= 2 && w[1] == "key") {
         c.verb = Verb::ExpectKey;
         if (w.size() != 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 6 || !Number(w[3], c.b) || c.b < 0 ||
-            c.b > 48 || !Number(w[4], c.c))
+            c.b > 48 || !Number(w[4], c.n))
           return bad("expected expect key SLOT(1..6) ACTION(0..48) CODE");
       } else if (w.size() == 2 && w[1] == "no-messages") {
         c.verb = Verb::ExpectNoMessages;
+      } else if (w[1] == "effect" || w[1] == "no-effect") {
+        c.verb = w[1] == "effect" ? Verb::ExpectEffect : Verb::ExpectNoEffect;
+        if (w.size() != 3 || !Number(w[2], c.a) || c.a < 1 || c.a > 155)
+          return bad("expected expect effect 1..155");
+      } else if (w[1] == "skill") {
+        c.verb = Verb::ExpectSkill;
+        if (w.size() != 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 20 || !Number(w[3], c.b) ||
+            !Number(w[4], c.n))
+          return bad("expected expect skill 1..20 ID LEVEL");
       } else {
         return bad("unknown expectation");
       }
+    } else if (v == "exp" || v == "damage") {
+      c.verb = v == "exp" ? Verb::GiveExp : Verb::Damage;
+      if (w.size() != 2 || !Number(w[1], c.a) || c.a < 0) return bad("expected exp|damage N");
+    } else if (v == "learn") {
+      c.verb = Verb::Learn;
+      if (w.size() != 2 || !Number(w[1], c.a) || c.a < 1 || c.a > 32767) return bad("expected learn ID");
+    } else if (v == "equip") {
+      c.verb = Verb::Equip;
+      c.n = 1;
+      if (w.size() < 3 || w.size() > 4 || !Number(w[1], c.a) || c.a < 1 || c.a > 26 || !Number(w[2], c.b) ||
+          (w.size() == 4 && (!Number(w[3], c.n) || c.n < 1)))
+        return bad("expected equip 1..26 ID [COUNT]");
     } else if (v == "quit") {
       c.verb = Verb::Quit;
     } else {

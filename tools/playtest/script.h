@@ -25,6 +25,14 @@ enum class Verb {
   ExpectSetting,     // expect setting NAME N (a setting of the shared save)
   ExpectKey,         // expect key SLOT ACTION CODE (a key-map entry of slot 1..6)
   Quit,
+  // The character's growth.
+  GiveExp,         // exp N: experience as from a kill, before the EXP rate
+  Damage,          // damage N: damage caused by no mob
+  Equip,           // equip SLOT ID [COUNT]: the item is created straight into equipment slot 1..26
+  Learn,           // learn ID: the skill of book ID is learnt, as from a dialogue reward
+  ExpectEffect,    // expect effect ID: the timed effect is running
+  ExpectNoEffect,  // expect no-effect ID
+  ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
 };
 
 struct Command {
@@ -32,7 +40,7 @@ struct Command {
   Verb verb = Verb::Frames;
   int a = 0, b = 0;  // numbers: frames, key code, button, x and y, slot
   std::string text;  // type, shot, expect map, expect message and expect slot
-  int c = 0;         // a third number: the key code of expect key
+  int n = 0;         // a third number: equip's count, expect skill's level, expect key's code
 };
 
 // Parses a script; false with a message naming the line on a bad command.
