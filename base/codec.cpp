@@ -15,7 +15,7 @@ void Reader::Fail(const std::string& what) {
   error_ = what + " at byte " + std::to_string(pos_);
 }
 
-void Reader::Raw(void* out, size_t n) {
+void Reader::RawShort(void* out, size_t n) {
   if (!ok_) {
     std::memset(out, 0, n);
     return;

@@ -136,9 +136,17 @@ struct Reader {
   const std::string& error() const { return error_; }
   void Fail(const std::string& what);
 
+  // Runs of plain fields are read from a local cursor, so that one field's
+  // copy does not make the next one reload the reader's position.
   template <class... Ts>
   void operator()(Ts&... fields) {
-    (Field(fields), ...);
+    if constexpr (std::endian::native == std::endian::little) {
+      Run run(*this);
+      (run.Get(fields), ...);
+      run.Store();
+    } else {
+      (Field(fields), ...);
+    }
   }
 
   void Field(uint8_t& v) { Raw(&v, 1); }
@@ -215,7 +223,49 @@ struct Reader {
   }
 
  private:
-  void Raw(void* out, size_t n);
+  // Field widths are known where Raw is called, so the common case (the
+  // bytes are there) inlines to a plain copy; the rest goes out of line.
+  void Raw(void* out, size_t n) {
+    if (ok_ && n <= size_ - pos_) {
+      std::memcpy(out, data_ + pos_, n);
+      pos_ += n;
+      return;
+    }
+    RawShort(out, n);
+  }
+  void RawShort(void* out, size_t n);
+
+  struct Run {
+    explicit Run(Reader& reader) : r(reader) { Load(); }
+    Reader& r;
+    size_t pos = 0;
+    bool ok = true;
+    template <class T>
+    [[gnu::always_inline]] void Get(T& f) {
+      if constexpr (PlainBytes<T>::value) {
+        if (ok && sizeof(T) <= r.size_ - pos) [[likely]] {
+          std::memcpy(&f, r.data_ + pos, sizeof(T));
+          pos += sizeof(T);
+          return;
+        }
+      }
+      Other(f);
+    }
+    // Anything else, and a field that runs past the end, takes the ordinary
+    // path with its checks and its failure.
+    template <class T>
+    [[gnu::noinline]] void Other(T& f) {
+      Store();
+      r.Field(f);
+      Load();
+    }
+    void Store() { r.pos_ = pos; }
+    void Load() {
+      pos = r.pos_;
+      ok = r.ok_;
+    }
+  };
+
   const uint8_t* data_;
   size_t size_;
   size_t pos_ = 0;

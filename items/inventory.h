@@ -220,6 +220,9 @@ void ResetSkills();
 void RecalcAllCollectionSets();
 // Marks a monster card as collected (the collection rules fill this in).
 void RecordCollectionCard(int16_t mobId);
+// Whether the card of this mob may still drop: not yet collected in the first
+// set that holds it (the collection rules fill this in).
+bool IsCardUncollected(int16_t mobId);
 // Filled in by the character window.
 void DrawCharacterWindow();
 void CharacterWindowMouseDown(int32_t code);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "world/character.h"
 
@@ -23,6 +25,12 @@ void ApplyProgressAction(int32_t action, int32_t flag);
 // Requirement trackers fill these in.
 int16_t AllocTracker();
 void FreeTracker(int32_t n);
+// A kill of mob `mobId` for the trackers and the kill counts.
+void RecordKill(int16_t mobId);
+// Starts the map's kill-event quest when its tracker's first goal is met.
+void CheckKillTarget();
+// Shows or refreshes the floating progress note with this key.
+void ShowProgressNote(const std::string& text, int16_t key);
 // Filled in by the NPCs on the map.
 void UpdateMapNpcs();
 void UpdateMapNpcsPassive();

@@ -30,6 +30,9 @@ TEST_F(MapFileTest, OptionFlagsFillTheEventRecord) {
     std::function<void()> check;
   };
   const auto& e = map::MapEvent;
+  // A safe area: the first visit of a hostile one would start its own
+  // survival countdown over the map's timer.
+  Current().location = {1, 1, 0};
   const std::vector<Case> cases = {
       {"dead without flag", "Option=Dead,1,2,0\n",
        [&] {

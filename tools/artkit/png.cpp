@@ -4,6 +4,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 namespace artkit {
 
 bool SavePng(const Image& image, const std::string& path, std::string& error) {
@@ -47,6 +52,25 @@ bool LoadPng(const std::string& path, Image& out) {
   }
   SDL_FreeSurface(s);
   return true;
+}
+
+namespace {
+
+std::vector<char> ReadAll(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+bool ReplaceIfChanged(const std::string& temp, const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path) && ReadAll(path) == ReadAll(temp)) {
+    std::filesystem::remove(temp, ec);
+    return true;
+  }
+  std::filesystem::rename(temp, path, ec);
+  return !ec;
 }
 
 }  // namespace artkit

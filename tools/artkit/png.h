@@ -13,5 +13,9 @@ namespace artkit {
 bool SavePng(const Image& image, const std::string& path, std::string& error);
 // Reads a PNG; false when the file is missing or unreadable.
 bool LoadPng(const std::string& path, Image& out);
+// Puts the freshly written `temp` in place of `path`, or removes it when
+// `path` already holds the same bytes (so its time stamp stays and the build
+// redoes nothing after it). False when the file could not be replaced.
+bool ReplaceIfChanged(const std::string& temp, const std::string& path);
 
 }  // namespace artkit

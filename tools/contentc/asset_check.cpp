@@ -11,6 +11,7 @@
 #include "items/item.h"
 #include "story/book_manager.h"
 #include "tools/contentc/map_check.h"
+#include "tools/contentc/mob_check.h"
 
 // Once the game's table loader is part of the tree, the check also decodes
 // both files with it, so that the check and the game cannot disagree.
@@ -198,6 +199,7 @@ CheckReport CheckContent(const CheckOptions& o) {
     }
   }
   CheckWorldsAndMaps(o, worldNames, report);
+  CheckMobs(o, worldNames, report);
   // The books, read as the game reads them, and their backgrounds.
   std::vector<uint8_t> bookBytes;
   if (codec::ReadFile(o.dataDir + "/ui/ui_books.dat", bookBytes)) {

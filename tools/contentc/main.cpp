@@ -5,6 +5,7 @@
 //
 //   contentc tables --out FILE --fonts FILE --icons FILE SOURCE...
 //   contentc items --out FILE SOURCE...
+//   contentc mobs --out MOBFILE --footholds FOOTHOLDFILE SOURCE...
 //   contentc books --out FILE --fonts FILE SOURCE...
 //   contentc placeholder-art --fonts FILE --icons FILE
 //   contentc check --data DIR --dev DIR [--pictures-optional]
@@ -18,6 +19,7 @@
 #include "tools/contentc/asset_check.h"
 #include "tools/contentc/book_file.h"
 #include "tools/contentc/item_file.h"
+#include "tools/contentc/mob_file.h"
 #include "tools/contentc/source_text.h"
 #include "tools/contentc/table_file.h"
 
@@ -88,7 +90,7 @@ void WritePlaceholderArt(const Args& a) {
 
 int Run(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: contentc tables|items|books|placeholder-art|check ...\n");
+    std::fprintf(stderr, "usage: contentc tables|items|mobs|books|placeholder-art|check ...\n");
     return 2;
   }
   std::string command = argv[1];
@@ -101,6 +103,12 @@ int Run(int argc, char** argv) {
   }
   if (command == "items") {
     WriteIfChanged(a.Need("--out"), content::EncodeItemFile(content::BuildItemTemplates(ParseAll(a.files))));
+    return 0;
+  }
+  if (command == "mobs") {
+    content::MobTables t = content::BuildMobTables(ParseAll(a.files));
+    WriteIfChanged(a.Need("--out"), content::EncodeMobTables(t));
+    WriteIfChanged(a.Need("--footholds"), content::EncodeFootholdTables(t));
     return 0;
   }
   if (command == "books") {

@@ -4,19 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "scenes.h"
-
-namespace {
-
-std::vector<char> ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
+#include "tools/artkit/png.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -38,15 +29,9 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    std::error_code ec;
-    if (std::filesystem::exists(path) && ReadAll(path) == ReadAll(temp)) {
-      std::filesystem::remove(temp, ec);
-    } else {
-      std::filesystem::rename(temp, path, ec);
-      if (ec) {
-        std::fprintf(stderr, "mapart: cannot replace %s\n", path.c_str());
-        ++failures;
-      }
+    if (!artkit::ReplaceIfChanged(temp, path)) {
+      std::fprintf(stderr, "mapart: cannot replace %s\n", path.c_str());
+      ++failures;
     }
   }
   if (failures == 0 && !stamp.empty()) {

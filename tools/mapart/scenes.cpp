@@ -115,6 +115,12 @@ Canvas Greenfield() {
   Flowers(c, 0, 1800, 690, rng);
   Rock(c, 760, 700, 26, kStone);
   Rock(c, 1380, 720, 20, kStone);
+  // The plank walk above the field, with a ramp of planks at each end: the
+  // mobs' second chain runs along it.
+  for (int32_t px : {700, 850, 990}) c.Shape({px, 566, 14, 78}, Rect(px, 566, 14, 76), kWoodDark, kInk, 2);
+  c.Shape({676, 556, 348, 18}, Rect(676, 558, 348, 12), kWood, kInk, 2);
+  c.Shape({616, 556, 70, 90}, Polygon({{618, 642}, {682, 558}, {682, 570}, {634, 642}}), kWood, kInk, 2);
+  c.Shape({1016, 556, 70, 90}, Polygon({{1018, 558}, {1082, 642}, {1066, 642}, {1018, 570}}), kWood, kInk, 2);
   // The cave mouth of the unmarked way into the thorn wood.
   c.Shape({1600, 470, 200, 190}, Union({Ellipse(1720, 660, 110, 170)}), kRock, kInk, 3);
   c.Shape({1640, 520, 140, 140}, Ellipse(1712, 664, 60, 110), kRockDark, kInk, 2);

@@ -228,6 +228,34 @@ void Execute() {
         }
         break;
       }
+      case playtest::Verb::ExpectCharacter: {
+        const Character& ch = login::Current();
+        long long value = 0;
+        if (c.text == "level") value = ch.level;
+        if (c.text == "exp") value = ch.exp.Whole().ToInt64();
+        if (c.text == "money") value = ch.money.Whole().ToInt64();
+        if (c.text == "hp") value = inventory::hp;
+        if (!playtest::Compares(value, static_cast<playtest::Compare>(c.b), c.a)) {
+          Fail(c, "expected the character's " + c.text + " to compare with " + std::to_string(c.a) +
+                      ", found " + std::to_string(value));
+        }
+        break;
+      }
+      case playtest::Verb::ExpectItem: {
+        // Items of the equipment tab count one each; stacks count their units.
+        const Character& ch = login::Current();
+        long long held = 0;
+        for (int tab = 0; tab < 3; ++tab) {
+          for (const Item& it : ch.inventory[static_cast<size_t>(tab)]) {
+            if (it.id == c.a) held += tab == 0 ? 1 : it.count;
+          }
+        }
+        if (held != c.b) {
+          Fail(c, "expected " + std::to_string(c.b) + " of item " + std::to_string(c.a) + ", found " +
+                      std::to_string(held));
+        }
+        break;
+      }
       case playtest::Verb::Book:
         playtest::OpenBook(c.a);
         break;

@@ -42,6 +42,24 @@ std::string Rest(const std::string& line, int words) {
 
 }  // namespace
 
+bool Compares(long long value, Compare op, long long wanted) {
+  switch (op) {
+    case Compare::Equal:
+      return value == wanted;
+    case Compare::NotEqual:
+      return value != wanted;
+    case Compare::Less:
+      return value < wanted;
+    case Compare::LessEqual:
+      return value <= wanted;
+    case Compare::Greater:
+      return value > wanted;
+    case Compare::GreaterEqual:
+      return value >= wanted;
+  }
+  return false;
+}
+
 bool ParseScript(const std::string& source, std::vector<Command>& out, std::string& error) {
   std::istringstream in(source);
   std::string line;
@@ -112,6 +130,29 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 6)
           return bad("expected expect slot 1..6 NAME");
         c.text = Rest(line, 3);
+      } else if (w.size() >= 2 && w[1] == "character") {
+        c.verb = Verb::ExpectCharacter;
+        static const std::pair<const char*, Compare> kOps[] = {
+            {"=", Compare::Equal},      {"!=", Compare::NotEqual}, {"<", Compare::Less},
+            {"<=", Compare::LessEqual}, {">", Compare::Greater},   {">=", Compare::GreaterEqual}};
+        bool opFound = false;
+        if (w.size() == 5) {
+          for (const auto& [name, op] : kOps) {
+            if (w[3] == name) {
+              c.b = static_cast<int>(op);
+              opFound = true;
+            }
+          }
+        }
+        if (!opFound || !Number(w[4], c.a) ||
+            (w[2] != "level" && w[2] != "exp" && w[2] != "money" && w[2] != "hp")) {
+          return bad("expected expect character level|exp|money|hp =|!=|<|<=|>|>= VALUE");
+        }
+        c.text = w[2];
+      } else if (w.size() >= 2 && w[1] == "item") {
+        c.verb = Verb::ExpectItem;
+        if (w.size() != 4 || !Number(w[2], c.a) || !Number(w[3], c.b) || c.a < 1 || c.b < 0)
+          return bad("expected expect item ID COUNT");
       } else if (w.size() >= 2 && w[1] == "world") {
         c.verb = Verb::ExpectWorld;
         if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect world N");

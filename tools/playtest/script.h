@@ -20,6 +20,8 @@ enum class Verb {
   ExpectMessage,     // expect message TEXT
   ExpectNoMessages,  // expect no-messages
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
+  ExpectCharacter,   // expect character level|exp|money|hp OP VALUE (text: the field, b: the OP, a: VALUE)
+  ExpectItem,        // expect item ID COUNT (the character in play holds COUNT of item ID)
   Book,              // book N (opens book N in the reader, as using its book item does)
   ExpectWorld,       // expect world N (the world the world map shows)
   ExpectSetting,     // expect setting NAME N (a setting of the shared save)
@@ -34,6 +36,11 @@ enum class Verb {
   ExpectNoEffect,  // expect no-effect ID
   ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
 };
+
+// The comparisons of "expect character": =, !=, <, <=, >, >=.
+enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+// Whether `value OP wanted` holds.
+bool Compares(long long value, Compare op, long long wanted);
 
 struct Command {
   int line = 0;

@@ -1,0 +1,214 @@
+// The mob file and the spawn and foothold file: hand-written byte fixtures
+// of a small template and spawn record, the loader on damaged files, and the
+// foothold file written at exit only when it changed.
+#include <filesystem>
+
+#include "engine/engine_loader.h"
+#include "tests/support/byte_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/world/mob_fixture.h"
+
+namespace {
+
+using testing_support::Bytes;
+using testing_support::Put16;
+using testing_support::Put32;
+
+void PutText(Bytes& b, const std::string& s) {
+  Put16(b, static_cast<int>(s.size()));
+  b.insert(b.end(), s.begin(), s.end());
+}
+
+constexpr int64_t kOne = 0x3F800000, kHalf = 0x3F000000, kOneAndHalf = 0x3FC00000;
+
+// A mob type that walks, one ordered drop, a card, no random drops.
+Bytes TemplateFixture() {
+  Bytes b;
+  PutText(b, "AB");
+  PutText(b, "Ab");
+  b.push_back(3);                    // level
+  Put32(b, 40);                      // hp
+  Put32(b, 7);                       // exp
+  Put16(b, 5);                       // weaponAttack
+  Put16(b, 0);                       // magicAttack
+  Put16(b, 0);                       // stunAttack
+  Put16(b, 1);                       // defence
+  Put16(b, 4);                       // accuracy
+  Put16(b, 2);                       // avoid
+  Put32(b, kOneAndHalf);             // fireFactor
+  Put16(b, 0);                       // reserved1
+  Put32(b, kOne);                    // coldFactor
+  Put32(b, kOne);                    // lightningFactor
+  Put32(b, kHalf);                   // holyFactor
+  Put16(b, -1);                      // kind
+  b.insert(b.end(), {30, 2, 1, 0});  // dropChance, maxDrops, grade, nameColour
+  Put16(b, 3);                       // moneyMin
+  Put16(b, 4);                       // moneyRange
+  Put16(b, 1);                       // orderedDrops: one dimension
+  Put32(b, 1);                       // one element
+  Put32(b, 1);                       // from 1
+  Put16(b, 4501);
+  b.push_back(1);  // orderedDropCount
+  Put16(b, 0);     // randomDrops: not allocated
+  b.push_back(0);  // randomDropCount
+  Put16(b, 4101);  // card item
+  b.insert(b.end(), {10, 2});
+  for (int v : {56, 48, 2, 0, 28, 28, 20, 56, 42}) Put16(b, v);  // frame .. height
+  Put32(b, kHalf);                                               // walkSpeed
+  for (int v : {0, 0, 56, 48}) Put16(b, v);                      // picture
+  for (int slot = 0; slot < 21; ++slot) {
+    const bool walk = slot == 0;
+    b.push_back(walk ? 6 : 0);    // kind
+    Put16(b, 0);                  // next
+    b.push_back(walk ? 100 : 0);  // weight
+    b.push_back(walk ? 4 : 0);    // frames
+    Put32(b, 0);                  // keyFrame
+    Put32(b, walk ? kHalf : 0);   // frameSpeed
+    Put16(b, walk ? 48 : 0);      // rowY
+    b.push_back(0);               // parameter
+    b.push_back(0);               // attackStyle
+    Put16(b, 0);                  // args: value
+    Put32(b, 0);                  // reduction
+    Put16(b, 0);                  // avoid
+    Put16(b, 0);                  // accuracy
+    Put16(b, 0);                  // summons: not allocated
+  }
+  Put32(b, 101);  // hitSound
+  Put32(b, 0);    // bobAmplitude
+  Put32(b, 0);    // bobSpeed
+  Put16(b, 0);    // neverFlip
+  return b;
+}
+
+// Two nodes: a START carrying mob 1 linked to an END.
+Bytes RecordFixture() {
+  Bytes b;
+  Put16(b, 1);  // nodes: one dimension
+  Put32(b, 2);
+  Put32(b, 1);
+  b.push_back(1);
+  for (int v : {1, 10, 20, 0, 2, 0}) Put16(b, v);
+  b.push_back(2);
+  for (int v : {0, 50, 20, 1, 0, 0}) Put16(b, v);
+  Put16(b, 2);                   // nodeCount
+  b.insert(b.end(), {1, 2, 0});  // map
+  Put16(b, 1);                   // region
+  return b;
+}
+
+TEST(MobFileFixtures, TemplateAndSpawnRecordReadAndWriteTheirBytes) {
+  mob::MobTemplate t;
+  testing_support::ExpectRoundTrip(TemplateFixture(), t);
+  EXPECT_EQ(t.name, "AB");
+  EXPECT_EQ(t.hp, 40);
+  EXPECT_EQ(t.kind, -1);
+  EXPECT_FLOAT_EQ(t.fireFactor, 1.5f);
+  EXPECT_FLOAT_EQ(t.holyFactor, 0.5f);
+  ASSERT_TRUE(t.orderedDrops.Has(1));
+  EXPECT_EQ(t.orderedDrops[1], 4501);
+  EXPECT_FALSE(t.randomDrops.allocated());
+  EXPECT_EQ(t.card.itemId, 4101);
+  EXPECT_EQ(t.card.killsNeeded, 2);
+  EXPECT_EQ(t.height, 42);
+  EXPECT_EQ(t.actions[0].kind, 6);
+  EXPECT_EQ(t.actions[0].rowY, 48);
+  EXPECT_EQ(t.hitSound, 101);
+
+  mob::SpawnRecord r;
+  testing_support::ExpectRoundTrip(RecordFixture(), r);
+  EXPECT_EQ(r.nodeCount, 2);
+  EXPECT_EQ(r.nodes[1].type, mob::NodeType::Start);
+  EXPECT_EQ(r.nodes[1].next, 2);
+  EXPECT_EQ(r.nodes[2].prev, 1);
+  EXPECT_EQ(r.map, (Location{1, 2, 0}));
+  EXPECT_EQ(r.region, 1);
+}
+
+class MobFiles : public mob_fixture::MobTest {
+ protected:
+  void SetUp() override {
+    MobTest::SetUp();
+    core::dataFolder = dir.path();
+    std::filesystem::create_directories(dir.path() + "ui");
+  }
+  std::string Path(const char* name) { return dir.path() + "ui/" + name; }
+  testing_support::TempDir dir;
+};
+
+TEST_F(MobFiles, FootholdFileRoundTripsByteForByte) {
+  // Three records: the fixture twice around one whose node array was never
+  // allocated (a map entered without a foothold text).
+  Bytes file;
+  Put32(file, 3);
+  Bytes rec = RecordFixture();
+  file.insert(file.end(), rec.begin(), rec.end());
+  Put16(file, 0);
+  Put16(file, 0);
+  file.insert(file.end(), {2, 1, 0});
+  Put16(file, 3);
+  file.insert(file.end(), rec.begin(), rec.end());
+  std::string error;
+  ASSERT_TRUE(mob::DecodeFootholdFile(file, error)) << error;
+  EXPECT_EQ(mob::spawnRecordCount, 3);
+  EXPECT_FALSE(mob::spawnRecords[2].nodes.allocated());
+  EXPECT_EQ(mob::EncodeFootholdFile(), file);
+
+  // Written at exit only once something changed, and then with these bytes.
+  mob::SaveFootholdData();
+  EXPECT_FALSE(std::filesystem::exists(Path("ui_fh.dat")));
+  mob::footholdsDirty = true;
+  mob::SaveFootholdData();
+  std::vector<uint8_t> written;
+  ASSERT_TRUE(codec::ReadFile(Path("ui_fh.dat"), written));
+  EXPECT_EQ(written, file);
+  EXPECT_FALSE(mob::footholdsDirty);
+}
+
+TEST_F(MobFiles, DamagedFilesLeaveEmptyTablesAndAreNotWrittenOver) {
+  Bytes mobs;
+  Put16(mobs, 2);  // two templates promised, one given
+  Bytes t = TemplateFixture();
+  mobs.insert(mobs.end(), t.begin(), t.end());
+  Bytes fh;
+  Put32(fh, 1);
+  Bytes rec = RecordFixture();
+  fh.insert(fh.end(), rec.begin(), rec.end() - 3);  // cut inside the record
+  ASSERT_TRUE(codec::WriteFileAtomic(Path("ui_mob.dat"), mobs));
+  ASSERT_TRUE(codec::WriteFileAtomic(Path("ui_fh.dat"), fh));
+  EngineLoader::ForgetFolders();
+
+  testing::internal::CaptureStderr();
+  mob::LoadMobAndFootholdData();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(mob::templateCount, 0);
+  EXPECT_EQ(mob::spawnRecordCount, 0);
+  EXPECT_NE(err.find("ui\\ui_mob.dat"), std::string::npos) << err;
+  EXPECT_NE(err.find("ui\\ui_fh.dat"), std::string::npos) << err;
+
+  mob::SaveFootholdData();
+  std::vector<uint8_t> kept;
+  ASSERT_TRUE(codec::ReadFile(Path("ui_fh.dat"), kept));
+  EXPECT_EQ(kept, fh);
+
+  // A negative count is refused as well.
+  Bytes negative;
+  Put32(negative, -1);
+  std::string error;
+  EXPECT_FALSE(mob::DecodeFootholdFile(negative, error));
+}
+
+TEST_F(MobFiles, MissingFilesMeanEmptyTablesAndNamesAreLookedUpExactly) {
+  mob::LoadMobAndFootholdData();
+  EXPECT_EQ(mob::templateCount, 0);
+  InstallTemplates({Walker("SLIME"), Walker("SLIME!RED"), Walker("SLIME")});
+  EXPECT_EQ(mob::FindTemplateByName("SLIME"), 1);
+  EXPECT_EQ(mob::FindTemplateByName("slime"), 0);
+  EXPECT_EQ(mob::FindTemplateByName("SLIME!RED"), 2);
+  EXPECT_EQ(mob::GetMobSpriteName("SLIME!RED"), "SLIME");
+  EXPECT_EQ(mob::GetMobSpriteName("SLIME"), "SLIME");
+  ByteText text;
+  mob::StringToByteText(std::string(300, 'x'), text);
+  EXPECT_EQ(text.length, 255);
+}
+
+}  // namespace
