@@ -50,6 +50,13 @@ struct AssetPlacement {
   friend bool operator==(const AssetPlacement&, const AssetPlacement&) = default;
 };
 
+// What the book file allows its arrays: the text from cell 0, lines and
+// decorations from 1 (at most 255 decorations, as assetCount is a byte).
+inline constexpr codec::ArrayBounds kTextBounds{"Book.text", 0, 0, 32767};
+inline constexpr codec::ArrayBounds kLineBounds{"Book.lines", 1, 1, 32767};
+inline constexpr codec::ArrayBounds kAssetBounds{"Book.assets", 1, 1, 255};
+inline constexpr codec::ArrayBounds kBookBounds{"BookFile.books", 1, 1, 32767};
+
 struct Book {
   uint8_t format = 0;    // background "ui\ui_book_" + format
   uint8_t pageMode = 0;  // 1 one full page, 0 two pages
@@ -65,8 +72,8 @@ struct Book {
   uint8_t assetCount = 0;
   template <class IO>
   void Io(IO& io) {
-    io(format, pageMode, startX, startY, height, width, secondPageX, text, textLength, lines, assets,
-       assetCount);
+    io(format, pageMode, startX, startY, height, width, secondPageX, codec::Bounded(text, kTextBounds),
+       textLength, codec::Bounded(lines, kLineBounds), codec::Bounded(assets, kAssetBounds), assetCount);
   }
 };
 
@@ -76,7 +83,7 @@ struct BookFile {
   int16_t bookCount = 0;
   template <class IO>
   void Io(IO& io) {
-    io(books, bookCount);
+    io(codec::Bounded(books, kBookBounds), bookCount);
   }
 };
 

@@ -176,8 +176,11 @@ void ReleaseChibiData() {
   if (hairTablesDirty) {
     const std::string path = HairFilePath();
     const std::string target = EngineLoader::PathForWriting(path);
-    if (target.empty() || !codec::WriteFileAtomic(target, codec::Encode(hairTables))) {
-      std::fprintf(stderr, "%s: could not be written\n", path.c_str());
+    std::vector<uint8_t> bytes;
+    std::string why = "the name is refused";
+    if (target.empty() || !codec::Encode(hairTables, bytes, &why) ||
+        !codec::WriteFileAtomic(target, bytes, &why)) {
+      std::fprintf(stderr, "%s: could not be written: %s\n", path.c_str(), why.c_str());
     }
     hairTablesDirty = false;
   }

@@ -182,6 +182,19 @@ void PlayTitleSound(int32_t id) {
   core::audio->PlaySound(id);
 }
 
+namespace {
+
+// The line about the save file at the foot of the title screen: a damaged
+// file kept aside, or a save that failed.
+void DrawSaveNotice() {
+  if (saveNotice.empty()) return;
+  float opacity = 1.0f;
+  d2d::DrawBannerText(saveNotice, RoundHalfEven(400 - d2d::MeasureBannerText(saveNotice) / 2.0), 540,
+                      opacity);
+}
+
+}  // namespace
+
 void DrawTitleScreen() {
   hoverId = 0;
   captionHovered = false;
@@ -195,6 +208,7 @@ void DrawTitleScreen() {
     DrawTitleButtons(true, true);
   }
   MoveTitleCamera();
+  DrawSaveNotice();
 }
 
 void DrawTitleScreenPassive() {
@@ -213,6 +227,7 @@ void DrawTitleScreenPassive() {
   } else if (y == kTitleRest) {
     DrawTitleButtons(false, false);
   }
+  DrawSaveNotice();
 }
 
 void DrawLinkCaptions() {

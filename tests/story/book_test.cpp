@@ -281,16 +281,20 @@ TEST_F(BookTest, BooksAreReadWholeAndWrittenOnlyAfterTheEditorOpened) {
 }
 
 TEST_F(BookTest, ADamagedFileLeavesNoBooksAndIsKept) {
-  Bytes damaged = OneBookFile();
-  damaged.resize(damaged.size() - 5);
-  rec.dir.Write("data/ui/ui_books.dat", damaged);
-  bookManager::LoadBooks();
-  EXPECT_EQ(bookManager::bookFile.bookCount, 0);
-  EXPECT_FALSE(bookManager::OpenBook(1));
-  EXPECT_TRUE(bookManager::SaveBooks());
-  std::vector<uint8_t> still;
-  ASSERT_TRUE(codec::ReadFile(BooksFile(), still));
-  EXPECT_EQ(still, damaged);
+  Bytes truncated = OneBookFile();
+  truncated.resize(truncated.size() - 5);
+  Bytes textFromOne = OneBookFile();
+  textFromOne[28] = 1;  // the text array's lower bound: cells start at 0
+  for (const Bytes& damaged : {truncated, textFromOne}) {
+    rec.dir.Write("data/ui/ui_books.dat", damaged);
+    bookManager::LoadBooks();
+    EXPECT_EQ(bookManager::bookFile.bookCount, 0);
+    EXPECT_FALSE(bookManager::OpenBook(1));
+    EXPECT_TRUE(bookManager::SaveBooks());
+    std::vector<uint8_t> still;
+    ASSERT_TRUE(codec::ReadFile(BooksFile(), still));
+    EXPECT_EQ(still, damaged);
+  }
 }
 
 }  // namespace

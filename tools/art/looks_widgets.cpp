@@ -185,10 +185,15 @@ void PaintSmallButton(View& v, const Element& e, Context&) {
 // Badges: the ability-point plate ("AP") and the skill-point plate ("SP").
 void PaintBadge(View& v, const Element& e, Context&) {
   bool ability = e.Str("kind", "skill") == "ability";
-  RaisedBox(v, 0, 0, v.w(), v.h(), 4, Colour(ability ? "green" : "gold"),
-            Colour(ability ? "greend" : "goldd"), Colour("ink"));
-  std::string label = ability ? "AP" : "SP";
-  DrawPixelText(v, (v.w() - PixelTextWidth(label)) / 2, (v.h() - 5) / 2, label, Colour("ink"));
+  if (ability) {
+    // The ability points are drawn over the badge's right part in the green
+    // font 8: a dark box with the caption at its left keeps them readable.
+    RaisedBox(v, 0, 0, v.w(), v.h(), 4, Colour("panelhi"), Colour("panel"), Colour("ink"));
+    DrawPixelText(v, 2, (v.h() - 5) / 2, "AP", Colour("green"));
+    return;
+  }
+  RaisedBox(v, 0, 0, v.w(), v.h(), 4, Colour("gold"), Colour("goldd"), Colour("ink"));
+  DrawPixelText(v, (v.w() - PixelTextWidth("SP")) / 2, (v.h() - 5) / 2, "SP", Colour("ink"));
 }
 
 // Caption boxes of d2d.DrawCaptionLabel (39 x 19): the shown tab, a tab and
