@@ -37,3 +37,14 @@ struct ByteText {
     return s;
   }
 };
+
+// The text with its Latin-1 letters in upper case: a..z, and the accented
+// letters 224..254 but the division sign 247 (255 has no upper case in
+// Latin-1 and stays).
+inline std::string UpperCaseLatin1(std::string text) {
+  for (char& c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 224 && u <= 254 && u != 247)) c = static_cast<char>(u - 32);
+  }
+  return text;
+}

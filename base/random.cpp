@@ -2,12 +2,11 @@
 // thousands separator and clamp helpers.
 #include "base/random.h"
 
-#include <sys/random.h>
-
 #include <cmath>
 #include <cstdlib>
 
 #include "base/round.h"
+#include "platform/platform.h"
 
 namespace core {
 
@@ -15,15 +14,16 @@ int32_t seed1 = 170, seed2 = 171, seed3 = 172;
 
 namespace {
 
+// The platform's random source: the system service's random bytes (the
+// operating system's while no system service is installed).
 class SystemRandom : public RandomSource {
  public:
   int32_t Next(int32_t) override {
     int32_t v = 0;
-    size_t got = 0;
-    auto* p = reinterpret_cast<unsigned char*>(&v);
-    while (got < sizeof v) {
-      ssize_t n = getrandom(p + got, sizeof v - got, 0);
-      if (n > 0) got += static_cast<size_t>(n);
+    if (platform::System* s = platform::Get().system) {
+      s->RandomBytes(&v, sizeof v);
+    } else {
+      platform::OsRandomBytes(&v, sizeof v);
     }
     return v;
   }

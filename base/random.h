@@ -8,8 +8,9 @@
 
 namespace core {
 
-// Where core::RandomInt takes its numbers from. The game uses the system's
-// random source; tests install a scripted source.
+// Where core::RandomInt takes its numbers from. The game uses the platform
+// system service's random bytes (so a fake system's bytes are what tests
+// get); tests may also install a scripted source.
 class RandomSource {
  public:
   virtual ~RandomSource() = default;

@@ -270,6 +270,11 @@ void StopFrameClock();
 void WaitNextFrame();
 // Shows a message box with the critical icon (headless: standard error).
 void CriticalMessage(const std::string& text);
+// The one routine for every warning the game writes about its data (a file
+// missing, damaged or not written, a value out of range): "vorla.x: text" on
+// standard error, through the system service (the playtest harness fails
+// `expect no-messages` on any). The text has no prefix and no newline.
+void Warn(const std::string& text);
 
 // Every variable of the module back to its value at start (the shell's
 // routine table stays connected).

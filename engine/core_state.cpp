@@ -91,77 +91,29 @@ void RefreshWindow() {
   if (shellRoutines.refreshWindow) shellRoutines.refreshWindow();
 }
 
+namespace {
+
+// Where messages go without a system service.
+void WriteOnStandardError(const std::string& text) {
+  std::fprintf(stderr, "vorla.x: %s\n", text.c_str());
+}
+
+}  // namespace
+
+void Warn(const std::string& text) {
+  if (platform::System* s = platform::Get().system) {
+    s->Warning(text);
+  } else {
+    WriteOnStandardError(text);
+  }
+}
+
 void CriticalMessage(const std::string& text) {
   if (platform::System* s = platform::Get().system) {
     s->CriticalMessage(text);
   } else {
-    std::fprintf(stderr, "vorla.x: %s\n", text.c_str());
+    WriteOnStandardError(text);
   }
-}
-
-// Every variable of the module back to its value at start.
-void Reset() {
-  seed1 = 170;
-  seed2 = 171;
-  seed3 = 172;
-  refreshRate = 60;
-  desktopSize = {};
-  taskbarShown = true;
-  halfRefresh = 30;
-  stepBase = 140.0f / 60.0f;
-  dataFolder = {};
-  devFolder = {};
-  developerMode = false;
-  engine.Release();
-  audio.Release();
-  hardwareUnsupported = false;
-  loopCode = 0;
-  frameCounter = 0;
-  secondTick = false;
-  blink = false;
-  titleHover = false;
-  upHeld = false;
-  downHeld = false;
-  leftHeld = false;
-  rightHeld = false;
-  cameraX = 0;
-  cameraY = 0;
-  cameraMaxX = 0;
-  cameraMaxY = 0;
-  frameTimes = {};
-  clockStart = 0;
-  clockFrame = 1;
-  mapPath = {};
-  screen = 0;
-  mouseX = 0;
-  mouseY = 0;
-  cursorState = 0;
-  mouseHeld = false;
-  lastPressedCode = 0;
-  lastKey = 0;
-  textFieldId = 0;
-  skipNextRelease = false;
-  releasePasses = false;
-  shopAction = false;
-  previousScreen = 0;
-  mapBaseScreen = 0;
-  areaX = 2;
-  areaY = 13;
-  areaWidth = kFrameWidth;
-  areaHeight = kFrameHeight;
-  mouseScaleX = 1;
-  mouseScaleY = 1;
-  clientWidth = 0;
-  clientHeight = 0;
-  dragging = false;
-  dragOffsetX = 0;
-  dragOffsetY = 0;
-  windowRect = {};
-  windowTitle = {};
-  windowMode = 0;
-  resolutions = {};
-  resolutionCount = 0;
-  startOptions = {};
 }
 
 }  // namespace core

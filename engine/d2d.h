@@ -89,23 +89,39 @@ int32_t MeasureButtonText(const std::string& text);
 
 // ------------------------------------------------------------ widgets
 
-// A screen's hovered and pressed controls. Each frame starts with nothing
-// hovered; the widgets drawn report hover (later ones win); a press latches
-// the hovered control and a release acts only on that same control.
-struct ControlLatch {
-  int32_t hovered = 0;
-  int32_t pressed = 0;
-  void BeginFrame() { hovered = 0; }
-  void Hover(bool over, int32_t id) {
-    if (over) hovered = id;
+// The press-then-release latch of a screen's controls, over the screen's own
+// hovered and pressed ids (or, made without them, over ids of its own). Each
+// frame starts with nothing hovered; the controls drawn report hover (later
+// ones win); a press latches the hovered control, and a release acts only on
+// that same control.
+template <class Id = int32_t>
+class ControlLatch {
+ public:
+  ControlLatch() : hovered_(own_[0]), pressed_(own_[1]) {}
+  ControlLatch(Id& hovered, Id& pressed) : hovered_(hovered), pressed_(pressed) {}
+  ControlLatch(const ControlLatch&) = delete;
+  ControlLatch& operator=(const ControlLatch&) = delete;
+
+  void BeginFrame() { hovered_ = 0; }
+  void Hover(bool over, Id id) {
+    if (over) hovered_ = id;
   }
-  void Press() { pressed = hovered; }
+  // Latches the hovered control (with take false: nothing).
+  void Press(bool take = true) { pressed_ = take ? hovered_ : Id{0}; }
+  // Is the control under the release the one latched by the press (both
+  // nothing counts)? The latch stays as it is.
+  bool ReleasedOnPressed() const { return hovered_ == pressed_; }
   // The control to act on (0 none); the latch is emptied.
-  int32_t Release() {
-    int32_t id = hovered != 0 && hovered == pressed ? hovered : 0;
-    pressed = 0;
+  Id Release() {
+    Id id = hovered_ != 0 && hovered_ == pressed_ ? hovered_ : Id{0};
+    pressed_ = 0;
     return id;
   }
+
+ private:
+  Id own_[2] = {0, 0};
+  Id& hovered_;
+  Id& pressed_;
 };
 
 bool DrawButton(const std::string& text, int32_t x, int32_t y, int32_t width, int32_t look, int32_t colour,

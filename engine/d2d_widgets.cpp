@@ -354,12 +354,16 @@ bool DrawInputBox(std::string& text, int32_t x, int32_t y, int32_t width, int32_
   if (width == 0) width = core::textFieldId == id ? editWidth : MeasureText(3, text) - 3;
   DrawBox(1775, 454, x, y, width);
   bool hovered = Inside(x, y, width + 10, 16);
-  int32_t& latched = widgetState[4].whole;
+  // The field latched on the press toggles its focus on the release.
+  int32_t over = id;
+  ControlLatch<int32_t> latch{over, widgetState[4].whole};
   if (hovered) {
     if (core::mouseHeld) {
-      if (core::textFieldId == 0 || core::textFieldId == id) latched = id;
+      if (core::textFieldId == 0 || core::textFieldId == id) latch.Press();
     } else {
-      if (latched == id) {
+      const bool onPressed = latch.ReleasedOnPressed();
+      latch.Release();
+      if (onPressed) {
         if (core::textFieldId != 0) {
           core::textFieldId = 0;
         } else {
@@ -367,7 +371,6 @@ bool DrawInputBox(std::string& text, int32_t x, int32_t y, int32_t width, int32_
           core::lastKey = 0;
         }
       }
-      latched = 0;
     }
   }
   if (core::textFieldId != id) {

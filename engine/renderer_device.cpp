@@ -67,7 +67,7 @@ platform::TextureId EngineD2D::State::AcquirePicture(const std::string& name, bo
   if (bytes.empty()) return 0;  // the loader has shown its message
   platform::TextureId t = gfx->CreateTextureFromImage(bytes, flip, w, h);
   if (!t) {
-    std::fprintf(stderr, "picture does not decode: %s\n", name.c_str());
+    core::Warn("picture does not decode: " + name);
     return 0;
   }
   pictures.emplace(std::move(key), SharedPicture{t, w, h, 1});

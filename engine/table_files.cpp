@@ -14,7 +14,7 @@ EditorUiTables editorTables;
 std::string tableFileProblem;
 
 void ReportIgnoredFile(const char* name, const std::string& error) {
-  std::fprintf(stderr, "vorla.x: %s: %s; the file is ignored\n", name, error.c_str());
+  core::Warn(std::string(name) + ": " + error + "; the file is ignored");
 }
 
 bool DecodeTableFile(const std::vector<uint8_t>& bytes, bool withEditorTables, UiTables& tables,

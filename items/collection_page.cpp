@@ -38,11 +38,16 @@ const std::string& MiscLabel(int32_t i) {
   return t ? *t : none;
 }
 
+// A mob's shown name in capitals: the labels' button font has capitals only.
 const std::string& MobName(int16_t id) {
-  static const std::string none;
-  const mob::MobTemplate* t = id >= 1 && id <= mob::templateCount ? mob::templates.Get(id) : nullptr;
-  if (!t) return none;
-  return t->displayName.empty() ? t->name : t->displayName;
+  static std::string upper;
+  upper.clear();
+  const mob::MobTemplate* t = mob::Template(id);
+  if (!t) return upper;
+  for (char c : t->displayName.empty() ? t->name : t->displayName) {
+    upper.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  }
+  return upper;
 }
 
 // The bonus line: the value earned (after the colour code 3) against the full value.

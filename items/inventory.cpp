@@ -2,8 +2,6 @@
 // built yet.
 #include "items/inventory.h"
 
-#include "world/mob.h"
-
 namespace inventory {
 
 Item heldItem;

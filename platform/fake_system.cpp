@@ -27,6 +27,11 @@ void FakeSystem::CriticalMessage(const std::string& text) {
   if (echoMessages) std::fprintf(stderr, "vorla.x: %s\n", text.c_str());
 }
 
+void FakeSystem::Warning(const std::string& text) {
+  warnings.push_back(text);
+  System::Warning(text);
+}
+
 bool FakeSystem::OpenLink(const std::string& url) {
   if (!IsWebLink(url)) return false;
   links.push_back(url);

@@ -1,6 +1,6 @@
 // A fake system service for tests and the playtest harness: a clock that
 // only moves when the game sleeps (or the test sets it), recorded critical
-// messages and links; anything else may be handed to a real service.
+// messages, warnings and links; anything else may be handed to a real service.
 #pragma once
 
 #include <string>
@@ -22,6 +22,7 @@ class FakeSystem : public System {
   std::string executableFolder = "./";
   bool echoMessages = false;  // also print messages on standard error
   std::vector<std::string> messages;
+  std::vector<std::string> warnings;  // recorded, and written on standard error
   std::vector<std::string> links;
 
   uint32_t Milliseconds() override { return now; }
@@ -29,6 +30,7 @@ class FakeSystem : public System {
   void RandomBytes(void* out, size_t n) override;
   std::string ExecutableFolder() override;
   void CriticalMessage(const std::string& text) override;
+  void Warning(const std::string& text) override;
   bool OpenLink(const std::string& url) override;
   double SecondsSinceMidnight() override { return secondsSinceMidnight; }
 

@@ -196,11 +196,16 @@ class System {
   virtual std::string ExecutableFolder() = 0;
   // A message box with the critical icon (headless: standard error).
   virtual void CriticalMessage(const std::string& text) = 0;
+  // A warning about the game's data, on standard error.
+  virtual void Warning(const std::string& text);
   // Opens an http or https link in the browser; any other link is refused.
   virtual bool OpenLink(const std::string& url) = 0;
   // Seconds since local midnight.
   virtual double SecondsSinceMidnight() = 0;
 };
+
+// Fills out with random bytes from the operating system.
+void OsRandomBytes(void* out, size_t n);
 
 // ---------------------------------------------------------------- services
 

@@ -2,7 +2,6 @@
 // source, the executable's folder, the critical message and opening links.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <sys/random.h>
 
 #include <cstdio>
 #include <cstring>
@@ -26,14 +25,7 @@ class SdlSystemService final : public System {
 
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
 
-  void RandomBytes(void* out, size_t n) override {
-    auto* p = static_cast<unsigned char*>(out);
-    size_t got = 0;
-    while (got < n) {
-      ssize_t r = getrandom(p + got, n - got, 0);
-      if (r > 0) got += static_cast<size_t>(r);
-    }
-  }
+  void RandomBytes(void* out, size_t n) override { OsRandomBytes(out, n); }
 
   std::string ExecutableFolder() override {
     char* base = SDL_GetBasePath();

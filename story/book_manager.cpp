@@ -3,7 +3,6 @@
 #include "story/book_manager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -62,9 +61,9 @@ void LoadBooks() {
   std::string error;
   BookFile read;
   if (!EngineLoader::ReadWholeFile(path, bytes)) {
-    std::fprintf(stderr, "%s: cannot be read; no books\n", kBookFile);
+    core::Warn(std::string(kBookFile) + ": cannot be read; no books");
   } else if (!codec::Decode(bytes, read, &error)) {
-    std::fprintf(stderr, "%s: %s; no books\n", kBookFile, error.c_str());
+    core::Warn(std::string(kBookFile) + ": " + error + "; no books");
   } else {
     bookFile = std::move(read);
     currentBook = 1;
@@ -75,7 +74,7 @@ bool SaveBooks() {
   if (booksDirty == 0) return true;
   const std::string target = EngineLoader::PathForWriting(BookFilePath());
   if (target.empty() || !codec::WriteFileAtomic(target, codec::Encode(bookFile))) {
-    std::fprintf(stderr, "%s: could not be written\n", kBookFile);
+    core::Warn(std::string(kBookFile) + ": could not be written");
     return false;
   }
   booksDirty = 0;

@@ -118,9 +118,9 @@ void LoadChibiData() {
     std::string error;
     HairTables read;
     if (!EngineLoader::ReadWholeFile(path, bytes)) {
-      std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+      core::Warn(path + ": cannot be read");
     } else if (!codec::Decode(bytes, read, &error)) {
-      std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+      core::Warn(path + ": " + error);
     } else {
       hairTables = std::move(read);
     }
@@ -180,7 +180,7 @@ void ReleaseChibiData() {
     std::string why = "the name is refused";
     if (target.empty() || !codec::Encode(hairTables, bytes, &why) ||
         !codec::WriteFileAtomic(target, bytes, &why)) {
-      std::fprintf(stderr, "%s: could not be written: %s\n", path.c_str(), why.c_str());
+      core::Warn(path + ": could not be written: " + why);
     }
     hairTablesDirty = false;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/codec.h"
+#include "engine/d2d.h"
 #include "world/character.h"
 #include "world/title_art.h"
 
@@ -103,6 +104,8 @@ extern int32_t creationSlot;
 extern std::array<int32_t, 2> titleImages;
 extern int32_t hoverId;
 extern int32_t pressedId;
+// The title screen's press-then-release latch over hoverId and pressedId.
+inline d2d::ControlLatch<int32_t> titleLatch{hoverId, pressedId};
 extern bool scrollUp;
 extern bool scrollDown;
 extern float blinkTimer;

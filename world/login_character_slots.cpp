@@ -177,7 +177,7 @@ void CreateCharacter() {
 
 void DeleteCharacter() {
   if (currentCharacter >= 1 && currentCharacter <= 6) {
-    characters[static_cast<size_t>(currentCharacter)] = characters[0];
+    Current() = characters[0];
   }
   FindFreeSlot();
 }

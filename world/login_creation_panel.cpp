@@ -129,7 +129,7 @@ void DrawArrows() {
     if (!MouseInPanel(kRowLeft, kRowRight, a.row->top, a.row->bottom)) continue;
     if (!ArrowUsable(a.id)) continue;
     const bool hovered = MouseInPanel(a.hoverFrom, a.hoverTo, a.row->top, a.row->bottom);
-    if (hovered) hoverId = a.id;
+    titleLatch.Hover(hovered, a.id);
     const Cell& c =
         IsMinus(a.id) ? (hovered ? kArrowMinusHover : kArrowMinus) : (hovered ? kArrowPlusHover : kArrowPlus);
     DrawPanelCell(titleImages[0], c, a.x, a.id);

@@ -35,7 +35,7 @@ std::string loadNotice;
 // Tells the player, on the map and on the title screen, that the progress
 // was not saved; standard error gets the same reason.
 void ReportSaveFailure(const std::string& reason) {
-  std::fprintf(stderr, "ui\\ui_char.dat: the save could not be written: %s\n", reason.c_str());
+  core::Warn("ui\\ui_char.dat: the save could not be written: " + reason);
   // On screen only the system's word for it (after the step and the path).
   const size_t colon = reason.rfind(": ");
   saveNotice =
@@ -138,14 +138,12 @@ void LoadCharacters() {
   std::string kept = MoveAside(path);
   if (kept.empty()) {
     saveBlocked = true;
-    std::fprintf(stderr,
-                 "ui\\ui_char.dat: %s; the file could not be moved aside, so the game will not save over "
-                 "it\n",
-                 error.c_str());
+    core::Warn("ui\\ui_char.dat: " + error +
+               "; the file could not be moved aside, so the game will not save over it");
     loadNotice = "The save file is damaged and could not be moved aside: the game will not save";
   } else {
-    std::fprintf(stderr, "ui\\ui_char.dat: %s; the file is kept as %s and the game starts with new slots\n",
-                 error.c_str(), kept.c_str());
+    core::Warn("ui\\ui_char.dat: " + error + "; the file is kept as " + kept +
+               " and the game starts with new slots");
     loadNotice = "The save file was damaged: it is kept as " + kept + " and the slots start empty";
   }
   saveNotice = loadNotice;
@@ -153,7 +151,7 @@ void LoadCharacters() {
 
 bool SaveCharacters() {
   if (saveBlocked) {
-    std::fprintf(stderr, "ui\\ui_char.dat: not saved, the damaged file in its place is kept\n");
+    core::Warn("ui\\ui_char.dat: not saved, the damaged file in its place is kept");
     map::ShowNotice("The game was not saved: the damaged save file is kept", map::kSaveNoticeKey);
     return false;
   }

@@ -51,8 +51,7 @@ constexpr int32_t kCaptionHoverRow = 290;
 constexpr int32_t kCaptionShadowRow = 425;
 
 bool HasSelection() {
-  return currentCharacter >= 1 && currentCharacter <= 6 &&
-         characters[static_cast<size_t>(currentCharacter)].level > 0;
+  return currentCharacter >= 1 && currentCharacter <= 6 && Current().level > 0;
 }
 
 std::string LabelText(const codec::GrowArray<ByteText>& list, int32_t i) {
@@ -114,7 +113,7 @@ void DrawSlotPanel() {
       DrawPanelCell(titleImages[0], kMarker, x + 19 - kMarker.w / 2, kNameTagY + 22 + offset);
     }
     if (MouseInPanel(x, x + 37, 896, 962)) {
-      hoverId = -i;
+      titleLatch.Hover(true, -i);
       hovered = i;
     }
   }
@@ -153,10 +152,8 @@ bool DrawPanelButton(const ButtonCells& b, int32_t x, int32_t y, bool enabled, i
   } else if (id != 0) {
     hovered = hover.x0 < 0 ? MouseInPanel(x, x + b.normal.w - 1, y, y + b.normal.h - 1)
                            : MouseInPanel(hover.x0, hover.x1, hover.y0, hover.y1);
-    if (hovered) {
-      hoverId = id;
-      state = core::mouseHeld ? kPressed : kHovered;
-    }
+    titleLatch.Hover(hovered, id);
+    if (hovered) state = core::mouseHeld ? kPressed : kHovered;
   }
   DrawPanelCell(titleImages[0], b.State(state), x, y);
   return hovered;
@@ -196,7 +193,7 @@ void DrawSaveNotice() {
 }  // namespace
 
 void DrawTitleScreen() {
-  hoverId = 0;
+  titleLatch.BeginFrame();
   captionHovered = false;
   const int32_t y = core::cameraY;
   if (y != kCreationRest && core::textFieldId == kNameFieldId) core::textFieldId = 0;
@@ -212,7 +209,7 @@ void DrawTitleScreen() {
 }
 
 void DrawTitleScreenPassive() {
-  hoverId = 0;
+  titleLatch.BeginFrame();
   captionHovered = false;
   const int32_t y = core::cameraY;
   if (y == kCreationRest) {
@@ -238,10 +235,8 @@ void DrawLinkCaptions() {
     }
     const std::string* text = itemManager::uiTables.miscLabels.Get(c.label);
     const bool hovered = MouseInScreen(c.x0, c.x1, c.y0, c.y1);
-    if (hovered) {
-      hoverId = c.id;
-      captionHovered = true;
-    }
+    titleLatch.Hover(hovered, c.id);
+    if (hovered) captionHovered = true;
     if (text == nullptr) continue;
     const int32_t tx = c.iconX + kLinkIcon.w + 4;
     const int32_t ty = c.iconY + 1;

@@ -52,7 +52,7 @@ void OtherPanelRelease() {
   switch (hoverId) {
     case 1:
       if (!core::developerMode || currentCharacter < 1 || currentCharacter > 6) break;
-      characters[7] = characters[static_cast<size_t>(currentCharacter)];
+      characters[7] = Current();
       currentCharacter = 7;
       StartGame();
       break;
@@ -83,13 +83,13 @@ void OtherPanelRelease() {
 }  // namespace
 
 void TitleMouseDown(int32_t) {
-  pressedId = hoverId;
+  titleLatch.Press();
   pressedCaption = captionHovered;
 }
 
 void TitleMouseUp(int32_t button) {
   if (scrollUp || scrollDown) return;
-  if (hoverId != pressedId || captionHovered != pressedCaption) return;
+  if (!titleLatch.ReleasedOnPressed() || captionHovered != pressedCaption) return;
   if (captionHovered) {
     PlayTitleSound(2);
     OpenTitleLink(hoverId == 6 ? 13 : 14);

@@ -86,7 +86,7 @@ void AddClass(int32_t index, const std::string& name, uint8_t fixedLook, uint8_t
               uint8_t hair, uint8_t body) {
   // A character keeps its class in one byte, so only indices 0..255 can be chosen.
   if (index < 0 || index > 255) {
-    std::fprintf(stderr, "title map: class index %d outside 0..255 ignored\n", index);
+    core::Warn("title map: class index " + std::to_string(index) + " outside 0..255 ignored");
     return;
   }
   classes.EnsureIndex(index, index);

@@ -20,7 +20,7 @@ void StartGame() {
 
 void PrepareCharacter() {
   if (currentCharacter < 1 || currentCharacter > 7) return;
-  Character& ch = characters[static_cast<size_t>(currentCharacter)];
+  Character& ch = Current();
   // Element 0 holds the totals; one element follows per mob template.
   ch.killCounts.EnsureIndex(0, 0);
   if (mob::templateCount > ch.killCounts.upper()) ch.killCounts.EnsureIndex(mob::templateCount, 0);
@@ -36,14 +36,14 @@ void EnterGame() {
   inventory::RecalcCharacterStats(true);
   world::SizeVisitedFlags();
   questManager::ResetQuestCards(false);
-  Character& ch = characters[static_cast<size_t>(currentCharacter)];
+  Character& ch = Current();
   world::ShowWorldMap(ch.location.world);
   map::RequestMapChange(world::SetLocation(ch.location), 0, 0, true, 0.09f);
 }
 
 bool IsCurrentLocation(uint8_t worldIndex, uint8_t area, uint8_t sub) {
   if (currentCharacter < 0 || currentCharacter > 7) return false;
-  return characters[static_cast<size_t>(currentCharacter)].location == Location{worldIndex, area, sub};
+  return Current().location == Location{worldIndex, area, sub};
 }
 
 }  // namespace login

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/codec.h"
+#include "engine/d2d.h"
 #include "world/character.h"
 #include "world/skills.h"
 
@@ -231,6 +232,8 @@ extern int16_t fadeQuest;
 extern int32_t fadeProgressAction;
 extern int16_t menuBarMode;
 extern int16_t hoveredMenuButton, pressedMenuButton;
+// The menu bar's press-then-release latch over those two.
+inline d2d::ControlLatch<int16_t> menuBarLatch{hoveredMenuButton, pressedMenuButton};
 
 void UpdateFadeAndMenuBar();
 // Shows a floating note over the map: a showing note with the same key gets

@@ -53,7 +53,7 @@ void LoadPendingMap() {
   // A location that names no map gives a path ending in "\\"; the message
   // then names what is really missing (most often the world file).
   if (!core::mapPath.empty() && core::mapPath.back() == '\\') {
-    core::CriticalMessage(world::NoMapMessage(world::CurrentCharacter().location));
+    core::CriticalMessage(world::NoMapMessage(login::Current().location));
   } else {
     EngineLoader::LoadTextAsset(core::mapPath, bytes, false);
   }

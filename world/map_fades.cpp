@@ -19,7 +19,7 @@ int32_t fadeProgressAction = 0;
 
 void UpdateFadeAndMenuBar() {
   // Nothing can be hovered on a bar that is not drawn this frame.
-  hoveredMenuButton = 0;
+  menuBarLatch.BeginFrame();
   if (fadeState == Fade::None) {
     DrawMenuBar();
     core::engine->mouse(skills::effectValues[skills::Effect::Stun] == 1);

@@ -1,7 +1,7 @@
 // The map file: its keyword lines and option flags read into the map state,
 // and the map's display name.
-#include <cctype>
 #include <span>
+#include <utility>
 
 #include "base/text_lines.h"
 #include "engine/core.h"
@@ -42,7 +42,7 @@ void ProcessOptions(const textlines::Line& line) {
       core::mapBaseScreen = Screen::RestrictedMap;
       world::ShowOverview();
     } else if (flag == "ClearZTQ") {
-      Character& c = world::CurrentCharacter();
+      Character& c = login::Current();
       for (auto& tab : c.inventory) {
         for (Item& item : tab) {
           if (item.id == 9704 || item.id == 9705) item = inventory::emptyItem;
@@ -64,7 +64,7 @@ void ProcessOptions(const textlines::Line& line) {
       int16_t t = npc::AllocTracker();
       MapEvent.killEventTracker = t;
       // Tracker 0 names no tracker.
-      if (Tracker* tr = t > 0 ? world::CurrentCharacter().trackers.Get(t) : nullptr) {
+      if (Tracker* tr = t > 0 ? login::Current().trackers.Get(t) : nullptr) {
         tr->goals[0] = {0, line.Integer(i + 1), line.Integer(i + 2), 0};
       }
       MapEvent.killEventQuest = line.Integer(i + 3);
@@ -160,8 +160,7 @@ std::string MapDisplayName(const std::string& path) {
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   size_t bang = name.find('!');
   if (bang != std::string::npos) name.resize(bang);
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
+  return UpperCaseLatin1(std::move(name));
 }
 
 }  // namespace map

@@ -81,7 +81,7 @@ void AddGate(uint8_t world, uint8_t area, uint8_t sub, int16_t x, int16_t y, int
 }
 
 void AddSubGate(uint8_t sub, int16_t x, int16_t y, int16_t cameraX, int16_t cameraY, int16_t condition) {
-  const Location& here = world::CurrentCharacter().location;
+  const Location& here = login::Current().location;
   Append(kSubLook, {here.world, here.area, sub}, x, y, cameraX, cameraY, condition, core::step0_08, true);
 }
 
@@ -91,7 +91,7 @@ void AddTransGate(uint8_t world, uint8_t area, uint8_t sub, int16_t x, int16_t y
 }
 
 void RefreshGateVisibility() {
-  const Character& c = world::CurrentCharacter();
+  const Character& c = login::Current();
   for (int32_t i = 1; i <= gateCount; ++i) {
     Gate& g = gates[i];
     if (g.condition == 0) {

@@ -734,14 +734,18 @@ void UpdateParallaxRowToMapEnd(LayerObject& o) {
     RenderRow(o, Rounded(px), Rounded(py), o.count, int64_t{core::cameraMaxX} + core::kFrameWidth + 1);
 }
 
+// The pause of the kinds that vanish between their runs: while extraB is
+// above 0 it counts down by k and the object is not drawn.
+bool Pausing(LayerObject& o) {
+  if (o.extraB <= 0) return false;
+  o.extraB -= K();
+  return true;
+}
+
 void UpdateRepeatingLoop(LayerObject& o) {
-  const float k = K();
+  if (Pausing(o)) return;
   const float cx = static_cast<float>(core::cameraX);
   const float cy = static_cast<float>(core::cameraY);
-  if (o.extraB > 0) {
-    o.extraB -= k;
-    return;
-  }
   if (o.phase >= o.extraA) {
     o.count -= 1;
     if (o.count > 0) o.phase = 0;
@@ -764,13 +768,9 @@ void UpdatePulse(LayerObject& o) {
 }
 
 void UpdateHiddenPauses(LayerObject& o) {
-  const float k = K();
+  if (Pausing(o)) return;
   const float cx = static_cast<float>(core::cameraX);
   const float cy = static_cast<float>(core::cameraY);
-  if (o.extraB > 0) {
-    o.extraB -= k;
-    return;
-  }
   if (o.phase >= o.timer) {
     o.phase = 0;
     o.extraB = static_cast<float>(R(Rounded(o.a))) + o.extraA;

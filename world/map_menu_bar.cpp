@@ -86,13 +86,13 @@ void SetMenuBarMode(int32_t mode) {
 void DrawMenuBar() {
   const Layout& layout = CurrentLayout();
   if (login::sharedSave.menuBarOff != 0 || layout.count == 0) return;
-  hoveredMenuButton = 0;
+  menuBarLatch.BeginFrame();
   const Row& row = *layout.row;
   const bool overBar = row.top < core::mouseY && core::mouseY < row.bottom;
   for (int32_t i = 0; i < layout.count; ++i) {
     const MenuButton& b = *layout.buttons[static_cast<size_t>(i)];
     const bool hovered = overBar && b.hoverLeft < core::mouseX && core::mouseX < b.hoverRight;
-    if (hovered) hoveredMenuButton = b.id;
+    menuBarLatch.Hover(hovered, b.id);
     const int32_t pressedShift = hovered && core::mouseHeld ? 20 : 0;
     const int32_t labelShift = hovered ? 56 : 0;
     core::engine->Render(5, b.x, row.backgroundY, b.background.sx, b.background.sy + pressedShift,
@@ -104,12 +104,11 @@ void DrawMenuBar() {
 }
 
 void MenuBarMouseDown(int32_t code) {
-  pressedMenuButton = 0;
-  if (code == Key::LeftButton) pressedMenuButton = hoveredMenuButton;
+  menuBarLatch.Press(code == Key::LeftButton);
 }
 
 void MenuBarMouseUp(int32_t) {
-  if (hoveredMenuButton != pressedMenuButton) return;
+  if (!menuBarLatch.ReleasedOnPressed()) return;
   core::mouseHeld = false;
   if (hoveredMenuButton != 0) core::releasePasses = false;
   switch (hoveredMenuButton) {

@@ -2,8 +2,8 @@
 // ("ui\ui_fh.dat"): reading them at start-up, writing the foothold table at
 // exit when it changed, and the look-ups other modules use.
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "engine/core.h"
 #include "engine/engine_loader.h"
@@ -137,20 +137,20 @@ void LoadMobAndFootholdData() {
   std::string path = DataPath(kMobFile);
   if (EngineLoader::FileExists(path)) {
     if (!EngineLoader::ReadWholeFile(path, bytes)) {
-      std::fprintf(stderr, "%s: the file cannot be read; no mobs\n", kMobFile);
+      core::Warn(std::string(kMobFile) + ": the file cannot be read; no mobs");
     } else if (!DecodeMobFile(bytes, error)) {
-      std::fprintf(stderr, "%s: %s; no mobs\n", kMobFile, error.c_str());
+      core::Warn(std::string(kMobFile) + ": " + error + "; no mobs");
     }
   }
   path = DataPath(kFootholdFile);
   if (EngineLoader::FileExists(path)) {
     if (!EngineLoader::ReadWholeFile(path, bytes)) {
-      std::fprintf(stderr, "%s: the file cannot be read; no spawn records\n", kFootholdFile);
+      core::Warn(std::string(kFootholdFile) + ": the file cannot be read; no spawn records");
     } else if (!DecodeFootholdFile(bytes, error)) {
       // A damaged table is not written back at exit either (the flag stays
       // clear until a map adds a record), so a bad file is never overwritten
       // by an empty one without a reason.
-      std::fprintf(stderr, "%s: %s; no spawn records\n", kFootholdFile, error.c_str());
+      core::Warn(std::string(kFootholdFile) + ": " + error + "; no spawn records");
     }
   }
 }
@@ -163,7 +163,7 @@ void SaveFootholdData() {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (!codec::WriteFileAtomic(path, EncodeFootholdFile())) {
     // The flag stays set, so a later save can try again.
-    std::fprintf(stderr, "%s: the spawn records could not be written\n", kFootholdFile);
+    core::Warn(std::string(kFootholdFile) + ": the spawn records could not be written");
     return;
   }
   footholdsDirty = false;

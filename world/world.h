@@ -114,11 +114,6 @@ Location GetReviveTarget();
 // Refills the character and travels to GetReviveTarget() (the REVIVE button).
 void Revive();
 
-// The character in play, as the world and map code reach it.
-inline Character& CurrentCharacter() {
-  return login::Current();
-}
-
 // ------------------------------------------------------------ world map
 
 // A picture of the world map: element 0 the world's own picture, the others

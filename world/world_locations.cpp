@@ -34,7 +34,7 @@ std::string RegionName(int32_t region) {
 }  // namespace
 
 std::string SetLocation(const Location& l) {
-  Character& c = CurrentCharacter();
+  Character& c = login::Current();
   c.location.world = l.world;
   c.location.area = l.area;
   if (l.world != shownWorld) ShowWorldMap(l.world);
@@ -48,7 +48,7 @@ void TravelToLocation(uint8_t worldIndex, uint8_t area, uint8_t sub) {
 }
 
 std::string GetLocationFolderPath() {
-  const Location& l = CurrentCharacter().location;
+  const Location& l = login::Current().location;
   return WorldName(l.world) + "\\" + MapName(l);
 }
 
@@ -78,7 +78,7 @@ int16_t GetAreaRegion(const Location& l) {
 }
 
 bool SetQuestListRegion(int16_t& region) {
-  if (region == 0) region = GetAreaRegion(CurrentCharacter().location);
+  if (region == 0) region = GetAreaRegion(login::Current().location);
   if (region == questListRegion) return true;
   questListRegion = region;
   questListTitle = "Quest List of @ " + RegionName(region);
@@ -86,7 +86,7 @@ bool SetQuestListRegion(int16_t& region) {
 }
 
 bool SetBestiaryRegion(int16_t& region) {
-  if (region == 0) region = GetAreaRegion(CurrentCharacter().location);
+  if (region == 0) region = GetAreaRegion(login::Current().location);
   if (region == bestiaryRegion) return true;
   bestiaryRegion = region;
   bestiaryTitle = "Bestiary of @ " + RegionName(region);
@@ -105,7 +105,7 @@ int32_t GetTravelCost(int32_t fromWorld, int32_t toWorld) {
 }
 
 int32_t GetVisitedLocationCost(const Location& l) {
-  Character& c = CurrentCharacter();
+  Character& c = login::Current();
   const VisitedFlags* v = c.visited.Get(l.world);
   const int16_t* word = v ? v->areas.Get(l.area) : nullptr;
   if (!word || l.sub > 15 || !TestFlagBit(*word, l.sub + 1)) return -1;

@@ -10,6 +10,7 @@
 #include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
+#include "world/login.h"
 #include "world/map.h"
 #include "world/world.h"
 
@@ -47,7 +48,7 @@ void Render(int32_t image, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t
 // The flag word of area n of world w for the character in play (nullptr when
 // there is none).
 const int16_t* AreaWord(int32_t w, int32_t n) {
-  const VisitedFlags* v = CurrentCharacter().visited.Get(w);
+  const VisitedFlags* v = login::Current().visited.Get(w);
   return v ? v->areas.Get(n) : nullptr;
 }
 
@@ -74,7 +75,7 @@ bool Hovered(const Area& a) {
 
 // The marker over the character's area, bobbing up and down.
 void DrawMarker() {
-  const Location& l = CurrentCharacter().location;
+  const Location& l = login::Current().location;
   if (l.world != shownWorld) return;
   const Area* a = FindArea(l);
   if (!a) return;
@@ -186,7 +187,7 @@ void RecalcTravelPrice() {
   const int32_t count = AreaCountOf(shownWorld);
   SizeIcons(count);
   if (areaIconCount < count) areaIconCount = count;
-  travelPrice = GetTravelCost(CurrentCharacter().location.world, shownWorld);
+  travelPrice = GetTravelCost(login::Current().location.world, shownWorld);
   if (travelPrice > 0) travelPriceText = "$" + std::to_string(travelPrice);
   canAffordTravel = !login::CannotPay(travelPrice);
 }

@@ -29,7 +29,7 @@ void SetMapDeathReturn(bool set, uint8_t worldIndex, uint8_t area, uint8_t sub) 
 
 Location GetReviveTarget() {
   if (deathReturnSet) return deathReturn;
-  const Character& c = CurrentCharacter();
+  const Character& c = login::Current();
   for (int32_t i = 1; i <= revivePointCount; ++i) {
     if (revivePoints[i].classIndex == c.classIndex) return revivePoints[i].location;
   }

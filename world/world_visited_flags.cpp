@@ -23,7 +23,7 @@ int16_t* AreaWord(Character& c, const Location& l) {
 }  // namespace
 
 void SizeVisitedFlags() {
-  Character& c = CurrentCharacter();
+  Character& c = login::Current();
   int32_t last = worlds.allocated() ? worlds.upper() : 0;
   if (last >= 1) c.visited.EnsureIndex(last, 1);
   for (int32_t w = 1; w <= last; ++w) {
@@ -44,7 +44,7 @@ bool TestFlagBit(int16_t word, int32_t n) {
 }
 
 bool RecordMapEntry() {
-  Character& c = CurrentCharacter();
+  Character& c = login::Current();
   const Location l = c.location;
   const Area* a = FindArea(l);
   // A location that names no area has no mobs to survive and no flags.
@@ -66,7 +66,7 @@ bool RecordMapEntry() {
 }
 
 void CompleteAreaChallenge() {
-  Character& c = CurrentCharacter();
+  Character& c = login::Current();
   const Location l = map::MapEvent.firstVisitLocation;
   int16_t* word = AreaWord(c, l);
   if (!word) return;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core.h"
 #include "engine/directshow.h"
@@ -48,4 +50,19 @@ TEST(Services, NullFormsStandInUntilOneIsInstalledAndAfterItIsReleased) {
   EXPECT_FALSE(fake.audio.open);
   core::audio->PlaySound(3);
   EXPECT_EQ(fake.audio.runs.size(), 1u);
+}
+
+TEST(Services, WarningsAndRandomNumbersGoThroughTheSystemService) {
+  testing_support::FakePlatform fake;
+  testing::internal::CaptureStderr();
+  core::Warn("ui\\ui_hair.dat: cannot be read");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "vorla.x: ui\\ui_hair.dat: cannot be read\n");
+  EXPECT_EQ(fake.system.warnings, std::vector<std::string>{"ui\\ui_hair.dat: cannot be read"});
+  EXPECT_TRUE(fake.system.messages.empty());
+
+  // The fake system's bytes are 97 k for k = 1, 2, ...: the first number is
+  // made of 97, 194, 35, 132 (-2078031263), the second of 229, 70, 167, 8.
+  core::SetRandomSource(nullptr);
+  EXPECT_EQ(core::RandomInt(1000), 263);
+  EXPECT_EQ(core::RandomInt(1000), 389);
 }

@@ -77,7 +77,7 @@ TEST_F(DemoMapsTest, EveryMapOfEveryWorldLoads) {
     ASSERT_GT(world::worlds[w].areaCount, 0) << "world " << w;
     for (int32_t a = 1; a <= world::worlds[w].areaCount; ++a) {
       for (int32_t s = 0; s <= world::worlds[w].areas[a].subCount; ++s) {
-        world::CurrentCharacter().location = {uint8_t(w), uint8_t(a), uint8_t(s)};
+        login::Current().location = {uint8_t(w), uint8_t(a), uint8_t(s)};
         LoadAndCheck(world::SetLocation({uint8_t(w), uint8_t(a), uint8_t(s)}));
         ++maps;
       }

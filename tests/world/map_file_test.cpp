@@ -196,6 +196,8 @@ TEST_F(MapFileTest, DisplayNameAndWindowTitle) {
       {"map\\Login\\Login", "LOGIN"},
       {"plain", "PLAIN"},
       {"map\\Alder\\!x", ""},
+      // Latin-1 letters too, but not the division sign (247) or 255.
+      {"map\\Alder\\r\xe0s \xe9t\xe9 \xfe\xf7\xff", "R\xc0S \xc9T\xc9 \xde\xf7\xff"},
   };
   for (const Case& c : cases) EXPECT_EQ(map::MapDisplayName(c.path), c.name) << c.path;
   dir.Write("map/Alder/Wood!b.txt", "Music=calm\n");

@@ -333,7 +333,7 @@ TEST_F(Title, NewCharacterRecord) {
     EXPECT_EQ(made.Equip(13).count, 1);
   }
 
-  const Character& ch = login::characters[static_cast<size_t>(login::currentCharacter)];
+  const Character& ch = login::Current();
   EXPECT_EQ(ch.name, "Anna");
   EXPECT_EQ(ch.upperName, "ANNA");
   EXPECT_EQ(ch.nameGlyphs.length, 4);

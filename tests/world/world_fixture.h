@@ -67,7 +67,7 @@ class WorldTest : public ::testing::Test {
     core::engine = nullptr;
   }
 
-  Character& Current() { return world::CurrentCharacter(); }
+  Character& Current() { return login::Current(); }
 
   // A renderer on the recording graphics device (pictures keep the size of
   // their PNG header), as core::engine.

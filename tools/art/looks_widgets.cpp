@@ -96,6 +96,13 @@ void PaintCell(View& v, const Element& e, Context&) {
   if (kind == "catalogue") fill = Mix(Colour("shade"), Colour("blued"), 110);
   if (kind == "member" || kind == "collection") edge = Colour("steel");
   if (kind == "collectionmark") edge = Colour("gold");
+  if (kind == "collectionmark") {
+    // Only a frame: the set's icon stays visible under the mark.
+    v.RoundFrame(0, 0, v.w(), v.h(), 3, Colour("ink"));
+    v.RoundFrame(1, 1, v.w() - 2, v.h() - 2, 2, edge);
+    v.RoundFrame(2, 2, v.w() - 4, v.h() - 4, 2, edge);
+    return;
+  }
   if (kind == "drop") {
     v.RoundFill(0, 0, v.w(), v.h(), 6, Colour("ink"));
     v.RoundFill(1, 1, v.w() - 2, v.h() - 2, 5, Colour("gold"));
@@ -106,7 +113,6 @@ void PaintCell(View& v, const Element& e, Context&) {
   }
   SunkenBox(v, 0, 0, v.w(), v.h(), 3, fill, Colour("ink"));
   v.RoundFrame(1, 1, v.w() - 2, v.h() - 2, 2, Mix(edge, fill, 120));
-  if (kind == "collectionmark") v.RoundFrame(1, 1, v.w() - 2, v.h() - 2, 2, edge);
 }
 
 // A dark cover made of every second pixel, over pictures not yet earned.

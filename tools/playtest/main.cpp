@@ -233,6 +233,7 @@ void Execute() {
       }
       case playtest::Verb::ExpectNoMessages:
         for (const std::string& m : run.system->messages) Fail(c, "unexpected message \"" + m + "\"");
+        for (const std::string& w : run.system->warnings) Fail(c, "unexpected warning \"" + w + "\"");
         break;
       case playtest::Verb::ExpectSlot: {
         const Character& ch = login::characters[static_cast<size_t>(c.a)];
@@ -284,9 +285,14 @@ void Execute() {
       case playtest::Verb::Cut:
         CutFile(c);
         break;
-      case playtest::Verb::Give:
+      case playtest::Verb::Give: {
+        // Item creation builds the item in the hand's buffer; the hand is
+        // given back as it was, so a window open now sees no dragged item.
+        const Item hand = inventory::heldItem;
         itemManager::CreateItem(static_cast<int16_t>(c.c), 0, 1, c.d, 0);
+        inventory::heldItem = hand;
         break;
+      }
       case playtest::Verb::ExpectEquip: {
         const Item& it = login::Current().Equip(c.a);
         if (it.id != c.c) {
