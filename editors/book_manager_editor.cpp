@@ -4,7 +4,10 @@
 namespace bookManager {
 
 // Filled in by the book editor.
-void OpenBookEditor() {}
+// Opening the editor marks the books for writing at exit.
+void OpenBookEditor() {
+  booksDirty = 1;
+}
 void DrawBookEditor() {}
 void BookEditorMouseDown() {}
 void BookEditorMouseUp() {}

@@ -533,7 +533,7 @@ void UseHeldBookOrArtifact() {
   const Item& last = heldItem;
   if (core::cursorState != 4 || last.type != ItemType::BookOrArtifact) return;
   if (last.kind == 1) {
-    bookManager::OpenBook(last.family);
+    if (!bookManager::OpenBook(last.family)) return;
     core::SetScreen(Screen::Book);
     core::skipNextRelease = true;
   } else if (last.kind == 2) {

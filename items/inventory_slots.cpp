@@ -156,8 +156,7 @@ void DropHeldItem(int32_t s, int32_t tab, int32_t nested) {
     return;
   } else if (s == Slot::Book) {
     PutBack(UseOrigin(2));
-    bookManager::OpenBook(held.family);
-    core::SetScreen(Screen::Book);
+    if (bookManager::OpenBook(held.family)) core::SetScreen(Screen::Book);
     return;
   } else if (InRange(s, Slot::FirstInventory, Slot::LastInventory)) {
     if (held.tradeState == 1) held.tradeState = 0;

@@ -1,23 +1,11 @@
-// Module world: the world-map state, its reset, and the routines not built yet.
+// Module world: its reset.
 #include "world/world.h"
 
 namespace world {
 
-bool canAffordTravel = true;
-// Filled in by the world-map screen.
-void DrawWorldMap() {}
-void RecalcTravelPrice() {}
-void WorldMapMouseDown(int32_t) {}
-uint8_t shownWorld = 0;
-void ShowWorldMap(int32_t) {}
-void ShowOverview() {}
-void ReleaseWorldMap() {}
-void ShowAreaIcon(int32_t) {}
-
 // Every variable of the module back to its value at start.
 void Reset() {
-  canAffordTravel = true;
-  shownWorld = 0;
+  ResetWorldMap();
   worlds = {};
   questListRegion = 0;
   questListTitle = {};

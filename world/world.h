@@ -114,25 +114,64 @@ Location GetReviveTarget();
 // Refills the character and travels to GetReviveTarget() (the REVIVE button).
 void Revive();
 
-// ------------------------------------------------------------ not built yet
+// ------------------------------------------------------------ world map
 
-// Whether the character can pay for the travel shown on the world map (the
-// world-map screen sets it).
+// A picture of the world map: element 0 the world's own picture, the others
+// its links to neighbouring worlds, drawn while the mouse is over their
+// hover rectangle.
+struct WorldMapPicture {
+  float left = 0, top = 0, right = 0, bottom = 0;  // hover rectangle of a link
+  int32_t targetWorld = 0;
+  int32_t image = 0;  // renderer image slot
+  int32_t x = 0, y = 0;
+  int32_t width = 0, height = 0;
+};
+
+// The icon of one area of the shown world.
+struct AreaIcon {
+  int16_t shown = 0;  // the area is known
+  float frame = 0;    // 0..7; 7 is the look of an unknown area
+};
+
+// Hovered map item codes: 1..99 a link's target world, 100 + n area n.
+inline constexpr int32_t kHoveredArea = 100;
+
+extern uint8_t shownWorld;                        // the world the world map shows (0 = overview)
+extern int32_t parentWorld;                       // where a right click leads; -1 none
+extern std::vector<WorldMapPicture> mapPictures;  // 0..mapPictureCount
+extern int32_t mapPictureCount;                   // number of link pictures
+extern std::vector<AreaIcon> areaIcons;           // 1..areaIconCount at [1..]
+extern int32_t areaIconCount;
+extern int32_t hoveredMapItem;
+extern int32_t travelPrice;
+extern std::string travelPriceText;  // "" or "$" + price
+// Whether the character can pay for the travel shown on the world map.
 extern bool canAffordTravel;
-// The world-map screen fills these in.
-extern uint8_t shownWorld;  // the world the world map shows (0 = overview)
+extern bool markerFalling;
+extern float markerOffset;
+
+// Shows world w: its picture, links, parent and area icons. A world that has
+// no name or no world file leaves the map as it was.
 void ShowWorldMap(int32_t worldIndex);
+// Developer mode: the overview with every area of world 0 lit and free.
 void ShowOverview();
+// Releases every picture and empties the picture and icon lists.
 void ReleaseWorldMap();
+// Loads a picture of the map; clear releases the map first and makes it the
+// world's picture (element 0), otherwise it is appended as a link.
+void AddWorldMapPicture(const std::string& file, int32_t targetWorld, int32_t x, int32_t y, float left,
+                        float top, float right, float bottom, bool clear);
 // Lights the icon of an area of the shown world (it is known now).
 void ShowAreaIcon(int32_t area);
-// Filled in by the world-map screen.
-void DrawWorldMap();
-// The travel fee of the world shown on the world map.
+// The travel fee to the world shown on the world map.
 void RecalcTravelPrice();
+// Screen 2, each frame, and its press handler (1 left, 2 right button).
+void DrawWorldMap();
 void WorldMapMouseDown(int32_t code);
 
-// Every variable of the module back to its value at start.
+// Every variable of the module back to its value at start; ResetWorldMap
+// does the world map's part.
 void Reset();
+void ResetWorldMap();
 
 }  // namespace world

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core.h"
+#include "story/book_manager.h"
 #include "tests/items/item_fixtures.h"
 
 using namespace item_fixtures;
@@ -57,6 +58,9 @@ class WindowTest : public ::testing::Test {
     shield.kind = 32;
     book.kind = 1;
     book.family = 2;
+    // Two books, so that book 2 opens in the reader.
+    bookManager::bookFile.books.Allocate(1, 2);
+    bookManager::bookFile.bookCount = 2;
     Install({sword, axe, greatsword, shield, hat, potion, stone, book, scroll, top, overall, bottom});
     Player();
     ch() = Character{};
@@ -260,6 +264,14 @@ TEST_F(WindowTest, DoubleClickReadsTheBookJustDropped) {
   inventory::UseHeldBookOrArtifact();
   EXPECT_EQ(core::screen, Screen::Book);
   EXPECT_TRUE(core::skipNextRelease);
+
+  // A book that names no book in the table opens nothing.
+  core::SetScreen(Screen::CharacterWindow);
+  bookManager::bookFile.bookCount = 1;
+  Drag(50, 51);
+  ASSERT_EQ(core::cursorState, 4);
+  inventory::UseHeldBookOrArtifact();
+  EXPECT_EQ(core::screen, Screen::CharacterWindow);
 }
 
 // Every unit of each id held by the character (equipment, tabs, hand).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core.h"
+#include "story/book_manager.h"
 #include "tests/items/item_fixtures.h"
 
 using namespace item_fixtures;
@@ -228,7 +229,16 @@ TEST_F(SlotTest, UseTargets) {
   Press(52, 2, false);
   Release(47, 2);
   EXPECT_EQ(ch().Inv(2, 3).id, artifact.id);
+  // A book whose number names no book opens nothing; one that does opens
+  // the reader.
   ch().Inv(2, 4) = Instance(book, 1);
+  ch().Inv(2, 4).family = 1;
+  Press(53, 2, false);
+  Release(49, 2);
+  EXPECT_EQ(ch().Inv(2, 4).id, book.id);
+  EXPECT_NE(core::screen, 13);
+  bookManager::bookFile.books.Allocate(1, 1);
+  bookManager::bookFile.bookCount = 1;
   Press(53, 2, false);
   Release(49, 2);
   EXPECT_EQ(ch().Inv(2, 4).id, book.id);

@@ -308,8 +308,10 @@ void PaintSetIcons(View& v, const Element& e, Context&) {
 // 248 (drawn at (70, 200), so the rows lie at 52, 98 and 144).
 void PaintTitleOptions(View& v, const Element&, Context&) {
   WindowPanel(v, 0, 0, v.w(), v.h(), 25);
+  // Wells behind the three rows of controls, which lie 52, 98 and 144 px
+  // below the panel's top and start 56, 251 and 445 px from its left.
   for (int row : {52, 98, 144})
-    for (int col : {56, 251, 445}) v.RoundFill(col - 2, row - 2 - 48 + 6, 162, 14, 3, Colour("shade"));
+    for (int col : {56, 251, 445}) v.RoundFill(col - 2, row - 2, 164, 14, 3, Colour("shade"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/codec.h"
 #include "engine/tables.h"
 #include "items/item.h"
+#include "story/book_manager.h"
 #include "tools/contentc/map_check.h"
 #include "tools/contentc/mob_check.h"
 #include "tools/contentc/story_file.h"
@@ -201,6 +202,25 @@ CheckReport CheckContent(const CheckOptions& o) {
   CheckWorldsAndMaps(o, worldNames, report);
   CheckStoryFiles(o, report);
   CheckMobs(o, worldNames, report);
+  // The books, read as the game reads them, and their backgrounds.
+  std::vector<uint8_t> bookBytes;
+  if (codec::ReadFile(o.dataDir + "/ui/ui_books.dat", bookBytes)) {
+    bookManager::BookFile books;
+    std::string error;
+    if (!codec::Decode(bookBytes, books, &error)) {
+      report.problems.push_back("ui/ui_books.dat: " + error);
+    } else {
+      for (int32_t n = 1; n <= books.bookCount; ++n) {
+        const bookManager::Book* b = books.books.Get(n);
+        if (!b) {
+          report.problems.push_back("ui/ui_books.dat: book " + std::to_string(n) + " is missing");
+          continue;
+        }
+        const std::string name = "ui\\ui_book_" + std::to_string(b->format);
+        need("book background", name, name, name, {".epg", ".png"}, o.picturesOptional);
+      }
+    }
+  }
   CheckCaseClashes(o.dataDir, report);
   CheckCaseClashes(o.devDir, report);
   return report;

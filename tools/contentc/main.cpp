@@ -6,6 +6,7 @@
 //   contentc tables --out FILE --fonts FILE --icons FILE SOURCE...
 //   contentc items --out FILE SOURCE...
 //   contentc mobs --out MOBFILE --footholds FOOTHOLDFILE SOURCE...
+//   contentc books --out FILE --fonts FILE SOURCE...
 //   contentc placeholder-art --fonts FILE --icons FILE
 //   contentc check --data DIR --dev DIR [--pictures-optional]
 //   contentc story --data DIR SOURCE...        (writes DIR/ui/ui_story<class>.dat and ui_sd.dat)
@@ -18,6 +19,7 @@
 
 #include "base/codec.h"
 #include "tools/contentc/asset_check.h"
+#include "tools/contentc/book_file.h"
 #include "tools/contentc/item_file.h"
 #include "tools/contentc/mob_file.h"
 #include "tools/contentc/source_text.h"
@@ -91,7 +93,7 @@ void WritePlaceholderArt(const Args& a) {
 
 int Run(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: contentc tables|items|mobs|placeholder-art|check ...\n");
+    std::fprintf(stderr, "usage: contentc tables|items|mobs|books|placeholder-art|check ...\n");
     return 2;
   }
   std::string command = argv[1];
@@ -135,6 +137,11 @@ int Run(int argc, char** argv) {
     content::MobTables t = content::BuildMobTables(ParseAll(a.files));
     WriteIfChanged(a.Need("--out"), content::EncodeMobTables(t));
     WriteIfChanged(a.Need("--footholds"), content::EncodeFootholdTables(t));
+    return 0;
+  }
+  if (command == "books") {
+    WriteIfChanged(a.Need("--out"), content::EncodeBookFile(content::BuildBookFile(
+                                        ParseAll(a.files), content::ReadFontMetrics(a.Need("--fonts")))));
     return 0;
   }
   if (command == "placeholder-art") {

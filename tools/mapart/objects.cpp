@@ -531,6 +531,9 @@ std::vector<PictureJob> AllPictures() {
     jobs.push_back({std::string("world\\") + kNames[w], [w] { return WorldPicture(w); }});
     jobs.push_back({std::string("world\\To ") + kNames[w], [w] { return WorldLink(w); }});
   }
+  for (int32_t format = 1; format <= 2; ++format) {
+    jobs.push_back({"ui\\ui_book_" + std::to_string(format), [format] { return BookBackground(format); }});
+  }
   return jobs;
 }
 

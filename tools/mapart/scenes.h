@@ -23,6 +23,8 @@ Canvas AshenSteps();
 Canvas CurioHall();
 Canvas WorldPicture(int32_t worldIndex);
 Canvas WorldLink(int32_t targetWorld);
+// The background of the book reader ("ui\ui_book_" + format).
+Canvas BookBackground(int32_t format);
 
 // One picture to write: its asset name ("\"-separated, no extension) and
 // how it is drawn.

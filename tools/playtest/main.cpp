@@ -24,6 +24,7 @@
 #include "platform/sdl_tools.h"
 #include "shell/main_form.h"
 #include "story/npc.h"
+#include "tools/playtest/expectations.h"
 #include "tools/playtest/script.h"
 #include "world/login.h"
 #include "world/map.h"
@@ -320,6 +321,16 @@ void Execute() {
                       " in tab " + std::to_string(c.a) + " slot " + std::to_string(c.b) + ", found " +
                       std::to_string(it.id) + " x " + std::to_string(it.count));
         }
+        break;
+      }
+      case playtest::Verb::Book:
+        playtest::OpenBook(c.a);
+        break;
+      case playtest::Verb::ExpectWorld:
+      case playtest::Verb::ExpectSetting:
+      case playtest::Verb::ExpectKey: {
+        std::string failure;
+        if (playtest::CheckJournalExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
       case playtest::Verb::GiveExp:

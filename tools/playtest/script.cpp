@@ -108,6 +108,9 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       out.push_back({number, Verb::Frames, 1, 0, {}});
       out.push_back({number, Verb::Release, button, 0, {}});
       continue;
+    } else if (v == "book") {
+      c.verb = Verb::Book;
+      if (w.size() != 2 || !Number(w[1], c.a)) return bad("expected book N");
     } else if (v == "shot") {
       c.verb = Verb::Shot;
       if (w.size() != 2) return bad("expected shot FILE.png");
@@ -168,6 +171,18 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 5 || w.size() > 6 || !Number(w[2], c.a) || c.a < 0 || c.a > 2 || !Number(w[3], c.b) ||
             c.b < 1 || c.b > 75 || !Number(w[4], c.c) || (w.size() == 6 && !Number(w[5], c.d)))
           return bad("expected expect tab 0..2 1..75 ID [COUNT]");
+      } else if (w.size() >= 2 && w[1] == "world") {
+        c.verb = Verb::ExpectWorld;
+        if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect world N");
+      } else if (w.size() >= 2 && w[1] == "setting") {
+        c.verb = Verb::ExpectSetting;
+        if (w.size() != 4 || !Number(w[3], c.a)) return bad("expected expect setting NAME N");
+        c.text = w[2];
+      } else if (w.size() >= 2 && w[1] == "key") {
+        c.verb = Verb::ExpectKey;
+        if (w.size() != 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 6 || !Number(w[3], c.b) || c.b < 0 ||
+            c.b > 48 || !Number(w[4], c.n))
+          return bad("expected expect key SLOT(1..6) ACTION(0..48) CODE");
       } else if (w.size() == 2 && w[1] == "no-messages") {
         c.verb = Verb::ExpectNoMessages;
       } else if (w[1] == "effect" || w[1] == "no-effect") {

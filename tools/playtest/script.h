@@ -28,6 +28,10 @@ enum class Verb {
   SavesFail,         // saves fail: every save fails as on a full disk
   SavesWork,         // saves work: saves write again
   Cut,               // cut FILE N: the data folder's FILE keeps its first N bytes (run before a restart)
+  Book,              // book N (opens book N in the reader, as using its book item does)
+  ExpectWorld,       // expect world N (the world the world map shows)
+  ExpectSetting,     // expect setting NAME N (a setting of the shared save)
+  ExpectKey,         // expect key SLOT ACTION CODE (a key-map entry of slot 1..6)
   Quit,
   // The character's growth.
   GiveExp,         // exp N: experience as from a kill, before the EXP rate
@@ -54,7 +58,7 @@ struct Command {
   Verb verb = Verb::Frames;
   int a = 0, b = 0;   // numbers: frames, key code, button, x and y, slot
   std::string text;   // type, shot, cut, expect map, message, slot and notice
-  int n = 0;          // a third number: equip's count, expect skill's level
+  int n = 0;          // a third number: equip's count, expect skill's level, expect key's code
   int c = 0, d = -1;  // item id and count (-1: any count) of give, expect equip and expect tab
 };
 

@@ -1,0 +1,17 @@
+// Expectations (and the few set-up commands) that feature code adds to the
+// harness, each group in a file of its own. A Check...Expectation routine
+// is true when the command is one of its group's; failure then says what
+// did not hold (empty when it held).
+#pragma once
+
+#include <string>
+
+#include "tools/playtest/script.h"
+
+namespace playtest {
+
+bool CheckJournalExpectation(const Command& c, std::string& failure);
+// Opens a book in the reader the way using its book item does.
+void OpenBook(int book);
+
+}  // namespace playtest
