@@ -5,6 +5,8 @@
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_RUNS ?= 100000
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -13,7 +15,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	libpng-dev fonts-dejavu-core lame libgtest-dev libbenchmark-dev xvfb xauth \
 	clang-format
 
-.PHONY: all deps configure build run test sanitize-test format-check clean
+.PHONY: all deps configure build run test sanitize-test format-check fuzz clean
 
 all: build
 
@@ -65,5 +67,34 @@ sanitize-test:
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
+# Each fuzz target of tests/fuzz for FUZZ_RUNS inputs, built with clang's
+# libFuzzer and the sanitizers; the built data's files (when there are) seed
+# the save, table and item targets. New inputs go to $(FUZZ_BUILD)/corpus.
+FUZZ_TARGETS := $(basename $(notdir $(wildcard tests/fuzz/fuzz_*.cpp)))
+FUZZ_SEEDS_fuzz_save := $(BUILD)/data/ui
+FUZZ_SEEDS_fuzz_table_file := $(BUILD)/data/ui
+FUZZ_SEEDS_fuzz_item_file := $(BUILD)/data/ui
+FUZZ_SEEDS_fuzz_hair_table := $(BUILD)/data/ui
+FUZZ_SEEDS_fuzz_map := $(BUILD)/data/map/Greenvale
+FUZZ_SEEDS_fuzz_line_reader := $(BUILD)/data/map/Greenvale
+FUZZ_SEEDS_fuzz_world := $(BUILD)/data/world
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed"; exit 1; }
+	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+	  -DVORLA_FUZZ=ON -DVORLA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS); \
+	elif [ -n "$(CMAKE_FLAGS)" ]; then cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) >/dev/null; fi
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@mkdir -p $(FUZZ_BUILD)/logs
+	@for name in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
+	  echo "fuzz: $$name, $(FUZZ_RUNS) inputs"; \
+	  $(FUZZ_BUILD)/$$name -runs=$(FUZZ_RUNS) -timeout=10 -rss_limit_mb=2048 \
+	    $(FUZZ_BUILD)/corpus/$$name $$($(MAKE) -s --no-print-directory fuzz-seeds-$$name) \
+	    >$(FUZZ_BUILD)/logs/$$name.log 2>&1 || { tail -40 $(FUZZ_BUILD)/logs/$$name.log; exit 1; }; \
+	done
+
+fuzz-seeds-%:
+	@[ -d "$(FUZZ_SEEDS_$*)" ] && echo "$(FUZZ_SEEDS_$*)" || true
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -9,12 +9,14 @@
 #include "base/codec.h"
 
 struct ByteText {
+  // Characters 1..length; the length is a byte.
+  static constexpr codec::ArrayBounds kBounds{"ByteText.codes", 1, 1, 255};
   codec::GrowArray<uint8_t> codes;  // characters 1..length
   uint8_t length = 0;
 
   template <class IO>
   void Io(IO& io) {
-    io(codes, length);
+    io(codec::Bounded(codes, kBounds), length);
   }
 
   // A text of the given characters (at most 255), codes 1-based.

@@ -2,17 +2,32 @@
 #include "base/codec.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace codec {
 
+bool failWritesForTesting = false;
+
 void Reader::Fail(const std::string& what) {
+  FailAt(what, pos_);
+}
+
+void Reader::FailAt(const std::string& what, size_t offset) {
   if (!ok_) return;
   ok_ = false;
-  error_ = what + " at byte " + std::to_string(pos_);
+  error_ = what + " at byte " + std::to_string(offset);
+}
+
+void Writer::Fail(const std::string& what) {
+  if (!ok_) return;
+  ok_ = false;
+  error_ = what;
 }
 
 void Reader::RawShort(void* out, size_t n) {
@@ -55,7 +70,11 @@ void Reader::Field(Decimal& d) {
 }
 
 void Writer::Field(const std::string& s) {
-  uint16_t n = static_cast<uint16_t>(s.size() > 65535 ? 65535 : s.size());
+  if (s.size() > 65535) {
+    return Fail("a text of " + std::to_string(s.size()) +
+                " bytes is longer than the 65,535 its length field holds");
+  }
+  uint16_t n = static_cast<uint16_t>(s.size());
   Field(n);
   Raw(s.data(), n);
 }
@@ -82,28 +101,60 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
   return true;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
+namespace {
+
+// Sets the reason of a failed step (with the system's word for it) and
+// returns false.
+bool Failed(std::string* error, const std::string& step, int err) {
+  if (error) *error = step + ": " + std::strerror(err);
+  return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  // mkstemp creates the file with O_EXCL under a name no one else has: a
+  // link planted there makes it pick another name, never write through it.
+  std::string tmp = path + ".XXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return Failed(error, "cannot create a file in " + folder, errno);
+  auto abandon = [&](const std::string& step, int err) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return Failed(error, step, err);
+  };
+  // The file gets the usual permissions rather than mkstemp's owner-only ones.
+  ::fchmod(fd, 0644);
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n =
+        failWritesForTesting ? (errno = ENOSPC, -1) : ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
+      return abandon("cannot write " + path, errno);
     }
     done += static_cast<size_t>(n);
   }
+  if (failWritesForTesting && bytes.empty()) return abandon("cannot write " + path, ENOSPC);
+  if (::fsync(fd) != 0) return abandon("cannot flush " + path, errno);
   if (::close(fd) != 0) {
+    int err = errno;
     ::unlink(tmp.c_str());
-    return false;
+    return Failed(error, "cannot write " + path, err);
   }
+  // rename replaces the name itself: a link at `path` is replaced, not followed.
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    int err = errno;
     ::unlink(tmp.c_str());
-    return false;
+    return Failed(error, "cannot replace " + path, err);
+  }
+  // The rename is on the disk only once the folder is flushed too.
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }

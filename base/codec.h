@@ -30,7 +30,7 @@ class GrowArray {
   bool allocated() const { return allocated_; }
   int32_t lower() const { return lower_; }
   int32_t count() const { return static_cast<int32_t>(items_.size()); }
-  int32_t upper() const { return lower_ + count() - 1; }
+  int32_t upper() const { return static_cast<int32_t>(int64_t{lower_} + count() - 1); }
   bool empty() const { return items_.empty(); }
 
   // Allocates elements lower..upper, all default; an upper below lower gives
@@ -38,7 +38,7 @@ class GrowArray {
   void Allocate(int32_t lower, int32_t upper) {
     allocated_ = true;
     lower_ = lower;
-    items_.assign(upper >= lower ? static_cast<size_t>(upper - lower + 1) : 0, T{});
+    items_.assign(Span(lower, upper), T{});
   }
   // Changes the upper bound and keeps the elements that stay in range.
   void Resize(int32_t upper) {
@@ -46,14 +46,14 @@ class GrowArray {
       Allocate(lower_, upper);
       return;
     }
-    items_.resize(upper >= lower_ ? static_cast<size_t>(upper - lower_ + 1) : 0);
+    items_.resize(Span(lower_, upper));
   }
   // Grows (never shrinks) so that index i exists, keeping the contents; an
   // array not yet allocated starts at `lowerIfNew`.
   void EnsureIndex(int32_t i, int32_t lowerIfNew = 1) {
     if (!allocated_) Allocate(lowerIfNew, lowerIfNew - 1);
     if (i < lower_) {
-      items_.insert(items_.begin(), static_cast<size_t>(lower_ - i), T{});
+      items_.insert(items_.begin(), Span(i, lower_ - 1), T{});
       lower_ = i;
     } else if (i > upper()) {
       Resize(i);
@@ -65,19 +65,19 @@ class GrowArray {
     items_.clear();
   }
 
-  bool Has(int32_t i) const { return i >= lower_ && i - lower_ < count(); }
+  bool Has(int32_t i) const { return i >= lower_ && int64_t{i} - lower_ < count(); }
   // The element at index i, or nullptr when the index is outside the array:
   // the form to use whenever the index comes from data.
-  T* Get(int32_t i) { return Has(i) ? &items_[static_cast<size_t>(i - lower_)] : nullptr; }
-  const T* Get(int32_t i) const { return Has(i) ? &items_[static_cast<size_t>(i - lower_)] : nullptr; }
+  T* Get(int32_t i) { return Has(i) ? &items_[Offset(i)] : nullptr; }
+  const T* Get(int32_t i) const { return Has(i) ? &items_[Offset(i)] : nullptr; }
   // Checked access for indices the code itself guarantees.
   T& operator[](int32_t i) {
     if (!Has(i)) OutOfRange(i);
-    return items_[static_cast<size_t>(i - lower_)];
+    return items_[Offset(i)];
   }
   const T& operator[](int32_t i) const {
     if (!Has(i)) OutOfRange(i);
-    return items_[static_cast<size_t>(i - lower_)];
+    return items_[Offset(i)];
   }
 
   std::vector<T>& items() { return items_; }
@@ -95,6 +95,12 @@ class GrowArray {
   }
 
  private:
+  // The number of elements lower..upper, worked out in 64 bits so that no
+  // pair of 32-bit bounds overflows.
+  size_t Offset(int32_t i) const { return static_cast<size_t>(int64_t{i} - lower_); }
+  static size_t Span(int32_t lower, int32_t upper) {
+    return upper >= lower ? static_cast<size_t>(int64_t{upper} - lower + 1) : 0;
+  }
   [[noreturn]] void OutOfRange(int32_t i) const {
     std::fprintf(stderr, "GrowArray index %d outside %d..%d\n", i, lower_, upper());
     std::abort();
@@ -103,6 +109,35 @@ class GrowArray {
   int32_t lower_ = 0;
   std::vector<T> items_;
 };
+
+// The bounds a file's layout allows a growable array: the lower bound an
+// allocated array must have (one of minLower..maxLower) and the highest index
+// it may reach. The reader refuses an array outside them, naming it, so no
+// decoded record holds an array that the game's code would index outside
+// its range or grow without end.
+struct ArrayBounds {
+  const char* name;
+  int32_t minLower;
+  int32_t maxLower;
+  int32_t maxUpper;
+};
+
+// Arrays whose record declares no bounds: a lower bound of 0 or 1 and 16-bit
+// indices, the widest any table of the game uses.
+inline constexpr ArrayBounds kDefaultBounds{"growable array", 0, 1, 32767};
+
+// A growable array field together with its bounds, as a record's field list
+// names it:
+//   io(name, codec::Bounded(visited, kVisitedBounds), level);
+template <class T>
+struct BoundedArray {
+  GrowArray<T>& array;
+  ArrayBounds bounds;
+};
+template <class T>
+BoundedArray<T> Bounded(GrowArray<T>& array, const ArrayBounds& bounds) {
+  return {array, bounds};
+}
 
 // Fields whose file form is their little-endian bytes in memory: plain
 // numbers and fixed arrays of them.
@@ -121,11 +156,62 @@ concept Record = requires(T& t, Reader& r) {
   t.Io(r);
 };
 
+// The fewest bytes a value of type T can take in a file: what a count read
+// from a file is checked against before anything is allocated for it.
+template <class T>
+size_t MinEncodedSize();
+
+struct SizeProbe {
+  size_t total = 0;
+  template <class... Ts>
+  void operator()(Ts&&...) {
+    ((total += MinEncodedSize<std::remove_cvref_t<Ts>>()), ...);
+  }
+};
+
+template <class T>
+struct MinSizeOf {
+  static size_t Get() {
+    if constexpr (kPlainNumber<T>) {
+      return sizeof(T);
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Decimal>) {
+      return 2;  // the length or the type tag
+    } else {
+      // A record: the sum of its fields, worked out once.
+      static const size_t size = [] {
+        T probe{};
+        SizeProbe p;
+        probe.Io(p);
+        return p.total;
+      }();
+      return size;
+    }
+  }
+};
+template <class T, size_t N>
+struct MinSizeOf<std::array<T, N>> {
+  static size_t Get() { return N * MinEncodedSize<T>(); }
+};
+template <class T>
+struct MinSizeOf<GrowArray<T>> {
+  static size_t Get() { return 2; }  // the dimension count of an array never allocated
+};
+template <class T>
+struct MinSizeOf<BoundedArray<T>> {
+  static size_t Get() { return 2; }
+};
+
+template <class T>
+size_t MinEncodedSize() {
+  return MinSizeOf<T>::Get();
+}
+
 // Reads records from a byte buffer. Every read is bounded: a field that runs
-// past the end, a growable array of more than one dimension or a negative
-// count, a count larger than the bytes left and an unknown decimal tag all
-// stop the reader; after the first failure every further read does nothing
-// and ok() stays false, with the reason and its byte offset in error().
+// past the end, a growable array of more than one dimension, a negative
+// count, bounds outside those its record declares, a count larger than the
+// bytes left could encode and an unknown decimal tag all stop the reader;
+// after the first failure every further read does nothing and ok() stays
+// false, with the reason and its byte offset in error().
 struct Reader {
   Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   explicit Reader(const std::vector<uint8_t>& bytes) : data_(bytes.data()), size_(bytes.size()) {}
@@ -139,7 +225,7 @@ struct Reader {
   // Runs of plain fields are read from a local cursor, so that one field's
   // copy does not make the next one reload the reader's position.
   template <class... Ts>
-  void operator()(Ts&... fields) {
+  void operator()(Ts&&... fields) {
     if constexpr (std::endian::native == std::endian::little) {
       Run run(*this);
       (run.Get(fields), ...);
@@ -168,41 +254,31 @@ struct Reader {
   }
   template <class T>
   void Field(GrowArray<T>& a) {
-    int16_t dims = 0;
-    Field(dims);
-    if (!ok_) return;
-    if (dims == 0) {
-      a.Free();
-      return;
-    }
-    if (dims != 1) return Fail("growable array of " + std::to_string(dims) + " dimensions");
-    int32_t count = 0, lower = 0;
-    Field(count);
-    Field(lower);
-    if (!ok_) return;
-    if (count < 0) return Fail("negative element count");
-    // The upper bound, lower + count - 1, must be a 32-bit index too.
-    if (int64_t(lower) + count - 1 > INT32_MAX || int64_t(lower) - 1 < INT32_MIN) {
-      return Fail("array bounds outside 32 bits");
-    }
-    // Every element takes at least one byte, so a count above the bytes left
-    // can only come from a damaged file.
-    if (static_cast<size_t>(count) > remaining()) return Fail("element count larger than the file");
-    std::vector<T> items(static_cast<size_t>(count));
-    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
-      if (count > 0) Raw(items.data(), sizeof(T) * items.size());
-      if (!ok_) return;
-    } else {
-      for (auto& e : items) {
-        Field(e);
-        if (!ok_) return;
-      }
-    }
-    a.Assign(lower, std::move(items));
+    ReadArray(a, kDefaultBounds);
+  }
+  template <class T>
+  void Field(BoundedArray<T>& b) {
+    ReadArray(b.array, b.bounds);
   }
   template <Record R>
   void Field(R& r) {
     if (ok_) r.Io(*this);
+  }
+
+  // Checks a top-level count of records of type T against the bytes left;
+  // 0 (and the reader stopped) when the file cannot hold that many.
+  template <class T>
+  int32_t Count(int64_t value, const char* what) {
+    if (!ok_) return 0;
+    if (value < 0) {
+      Fail(std::string("negative ") + what);
+      return 0;
+    }
+    if (!Holds<T>(value)) {
+      Fail(std::string(what) + " " + std::to_string(value) + " larger than the file can hold");
+      return 0;
+    }
+    return static_cast<int32_t>(value);
   }
 
   // Top-level counts (written alone before the records they count).
@@ -266,6 +342,54 @@ struct Reader {
     }
   };
 
+  // True when the bytes left can hold n values of type T.
+  template <class T>
+  bool Holds(int64_t n) const {
+    size_t least = MinEncodedSize<T>();
+    return static_cast<uint64_t>(n) <= remaining() / (least ? least : 1);
+  }
+
+  template <class T>
+  void ReadArray(GrowArray<T>& a, const ArrayBounds& bounds) {
+    const size_t start = pos_;
+    int16_t dims = 0;
+    Field(dims);
+    if (!ok_) return;
+    if (dims == 0) {
+      a.Free();
+      return;
+    }
+    auto fail = [&](const std::string& what) { FailAt(std::string(bounds.name) + ": " + what, start); };
+    if (dims != 1) return fail("an array of " + std::to_string(dims) + " dimensions");
+    int32_t count = 0, lower = 0;
+    Field(count);
+    Field(lower);
+    if (!ok_) return;
+    if (count < 0) return fail("negative element count");
+    if (lower < bounds.minLower || lower > bounds.maxLower) {
+      return fail("lower bound " + std::to_string(lower) + " outside " + std::to_string(bounds.minLower) +
+                  ".." + std::to_string(bounds.maxLower));
+    }
+    if (int64_t{lower} + count - 1 > bounds.maxUpper) {
+      return fail(std::to_string(count) + " elements from " + std::to_string(lower) +
+                  " pass the highest index " + std::to_string(bounds.maxUpper));
+    }
+    // Nothing is allocated for more elements than the bytes left can hold.
+    if (!Holds<T>(count)) return fail(std::to_string(count) + " elements, more than the file can hold");
+    std::vector<T> items(static_cast<size_t>(count));
+    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      if (count > 0) Raw(items.data(), sizeof(T) * items.size());
+      if (!ok_) return;
+    } else {
+      for (auto& e : items) {
+        Field(e);
+        if (!ok_) return;
+      }
+    }
+    a.Assign(lower, std::move(items));
+  }
+
+  void FailAt(const std::string& what, size_t offset);
   const uint8_t* data_;
   size_t size_;
   size_t pos_ = 0;
@@ -273,13 +397,20 @@ struct Reader {
   std::string error_;
 };
 
-// Appends records to a byte buffer by the same rules.
+// Appends records to a byte buffer by the same rules. A value its layout
+// cannot hold (a text longer than 65,535 bytes, an array outside its declared
+// bounds) is never cut: it stops the writer, ok() turns false and error()
+// says which; the bytes are then not to be used.
 struct Writer {
   std::vector<uint8_t> bytes;
 
+  bool ok() const { return ok_; }
+  const std::string& error() const { return error_; }
+  void Fail(const std::string& what);
+
   // Runs of plain fields are gathered and appended at once.
   template <class... Ts>
-  void operator()(Ts&... fields) {
+  void operator()(Ts&&... fields) {
     if constexpr (std::endian::native == std::endian::little) {
       Run run(*this);
       (run.Put(fields), ...);
@@ -306,6 +437,16 @@ struct Writer {
     } else {
       for (auto& e : a) Field(e);
     }
+  }
+  template <class T>
+  void Field(const BoundedArray<T>& b) {
+    const GrowArray<T>& a = b.array;
+    if (a.allocated() && (a.lower() < b.bounds.minLower || a.lower() > b.bounds.maxLower ||
+                          (a.count() > 0 && a.upper() > b.bounds.maxUpper))) {
+      return Fail(std::string(b.bounds.name) + ": elements " + std::to_string(a.lower()) + ".." +
+                  std::to_string(a.upper()) + " outside the bounds its layout allows");
+    }
+    Field(a);
   }
   template <class T>
   void Field(const GrowArray<T>& a) {
@@ -355,6 +496,9 @@ struct Writer {
     }
   };
 
+  bool ok_ = true;
+  std::string error_;
+
   void Raw(const void* p, size_t n) {
     auto* b = static_cast<const uint8_t*>(p);
     if (bytes.capacity() - bytes.size() < n) bytes.reserve(2 * bytes.capacity() + n + 256);
@@ -379,18 +523,40 @@ bool Decode(const std::vector<uint8_t>& bytes, R& out, std::string* error = null
   return true;
 }
 
+// Encodes one record; false (and the reason) when a value does not fit its
+// layout, and `out` is then left as it was.
 template <class R>
-std::vector<uint8_t> Encode(const R& rec) {
+[[nodiscard]] bool Encode(const R& rec, std::vector<uint8_t>& out, std::string* error = nullptr) {
   Writer w;
   w(rec);
-  return std::move(w.bytes);
+  if (!w.ok()) {
+    if (error) *error = w.error();
+    return false;
+  }
+  out = std::move(w.bytes);
+  return true;
+}
+// The same for records that cannot fail to fit (tests, fixtures): empty when
+// one does not.
+template <class R>
+std::vector<uint8_t> Encode(const R& rec) {
+  std::vector<uint8_t> out;
+  return Encode(rec, out) ? out : std::vector<uint8_t>{};
 }
 
 // Files.
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
-// Writes the bytes to a temporary file in the same folder and renames it over
-// `path`, so a reader never sees a half-written file and a failed write
-// leaves the old file whole. False when any step failed.
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+// Writes the bytes to a new temporary file of a unique name in the same
+// folder (created exclusively, so a link planted under any name is never
+// followed), flushes it to the disk, renames it over `path` and flushes the
+// folder, so a reader never sees a half-written file and a crash or a failed
+// write leaves the old file whole and no temporary file behind. False, with
+// the reason in `error`, when any step failed.
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
+                     std::string* error = nullptr);
+
+// Test hook: while set, WriteFileAtomic fails as a full disk would, after
+// creating and removing its temporary file.
+extern bool failWritesForTesting;
 
 }  // namespace codec

@@ -15,6 +15,8 @@
 
 #include "bench/bench_support.h"
 #include "engine/core.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
 #include "shell/main_form.h"
@@ -32,11 +34,14 @@ struct Place {
   const char* map;
   // Where the title screen's start sends the character; world 0 stays on the title.
   Location start;
+  // Then the character window, with every slot full and a tooltip shown.
+  bool characterWindow = false;
 };
 
 const Place kTitleScreen{"map\\Login\\Login", {0, 0, 0}};
 const Place kTown{"map\\Greenvale\\Brookhollow", {1, 1, 0}};
 const Place kGallery{"map\\Greenvale\\Curio Hall", {1, 4, 0}};
+const Place kCharacterWindow{"map\\Greenvale\\Brookhollow", {1, 1, 0}, true};
 
 // Frames run once the place is reached, before the measured ones: past the
 // first second's tick, so every frame routine has run at least once.
@@ -135,6 +140,16 @@ void OnFrame() {
         return;
       }
       if (!Arrived(r)) return;
+      if (r.place->characterWindow) {
+        // Every equipment slot and cell of the equipment tab full; the mouse
+        // on the first cell, so its tooltip is drawn in every frame.
+        for (int32_t s = 1; s <= 26; ++s) itemManager::CreateItem(1, s, 1, 0, 0);
+        for (int32_t s = 1; s <= 75; ++s) itemManager::CreateItem(1, 0, 1, 0, 0);
+        core::SetScreen(Screen::CharacterWindow);
+        inventory::page = 0;
+        core::mouseX = 103;
+        core::mouseY = 361;
+      }
       if (r.place == &kGallery) {
         // The middle of the hall, where most of its pictures are in view.
         core::cameraX = core::cameraMaxX / 2;
@@ -209,3 +224,6 @@ void MainLoopFrame(benchmark::State& state, const Place* place) {
 BENCHMARK_CAPTURE(MainLoopFrame, title, &kTitleScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MainLoopFrame, town, &kTown)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MainLoopFrame, gallery, &kGallery)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MainLoopFrame, character_window, &kCharacterWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

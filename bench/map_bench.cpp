@@ -5,11 +5,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "base/text_lines.h"
 #include "bench/bench_support.h"
 #include "engine/core.h"
 #include "engine/engine_d2d.h"
@@ -169,10 +172,64 @@ void GalleryLoadOverDecodingItsPicturesOnce(benchmark::State& state) {
   state.counters["files"] = double(files.size());
 }
 
+// A map of 200,000 layer-object lines (the gallery's own, over and over):
+// its load against reading the same lines alone, the floor any load stands
+// on. Past the layer-object cap the lines are read and left out, so the load
+// stays linear in the lines; "ratio" is the load's time over the reading's.
+void HugeMapOverItsLines(benchmark::State& state) {
+  Scene& s = TheScene();
+  if (!s.ready) {
+    state.SkipWithError("the demo data is not built");
+    return;
+  }
+  std::vector<std::vector<uint8_t>> layerLines;
+  std::vector<uint8_t> bytes;
+  // The gallery's lines, split at line ends; the layer lines are repeated.
+  size_t start = 0;
+  for (size_t i = 0; i < s.galleryFile.size(); ++i) {
+    if (s.galleryFile[i] != '\n') continue;
+    std::vector<uint8_t> line(s.galleryFile.begin() + start, s.galleryFile.begin() + i + 1);
+    start = i + 1;
+    const std::string head(line.begin(), line.begin() + std::min<size_t>(line.size(), 6));
+    if (head.rfind("Back", 0) == 0 || head.rfind("Middle", 0) == 0 || head.rfind("Front", 0) == 0) {
+      layerLines.push_back(line);
+    } else {
+      bytes.insert(bytes.end(), line.begin(), line.end());
+    }
+  }
+  if (layerLines.empty()) {
+    state.SkipWithError("the gallery has no layer lines");
+    return;
+  }
+  constexpr int kLines = 200000;
+  for (int i = 0; i < kLines; ++i) {
+    const auto& l = layerLines[static_cast<size_t>(i) % layerLines.size()];
+    bytes.insert(bytes.end(), l.begin(), l.end());
+  }
+  bench::RatioInTurn(
+      state,
+      [&] {
+        size_t lines = 0;
+        textlines::ForEachLine(std::span<const uint8_t>(bytes), textlines::kMapRules,
+                               [&](const textlines::Line&) { ++lines; });
+        benchmark::DoNotOptimize(lines);
+      },
+      [&] {
+        map::UnloadMap();
+        core::mapPath = "map\\Greenvale\\Huge";
+        map::ProcessMapFile(bytes);
+        map::RefreshGateVisibility();
+      });
+  state.counters["lines"] = kLines;
+  state.counters["objects"] = double(map::backCount + map::middleCount + map::frontCount);
+  map::UnloadMap();
+}
+
 }  // namespace
 
 BENCHMARK(GalleryLoadOverDecodingItsPicturesOnce)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadTheLargestMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(HugeMapOverItsLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(GalleryFrameStraightToSdl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GalleryFrameThroughTheGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GalleryFrameOverStraight)->UseManualTime()->Unit(benchmark::kMicrosecond);

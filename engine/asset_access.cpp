@@ -234,6 +234,11 @@ std::vector<uint8_t> LoadImageAsset(const std::string& name) {
       std::copy(header.end() - 4, header.end(), bytes.begin() + 12);
     }
   }
+  std::string why;
+  if (!bytes.empty() && !CheckPicture(bytes, why)) {
+    Message("picture refused: " + name + ": " + why);
+    return {};
+  }
   return bytes;
 }
 

@@ -20,8 +20,18 @@ bool AssetExists(const std::string& name);
 int32_t LoadTextAsset(const std::string& name, std::vector<uint8_t>& bytes, bool quiet);
 // A picture file (name without extension): data ".epg" (scrambled), data
 // ".png", dev ".png". Empty when none exists (with the critical message
-// "epg/png file not found: " + name) or when the file is empty.
+// "epg/png file not found: " + name), when the file is empty, and when
+// CheckPicture refuses it (with the message "picture refused: " + name and
+// the reason), so nothing else ever reaches the decoder.
 std::vector<uint8_t> LoadImageAsset(const std::string& name);
+
+// The largest picture the game decodes: 8192 pixels a side (the largest
+// texture the renderer asks of a device), in a file of at most 32 MB.
+inline constexpr uint32_t kMaxPictureSide = 8192;
+inline constexpr size_t kMaxPictureBytes = size_t{32} << 20;
+// True when the bytes are a PNG picture within those limits, read from its
+// header alone; otherwise false with the reason.
+bool CheckPicture(const std::vector<uint8_t>& bytes, std::string& why);
 // Undoes the scrambling of the ".inf" and ".epg" forms in place; scrambling
 // is the same operation.
 void Unscramble(std::vector<uint8_t>& bytes);

@@ -11,25 +11,7 @@ namespace itemManager {
 UiTables uiTables;
 codec::GrowArray<BitmapFont> fonts;
 EditorUiTables editorTables;
-
-namespace {
-
-constexpr const char* kTableFile = "ui\\ui_editor.dat";
-
-}  // namespace
-
-int32_t CheckedCount(codec::Reader& r, int32_t value, const char* what) {
-  if (!r.ok()) return 0;
-  if (value < 0) {
-    r.Fail(std::string("negative ") + what);
-    return 0;
-  }
-  if (static_cast<size_t>(value) > r.remaining()) {
-    r.Fail(std::string(what) + " larger than the file");
-    return 0;
-  }
-  return value;
-}
+std::string tableFileProblem;
 
 void ReportIgnoredFile(const char* name, const std::string& error) {
   core::Warn(std::string(name) + ": " + error + "; the file is ignored");
@@ -40,7 +22,7 @@ bool DecodeTableFile(const std::vector<uint8_t>& bytes, bool withEditorTables, U
   codec::Reader r(bytes);
   UiTables t;
   r(t);
-  int32_t n = CheckedCount(r, r.U8(), "font count");
+  int32_t n = r.Count<BitmapFont>(r.U8(), "font count");
   codec::GrowArray<BitmapFont> f;
   if (r.ok()) ReadRecords(r, n, f);
   EditorUiTables e;
@@ -59,13 +41,19 @@ void LoadTableFile() {
   uiTables = {};
   fonts = {};
   editorTables = {};
+  tableFileProblem.clear();
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!EngineLoader::FileExists(core::dataFolder + kTableFile)) return;
+  if (!EngineLoader::FileExists(core::dataFolder + kTableFile)) {
+    tableFileProblem = "is missing";
+    return;
+  }
   if (!EngineLoader::ReadWholeFile(core::dataFolder + kTableFile, bytes)) {
     ReportIgnoredFile(kTableFile, "cannot be read");
+    tableFileProblem = "cannot be read";
   } else if (!DecodeTableFile(bytes, core::developerMode, uiTables, fonts, editorTables, error)) {
     ReportIgnoredFile(kTableFile, error);
+    tableFileProblem = "is damaged: " + error;
   }
 }
 

@@ -17,20 +17,22 @@ extern UiTables uiTables;
 extern codec::GrowArray<BitmapFont> fonts;
 extern EditorUiTables editorTables;
 
+inline constexpr const char* kTableFile = "ui\\ui_editor.dat";
+
 // Reads the table file (a missing one leaves the tables empty; a damaged one
 // is treated as missing and reported on standard error).
 void LoadTableFile();
+// What kept the last LoadTableFile from reading the table file: "" when it
+// was read whole, else "is missing" or "is damaged: " and the reason.
+extern std::string tableFileProblem;
 
 // Decodes the table file's bytes; false with the reason (and its byte
 // offset) in `error` when the bytes are short or damaged.
 bool DecodeTableFile(const std::vector<uint8_t>& bytes, bool withEditorTables, UiTables& tables,
                      codec::GrowArray<BitmapFont>& fontTable, EditorUiTables& editor, std::string& error);
 
-// Reads a top-level count and checks it against the bytes left (every record
-// takes at least one byte).
-int32_t CheckedCount(codec::Reader& r, int32_t value, const char* what);
-
-// Reads n records into out (1-based); false when the bytes run out.
+// Reads n records into out (1-based), n checked first with Reader::Count;
+// false when the bytes run out.
 template <class T>
 bool ReadRecords(codec::Reader& r, int32_t n, codec::GrowArray<T>& out) {
   std::vector<T> items(static_cast<size_t>(n));

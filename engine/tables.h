@@ -11,6 +11,12 @@
 
 using codec::GrowArray;
 
+// The bounds of a list of the table file: a lower bound of 0 or 1 and 16-bit
+// indices; lists indexed by a byte (virtual-key codes, levels) stop at 255.
+constexpr codec::ArrayBounds TableList(const char* name, int32_t maxUpper = 32767) {
+  return {name, 0, 1, maxUpper};
+}
+
 struct MoneyButton {
   std::string label;
   float amount = 0;
@@ -108,11 +114,40 @@ struct UiTables {
 
   template <class IO>
   void Io(IO& io) {
-    io(kindNames, speedNames, skillBookLabels, skillBookLabels2, categoryNames, requirementLabels, statLabels,
-       itemLabels, characterLabels, deathMessages, genderNames, hairColourNames, faceVariantNames, bodyNames1,
-       bodyNames2, jobNames, expTable, worldNames, regionNames, collectionStatNames, miscLabels,
-       captionLabels, moneyButtons, imageHeader, iconPositions, shakeOffsets, keyCaps, slotLayout, atlasNames,
-       browserTabLabels, helpEntries, soundNames, musicNames, filterButtons);
+    io(codec::Bounded(kindNames, TableList("UiTables.kindNames")),
+       codec::Bounded(speedNames, TableList("UiTables.speedNames")),
+       codec::Bounded(skillBookLabels, TableList("UiTables.skillBookLabels")),
+       codec::Bounded(skillBookLabels2, TableList("UiTables.skillBookLabels2")),
+       codec::Bounded(categoryNames, TableList("UiTables.categoryNames")),
+       codec::Bounded(requirementLabels, TableList("UiTables.requirementLabels")),
+       codec::Bounded(statLabels, TableList("UiTables.statLabels")),
+       codec::Bounded(itemLabels, TableList("UiTables.itemLabels")),
+       codec::Bounded(characterLabels, TableList("UiTables.characterLabels")),
+       codec::Bounded(deathMessages, TableList("UiTables.deathMessages")),
+       codec::Bounded(genderNames, TableList("UiTables.genderNames")),
+       codec::Bounded(hairColourNames, TableList("UiTables.hairColourNames")),
+       codec::Bounded(faceVariantNames, TableList("UiTables.faceVariantNames")),
+       codec::Bounded(bodyNames1, TableList("UiTables.bodyNames1")),
+       codec::Bounded(bodyNames2, TableList("UiTables.bodyNames2")),
+       codec::Bounded(jobNames, TableList("UiTables.jobNames")),
+       codec::Bounded(expTable, TableList("UiTables.expTable", 255)),
+       codec::Bounded(worldNames, TableList("UiTables.worldNames")),
+       codec::Bounded(regionNames, TableList("UiTables.regionNames")),
+       codec::Bounded(collectionStatNames, TableList("UiTables.collectionStatNames")),
+       codec::Bounded(miscLabels, TableList("UiTables.miscLabels")),
+       codec::Bounded(captionLabels, TableList("UiTables.captionLabels")),
+       codec::Bounded(moneyButtons, TableList("UiTables.moneyButtons")),
+       codec::Bounded(imageHeader, TableList("UiTables.imageHeader")),
+       codec::Bounded(iconPositions, TableList("UiTables.iconPositions")),
+       codec::Bounded(shakeOffsets, TableList("UiTables.shakeOffsets")),
+       codec::Bounded(keyCaps, TableList("UiTables.keyCaps", 255)),
+       codec::Bounded(slotLayout, TableList("UiTables.slotLayout")),
+       codec::Bounded(atlasNames, TableList("UiTables.atlasNames")),
+       codec::Bounded(browserTabLabels, TableList("UiTables.browserTabLabels")),
+       codec::Bounded(helpEntries, TableList("UiTables.helpEntries")),
+       codec::Bounded(soundNames, TableList("UiTables.soundNames")),
+       codec::Bounded(musicNames, TableList("UiTables.musicNames")),
+       codec::Bounded(filterButtons, TableList("UiTables.filterButtons")));
   }
 };
 
@@ -152,7 +187,23 @@ struct EditorUiTables {
 
   template <class IO>
   void Io(IO& io) {
-    io(jobs, jobsToSet, genders, giveKinds, colours, secondColours, visibility, rewardDisplay, repeat, fade,
-       generalLabels, missionKinds, spawn, alignment, giveHp, giveMp, gachaponAddModes, gachaponModes);
+    io(codec::Bounded(jobs, TableList("EditorUiTables.jobs")),
+       codec::Bounded(jobsToSet, TableList("EditorUiTables.jobsToSet")),
+       codec::Bounded(genders, TableList("EditorUiTables.genders")),
+       codec::Bounded(giveKinds, TableList("EditorUiTables.giveKinds")),
+       codec::Bounded(colours, TableList("EditorUiTables.colours")),
+       codec::Bounded(secondColours, TableList("EditorUiTables.secondColours")),
+       codec::Bounded(visibility, TableList("EditorUiTables.visibility")),
+       codec::Bounded(rewardDisplay, TableList("EditorUiTables.rewardDisplay")),
+       codec::Bounded(repeat, TableList("EditorUiTables.repeat")),
+       codec::Bounded(fade, TableList("EditorUiTables.fade")),
+       codec::Bounded(generalLabels, TableList("EditorUiTables.generalLabels")),
+       codec::Bounded(missionKinds, TableList("EditorUiTables.missionKinds")),
+       codec::Bounded(spawn, TableList("EditorUiTables.spawn")),
+       codec::Bounded(alignment, TableList("EditorUiTables.alignment")),
+       codec::Bounded(giveHp, TableList("EditorUiTables.giveHp")),
+       codec::Bounded(giveMp, TableList("EditorUiTables.giveMp")),
+       codec::Bounded(gachaponAddModes, TableList("EditorUiTables.gachaponAddModes")),
+       codec::Bounded(gachaponModes, TableList("EditorUiTables.gachaponModes")));
   }
 };

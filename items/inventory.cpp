@@ -2,8 +2,6 @@
 // built yet.
 #include "items/inventory.h"
 
-#include "world/mob.h"
-
 namespace inventory {
 
 Item heldItem;
@@ -21,21 +19,6 @@ int16_t overallWorn = 0;
 
 // ------------------------------------------------------------ not built yet
 
-void RecordCollectionCard(int16_t) {}
-// Until the collection is kept, every card of a set member may drop.
-bool IsCardUncollected(int16_t mobId) {
-  for (const mob::CollectionSet& s : mob::collectionSets) {
-    for (const mob::CollectionMember& m : s.members) {
-      if (m.mobId == mobId) return true;
-    }
-  }
-  return false;
-}
-// Filled in by the character window.
-void DrawCharacterWindow() {}
-void CharacterWindowMouseDown(int32_t) {}
-void CharacterWindowMouseUp(int32_t) {}
-void UseHeldBookOrArtifact() {}
 // Filled in by the shop and trade window.
 void DrawShopWindow() {}
 void ShopWindowMouseDown() {}
@@ -60,6 +43,7 @@ void Reset() {
   twoHandedWorn = 0;
   overallWorn = 0;
   ResetDerivedStats();
+  ResetCharacterWindow();
 }
 
 }  // namespace inventory

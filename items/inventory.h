@@ -216,18 +216,6 @@ void ResetSkills();
 
 // ------------------------------------------------------------ not built yet
 
-// Recalculates the bonus of every collection set (the card collection fills this in).
-void RecalcAllCollectionSets();
-// Marks a monster card as collected (the collection rules fill this in).
-void RecordCollectionCard(int16_t mobId);
-// Whether the card of this mob may still drop: not yet collected in the first
-// set that holds it (the collection rules fill this in).
-bool IsCardUncollected(int16_t mobId);
-// Filled in by the character window.
-void DrawCharacterWindow();
-void CharacterWindowMouseDown(int32_t code);
-void CharacterWindowMouseUp(int32_t code);
-void UseHeldBookOrArtifact();
 // Filled in by the shop and trade window.
 void DrawShopWindow();
 void ShopWindowMouseDown();
@@ -237,6 +225,60 @@ void CancelTrade();
 void DrawStashWindow();
 void StashWindowMouseDown();
 void StashWindowMouseUp();
+
+// ------------------------------------------------------------ the character window
+
+// Page 0..2 the inventory tabs, 3 the skills, 4 the monster-card collection.
+extern uint8_t page;
+// The control under the mouse this frame (-1 none): 0..4 page tabs, 5..8
+// the STR, DEX, INT and LUK buttons, 11..30 the skill-point buttons and
+// 31..50 the skill icons of skill slots 1..20.
+extern int16_t hoveredButton;
+// The control latched by the press; 0 none.
+extern int16_t pressedButton;
+// The use prompt shown while an item is dragged.
+namespace UsePrompt {
+enum : int32_t { None = 0, LearnSkill = 1, ReadBook = 2, TeleportScroll = 3, TeleportArtifact = 4 };
+}
+extern int32_t usePrompt;
+// Frame counter of the prompt and skill-ring animations.
+extern float promptAnimation;
+// The collection set shown in the detail panel; 0 none.
+extern int16_t selectedCollectionSet;
+// The slot under the mouse found while drawing this frame (0 none).
+extern int32_t hoveredSlot;
+
+// Draws screen 1 and runs the drag protocol (every frame in screen 1).
+void DrawCharacterWindow();
+void CharacterWindowMouseDown(int32_t code);
+void CharacterWindowMouseUp(int32_t code);
+// A double click: reads or uses the book or artifact just dropped.
+void UseHeldBookOrArtifact();
+void DrawAbilityPointButtons();
+// The monster-card page (page 4).
+void DrawCollectionPage();
+// The per-frame end of the drag protocol for a window showing tab `tab`,
+// `dragging` being whether an item was held when the frame began: pick up,
+// split, drop on hoveredSlot, and the tooltip of the hovered item.
+void RunDragProtocol(int32_t tab, bool dragging);
+// The window's state back to its value at start.
+void ResetCharacterWindow();
+
+// ------------------------------------------------------------ the monster-card collection
+
+// Recalculates the bonus earned in collection set s (1..120) from its cards
+// and returns it: a quarter of the full value for member 0, a twentieth for
+// each other member, the full value for the whole set.
+int32_t RecalcCollectionSet(int32_t s);
+// Records the card of a mob in the first set that lists it.
+void RecordCollectionCard(int16_t mobId);
+// Whether the card of the mob may still drop: the first set member of that
+// mob is not yet collected (false when no set lists the mob).
+bool IsCardUncollected(int16_t mobId);
+// Recalculates every set (before a character enters the game).
+void RecalcAllCollectionSets();
+// Whether the card of member 0..10 of set s is collected.
+bool IsCardCollected(int32_t s, int32_t member);
 
 // Every variable of the module back to its value at start.
 void Reset();

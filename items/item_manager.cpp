@@ -28,6 +28,7 @@ void Reset() {
   digitDivisors = {};
   digitThresholds = {};
   browserFilter = false;
+  ResetTooltipCache();
 }
 
 }  // namespace itemManager

@@ -49,11 +49,63 @@ void AssignSerial();
 // below kept in the buffer. Returns the item's icon, 0 for an unknown id.
 int16_t CreateItem(int16_t id, int32_t destination, int32_t base, int32_t quantity, int32_t bonus);
 
+// ---- item tooltips
+
+// The tooltip cache: the frame's top and bottom heights, the frame's source
+// x in atlas 2, the row offset of the bullet before the name, the price tag
+// (instance) or id label (template) text, and what the layout was made for.
+extern int32_t tooltipHeader;
+extern int32_t tooltipHeight;
+extern int32_t tooltipFrameX;
+extern int32_t tooltipRarity;
+extern ByteText tooltipPriceText;
+extern int16_t tooltipCachedId;
+extern int32_t tooltipCachedCount;
+extern uint8_t tooltipCachedState;
+// The template index the template layout was made for; 0 none.
+extern int16_t templateTooltipIndex;
+
+// The instance tooltip near the mouse; with the price flag the price tag is
+// drawn too (the shop window sets it).
+void DrawItemTooltip(const Item& item, bool priceFlag);
+// The template tooltip of an item id at placement 0..5 with a quantity
+// range; id 0 clears the template cache and draws nothing.
+void DrawItemTemplateTooltip(int16_t id, int32_t placement, int32_t quantityMin, int32_t quantityRange);
+// Fills the cache for an instance (and writes its sell price).
+void LayoutItemTooltip(Item& item);
+// Fills the cache for template `index` with `extra` quantity lines.
+void LayoutTemplateTooltip(int16_t index, int32_t extra);
+// The decimal digits of a value of 0 or more (a negative one gives "0"),
+// with a "," between groups of three when asked, into `out` (at least 32
+// characters), ended by a 0; returns the length.
+int32_t FormatDigits(int64_t value, bool separators, char* out);
+// destination := label, "-" for a negative value, its digits; with the
+// separator flag a "," after the thousands, millions and billions digits.
+void BuildNumberText(ByteText& destination, const ByteText& label, int64_t value, bool separators);
+// A price tag ending at x `right`.
+void DrawPriceTag(const ByteText& text, int32_t right, int32_t y);
+// The gender requirement line of gender label 1 or 2: its caption (the
+// first ten characters) in font 10, the rest in `font`.
+void DrawGenderRequirement(int32_t gender, int32_t x, int32_t y, int32_t font);
+// One line: caption, gap, an optional "+", the value's digits (nothing for a
+// negative value), an optional "%"; with label font 7 y advances by 12.
+void DrawStatLine(int32_t labelFont, const ByteText& label, int32_t numberFont, int32_t value, int32_t x,
+                  int32_t& y, int32_t gap, bool percent, bool separators, bool plus);
+// One line: caption, then minimum or minimum-maximum; nothing when base and
+// range are both 0; y advances by 12 when drawn.
+void DrawStatRangeLine(int32_t base, int32_t range, const ByteText& label, int32_t x, int32_t& y,
+                       bool percent, bool separators, bool plus);
+// Forgets both cached layouts (tests and a reload of the item database).
+void ResetTooltipCache();
 // Reads the item file "ui\ui_items.dat" (a missing one leaves the templates
 // empty; a damaged one is treated as missing and reported on standard
 // error), then the table file, then fills the digit tables and switches the
 // browser filter on.
 void LoadTables();
+// The critical message that stops start-up when LoadTables found either file
+// missing or damaged (naming the file and how the data is built); "" when
+// both were read whole.
+std::string TableFilesProblem();
 // Decodes the item file's bytes; false with the reason (and its byte offset)
 // in `error` when the bytes are short or damaged.
 bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemplate>& templates,

@@ -11,13 +11,21 @@ namespace itemManager {
 namespace {
 
 constexpr const char* kItemFile = "ui\\ui_items.dat";
+// Item ids are 16-bit, so a file of more templates cannot be indexed.
+constexpr int32_t kMaxItemTemplates = 32767;
+
+// Why the item file could not be used, as tableFileProblem says it.
+std::string itemFileProblem;
 
 }  // namespace
 
 bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemplate>& templates,
                     std::string& error) {
   codec::Reader r(bytes);
-  int32_t n = CheckedCount(r, r.I32(), "item count");
+  int32_t n = r.Count<ItemTemplate>(r.I32(), "item count");
+  if (n > kMaxItemTemplates) {
+    r.Fail("item count " + std::to_string(n) + " above " + std::to_string(kMaxItemTemplates));
+  }
   codec::GrowArray<ItemTemplate> read;
   if (r.ok()) ReadRecords(r, n, read);
   if (!r.ok()) {
@@ -28,17 +36,32 @@ bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemp
   return true;
 }
 
+std::string TableFilesProblem() {
+  for (const auto& [name, problem] :
+       {std::pair{kItemFile, &itemFileProblem}, {kTableFile, &tableFileProblem}}) {
+    if (problem->empty()) continue;
+    return std::string(name) + " " + *problem +
+           ".\n\nThe game cannot start without its data. The data is built from the game's sources: run "
+           "`make run` in the game's folder.";
+  }
+  return {};
+}
+
 void LoadTables() {
   itemTemplates = {};
   itemTemplateCount = 0;
 
   std::vector<uint8_t> bytes;
   std::string error;
+  itemFileProblem = "is missing";
   if (EngineLoader::FileExists(core::dataFolder + kItemFile)) {
+    itemFileProblem.clear();
     if (!EngineLoader::ReadWholeFile(core::dataFolder + kItemFile, bytes)) {
       ReportIgnoredFile(kItemFile, "cannot be read");
+      itemFileProblem = "cannot be read";
     } else if (!DecodeItemFile(bytes, itemTemplates, error)) {
       ReportIgnoredFile(kItemFile, error);
+      itemFileProblem = "is damaged: " + error;
     }
     itemTemplateCount = itemTemplates.count();
   }

@@ -212,14 +212,23 @@ class SdlGraphicsImpl : public Graphics {
     if (SDL_SetRenderTarget(renderer_, t ? t->tex : nullptr) == 0) target_ = t ? id : 0;
   }
 
+  // A target's clear waits for the first thing that draws into it or reads
+  // it: a first draw that covers the whole target with copied pixels makes
+  // the clear unneeded (the title's backdrop over the back buffer).
   void Clear(const Color& c) override {
     if (!renderer_) return;
     SDL_Color k = ToSdl(c);
-    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
-    SDL_RenderClear(renderer_);
+    Tex* t = Find(target_);
+    if (!t) {
+      SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+      SDL_RenderClear(renderer_);
+      return;
+    }
+    t->clearPending = true;
+    t->clearColour = k;
     // A target cleared to an opaque colour stays opaque whatever is blended
     // onto it, so it is copied rather than blended (the back buffer of a map).
-    if (Tex* t = Find(target_)) t->opaque = k.a == 255;
+    t->opaque = k.a == 255;
   }
 
   void DrawTexture(TextureId id, const FRect& src, const FRect& dst, float opacity, ScaleMode mode) override {
@@ -227,15 +236,29 @@ class SdlGraphicsImpl : public Graphics {
     if (!t) return;
     FRect s = src, d = dst;
     if (!ClipSourceToTexture(s, d, t->w, t->h)) return;
-    Copy(*t, s, d, Channel(opacity), mode);
+    FinishClear(*t);
+    // A copy over the whole of a target waiting for its clear makes the clear
+    // unneeded.
+    const uint8_t alpha = Channel(opacity);
+    if (Tex* into = Find(target_); into && into->clearPending) {
+      const SDL_Rect a = CopiedArea(*t, s, d, alpha, mode);
+      if (a.x <= 0 && a.y <= 0 && a.x + a.w >= into->w && a.y + a.h >= into->h) {
+        into->clearPending = false;
+      } else {
+        FinishClear(*into);
+      }
+    }
+    Copy(*t, s, d, alpha, mode);
   }
 
   void FillRect(const FRect& r, const Color& c) override {
     if (!renderer_) return;
+    SDL_FRect f{Snap(r.x), Snap(r.y), Snap(r.x + r.w) - Snap(r.x), Snap(r.y + r.h) - Snap(r.y)};
+    if (f.w <= 0 || f.h <= 0) return;
+    FinishTargetClear();  // (it sets its own draw colour)
     SDL_Color k = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
-    SDL_FRect f{Snap(r.x), Snap(r.y), Snap(r.x + r.w) - Snap(r.x), Snap(r.y + r.h) - Snap(r.y)};
-    if (f.w > 0 && f.h > 0) SDL_RenderFillRectF(renderer_, &f);
+    SDL_RenderFillRectF(renderer_, &f);
   }
 
   void FillRoundedRect(const FRect& r, float radius, const Color& c) override {
@@ -264,6 +287,7 @@ class SdlGraphicsImpl : public Graphics {
       indices_.push_back(1 + i);
       indices_.push_back(1 + (i + 1) % n);
     }
+    FinishTargetClear();
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
   }
@@ -291,15 +315,22 @@ class SdlGraphicsImpl : public Graphics {
                        {{Snap(x2 - nx), Snap(y2 - ny)}, k, {0, 0}},
                        {{Snap(x1 - nx), Snap(y1 - ny)}, k, {0, 0}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    FinishTargetClear();
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
   }
 
   bool Present(TextureId backBuffer, const FRect& src, const Rect& dst, ScaleMode mode) override {
     if (!renderer_) return false;
     bool ok = !lost_;
+    Tex* back = Find(backBuffer);
+    if (back) FinishClear(*back);
     SetTarget(0);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (SDL_RenderClear(renderer_) != 0) ok = false;
+    // The back buffer's rectangle is cleared only where the back buffer
+    // itself does not cover it with copied pixels.
+    FRect s = src, d{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                     static_cast<float>(dst.h)};
+    const bool shown = back && ClipSourceToTexture(s, d, back->w, back->h);
+    if (!ClearWindowAround(shown ? CopiedArea(*back, s, d, 255, mode) : SDL_Rect{})) ok = false;
     TitleStrip strip = GetTitleStrip();
     if (strip.shown && strip.pixels && strip.width > 0 && strip.height > 0) {
       if (!title_ || titleWidth_ != strip.width || titleHeight_ != strip.height ||
@@ -320,12 +351,7 @@ class SdlGraphicsImpl : public Graphics {
       SDL_Rect r{0, 0, strip.width, strip.height};
       if (title_ && SDL_RenderCopy(renderer_, title_, nullptr, &r) != 0) ok = false;
     }
-    if (Tex* t = Find(backBuffer)) {
-      FRect s = src;
-      FRect d{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
-              static_cast<float>(dst.h)};
-      if (ClipSourceToTexture(s, d, t->w, t->h) && !Copy(*t, s, d, 255, mode)) ok = false;
-    }
+    if (shown && !Copy(*back, s, d, 255, mode)) ok = false;
     SDL_RenderPresent(renderer_);
     return ok && !lost_;
   }
@@ -334,7 +360,9 @@ class SdlGraphicsImpl : public Graphics {
     w = h = 0;
     if (!renderer_) return false;
     TextureId before = target_;
-    if (id != 0 && !Find(id)) return false;
+    Tex* t = Find(id);
+    if (id != 0 && !t) return false;
+    if (t) FinishClear(*t);
     SetTarget(id);
     // The software renderer answers the size of the current target.
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
@@ -353,7 +381,11 @@ class SdlGraphicsImpl : public Graphics {
 
   void DrawStraight(TextureId target, const std::vector<StraightDraw>& draws) {
     if (!renderer_) return;
+    for (const StraightDraw& d : draws) {
+      if (Tex* t = Find(d.texture)) FinishClear(*t);
+    }
     SetTarget(target);
+    FinishTargetClear();
     for (const StraightDraw& d : draws) {
       SDL_Rect s{static_cast<int>(d.src.x), static_cast<int>(d.src.y), static_cast<int>(d.src.w),
                  static_cast<int>(d.src.h)};
@@ -395,6 +427,9 @@ class SdlGraphicsImpl : public Graphics {
     bool opaque = false;
     std::vector<int32_t> opaqueRows;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    // A clear asked for and not yet done (see Clear).
+    bool clearPending = false;
+    SDL_Color clearColour{};
   };
 
   static int SDLCALL WatchDevice(void* self, SDL_Event* e) {
@@ -406,7 +441,7 @@ class SdlGraphicsImpl : public Graphics {
 
   TextureId Add(SDL_Texture* t, int32_t w, int32_t h) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    Tex rec{t, w, h, 255, ScaleMode::Nearest, false, {}, SDL_BLENDMODE_BLEND};
+    Tex rec{t, w, h, 255, ScaleMode::Nearest, false, {}, SDL_BLENDMODE_BLEND, false, {}};
     if (!freeIds_.empty()) {
       TextureId id = freeIds_.back();
       freeIds_.pop_back();
@@ -431,11 +466,71 @@ class SdlGraphicsImpl : public Graphics {
            t.opaqueRows[static_cast<size_t>(y1)] - t.opaqueRows[static_cast<size_t>(y0)] == y1 - y0;
   }
 
-  bool Copy(Tex& t, const FRect& s, const FRect& d, uint8_t alpha, ScaleMode mode) {
-    SDL_Rect sr{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
-                static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
+  static SDL_Rect SourceRect(const FRect& s) {
+    return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+            static_cast<int>(std::lround(s.w)), static_cast<int>(std::lround(s.h))};
+  }
+
+  // Whether `sr` of t at `alpha` is copied rather than blended.
+  static bool Copied(const Tex& t, const SDL_Rect& sr, uint8_t alpha, ScaleMode mode) {
     // (Smoothing may sample just outside the rectangle: it blends.)
-    const bool copied = alpha == 255 && (t.opaque || (mode == ScaleMode::Nearest && Opaque(t, sr)));
+    return alpha == 255 && (t.opaque || (mode == ScaleMode::Nearest && Opaque(t, sr)));
+  }
+
+  // The rectangle of whole pixels that drawing `s` of t into d overwrites
+  // with copied pixels; empty when it blends or d is not in whole pixels.
+  static SDL_Rect CopiedArea(const Tex& t, const FRect& s, const FRect& d, uint8_t alpha, ScaleMode mode) {
+    const bool whole = d.x == std::floor(d.x) && d.y == std::floor(d.y) && d.w == std::floor(d.w) &&
+                       d.h == std::floor(d.h) && std::fabs(d.x) < 1e6f && std::fabs(d.y) < 1e6f &&
+                       d.w < 1e6f && d.h < 1e6f;
+    if (!whole || !Copied(t, SourceRect(s), alpha, mode)) return {};
+    return {static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+  }
+
+  // Clears the window to black except over `keep`.
+  bool ClearWindowAround(const SDL_Rect& keep) {
+    int w = 0, h = 0;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_Rect all{};
+    SDL_Rect inside{};
+    if (keep.w <= 0 || keep.h <= 0 || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 ||
+        !SDL_IntersectRect(&keep, &(all = SDL_Rect{0, 0, w, h}), &inside)) {
+      return SDL_RenderClear(renderer_) == 0;
+    }
+    // Up to four bands around the kept rectangle: above, below, left, right.
+    const SDL_Rect bands[4] = {{0, 0, w, inside.y},
+                               {0, inside.y + inside.h, w, h - inside.y - inside.h},
+                               {0, inside.y, inside.x, inside.h},
+                               {inside.x + inside.w, inside.y, w - inside.x - inside.w, inside.h}};
+    SDL_Rect fill[4];
+    int n = 0;
+    for (const SDL_Rect& b : bands) {
+      if (b.w > 0 && b.h > 0) fill[n++] = b;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const bool ok = n == 0 || SDL_RenderFillRects(renderer_, fill, n) == 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return ok;
+  }
+
+  // Does the clear a target is waiting for.
+  void FinishClear(Tex& t) {
+    if (!t.clearPending) return;
+    t.clearPending = false;
+    const TextureId id = static_cast<TextureId>(&t - textures_.data()) + 1;
+    const TextureId before = target_;
+    SetTarget(id);
+    SDL_SetRenderDrawColor(renderer_, t.clearColour.r, t.clearColour.g, t.clearColour.b, t.clearColour.a);
+    SDL_RenderClear(renderer_);
+    SetTarget(before);
+  }
+  void FinishTargetClear() {
+    if (Tex* t = Find(target_)) FinishClear(*t);
+  }
+
+  bool Copy(Tex& t, const FRect& s, const FRect& d, uint8_t alpha, ScaleMode mode) {
+    SDL_Rect sr = SourceRect(s);
+    const bool copied = Copied(t, sr, alpha, mode);
     const SDL_BlendMode blend = copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (t.blend != blend) {
       SDL_SetTextureBlendMode(t.tex, blend);

@@ -6,8 +6,11 @@
 
 #include "base/round.h"
 #include "engine/core.h"
+#include "engine/directshow.h"
+#include "engine/engine_d2d.h"
 #include "engine/engine_loader.h"
 #include "items/inventory.h"
+#include "items/item_manager.h"
 #include "shell/screen_table.h"
 #include "shell/shell.h"
 
@@ -17,6 +20,16 @@ bool Form_Load() {
   platform::Window* w = platform::Get().window;
   if (!w || !w->Create("vorla.x", 804, 615)) return false;
   core::StartUp();
+  // Without its table files the game could show a title screen but never
+  // create or play a character: start-up stops and says what to do.
+  if (std::string problem = itemManager::TableFilesProblem(); !problem.empty()) {
+    std::fprintf(stderr, "vorla.x: %s\n", problem.c_str());
+    core::CriticalMessage(problem);
+    core::engine.Release();
+    core::audio.Release();
+    w->Destroy();
+    return false;
+  }
   // The title-bar picture is supplied with the game.
   w->LoadTitlePicture(EngineLoader::LoadImageAsset("ui\\ui_title"));
   int32_t sw = 0, sh = 0;

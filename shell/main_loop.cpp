@@ -177,7 +177,9 @@ void MainLoop() {
 namespace login {
 
 void SaveAll() {
-  SaveCharacters();
+  // The window closes next, so a save that fails now is the player's last
+  // chance to hear of it.
+  if (!SaveCharacters()) core::CriticalMessage(saveNotice + ". The progress since the last save is lost.");
   npc::SaveStory();
   mob::SaveFootholdData();
   d2d::SaveSceneImageLists();

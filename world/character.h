@@ -15,13 +15,23 @@
 using codec::Decimal;
 using codec::GrowArray;
 
+// The bounds the save file allows each growable array of a character: worlds,
+// areas and name lengths are bytes; quest ids, trackers and mob ids 16-bit.
+inline constexpr codec::ArrayBounds kNameGlyphBounds{"NameGlyphs.glyphs", 1, 1, 255};
+inline constexpr codec::ArrayBounds kUpperGlyphBounds{"NameGlyphs.upperGlyphs", 1, 1, 255};
+inline constexpr codec::ArrayBounds kVisitedAreaBounds{"VisitedFlags.areas", 1, 1, 255};
+inline constexpr codec::ArrayBounds kVisitedBounds{"Character.visited", 1, 1, 255};
+inline constexpr codec::ArrayBounds kQuestStateBounds{"Character.questStates", 0, 0, 32767};
+inline constexpr codec::ArrayBounds kTrackerBounds{"Character.trackers", 1, 1, 32767};
+inline constexpr codec::ArrayBounds kKillCountBounds{"Character.killCounts", 0, 0, 32767};
+
 struct NameGlyphs {
   GrowArray<uint8_t> glyphs;       // 1..length: character code - 32
   GrowArray<uint8_t> upperGlyphs;  // the same for the upper-case name
   uint8_t length = 0;
   template <class IO>
   void Io(IO& io) {
-    io(glyphs, upperGlyphs, length);
+    io(codec::Bounded(glyphs, kNameGlyphBounds), codec::Bounded(upperGlyphs, kUpperGlyphBounds), length);
   }
 };
 
@@ -60,7 +70,7 @@ struct VisitedFlags {
   GrowArray<int16_t> areas;
   template <class IO>
   void Io(IO& io) {
-    io(areas);
+    io(codec::Bounded(areas, kVisitedAreaBounds));
   }
 };
 
@@ -174,8 +184,10 @@ struct Character {
   template <class IO>
   void Io(IO& io) {
     io(name, upperName, nameGlyphs, level, job, classIndex, abilityPoints, skillPoints, skills, exp, strength,
-       dexterity, intelligence, luck, baseMaxHp, baseMaxMp, money, look, visited, reviveLocation, location,
-       equipment, inventory, switches, questStates, trackers, trackerCount, keyMap, killCounts, collection);
+       dexterity, intelligence, luck, baseMaxHp, baseMaxMp, money, look,
+       codec::Bounded(visited, kVisitedBounds), reviveLocation, location, equipment, inventory, switches,
+       codec::Bounded(questStates, kQuestStateBounds), codec::Bounded(trackers, kTrackerBounds), trackerCount,
+       keyMap, codec::Bounded(killCounts, kKillCountBounds), collection);
   }
 };
 

@@ -176,8 +176,11 @@ void ReleaseChibiData() {
   if (hairTablesDirty) {
     const std::string path = HairFilePath();
     const std::string target = EngineLoader::PathForWriting(path);
-    if (target.empty() || !codec::WriteFileAtomic(target, codec::Encode(hairTables))) {
-      core::Warn(path + ": could not be written");
+    std::vector<uint8_t> bytes;
+    std::string why = "the name is refused";
+    if (target.empty() || !codec::Encode(hairTables, bytes, &why) ||
+        !codec::WriteFileAtomic(target, bytes, &why)) {
+      core::Warn(path + ": could not be written: " + why);
     }
     hairTablesDirty = false;
   }

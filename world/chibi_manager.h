@@ -46,7 +46,13 @@ struct HairTables {
   codec::GrowArray<FacePart> femaleFaces;
   template <class IO>
   void Io(IO& io) {
-    io(maleHair, femaleHair, maleFaces, femaleFaces);
+    // Hair and face ids are bytes.
+    static constexpr codec::ArrayBounds kMaleHair{"HairTables.maleHair", 0, 1, 255};
+    static constexpr codec::ArrayBounds kFemaleHair{"HairTables.femaleHair", 0, 1, 255};
+    static constexpr codec::ArrayBounds kMaleFaces{"HairTables.maleFaces", 0, 1, 255};
+    static constexpr codec::ArrayBounds kFemaleFaces{"HairTables.femaleFaces", 0, 1, 255};
+    io(codec::Bounded(maleHair, kMaleHair), codec::Bounded(femaleHair, kFemaleHair),
+       codec::Bounded(maleFaces, kMaleFaces), codec::Bounded(femaleFaces, kFemaleFaces));
   }
 };
 

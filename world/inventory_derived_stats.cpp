@@ -1,5 +1,4 @@
-// The variables of the derived statistics and their reset; the collection
-// sets are not built yet.
+// The variables of the derived statistics and their reset.
 #include "items/inventory.h"
 
 namespace inventory {
@@ -58,12 +57,5 @@ void ResetDerivedStats() {
   for (std::string& s : skillNextTexts) s.clear();
   skillTextKeys = {};
 }
-
-}  // namespace inventory
-
-namespace inventory {
-
-// Filled in by the card collection.
-void RecalcAllCollectionSets() {}
 
 }  // namespace inventory

@@ -30,6 +30,10 @@ extern std::array<Character, 8> characters;
 // The index of the character in play.
 extern int32_t currentCharacter;
 extern SharedSave sharedSave;
+// What the title screen tells the player about the save file: that a damaged
+// one was moved aside (naming the kept file) or that the last save failed;
+// empty when all is well.
+extern std::string saveNotice;
 
 // The character in play (element 0 when the index is outside 0..7).
 Character& Current();
@@ -40,12 +44,16 @@ bool CannotPay(int64_t price);
 // Reads the save file; a missing file gives the defaults, a damaged one is
 // moved aside whole and the defaults are used.
 void LoadCharacters();
-// Writes slots 1..6 and the shared record; false when the write failed.
+// Writes slots 1..6 and the shared record; false when the write failed, which
+// the player is told on screen (a map notice and the title screen's line).
 bool SaveCharacters();
 
 // The save file's bytes for the records in memory, and the decoding of such
 // bytes (false, with the reason and offset, when they are short or damaged).
-std::vector<uint8_t> EncodeSave(const std::array<Character, 8>& slots, const SharedSave& shared);
+// EncodeSave is empty, with the reason in `error`, when a record cannot be
+// written (a text or an array too long for its layout).
+std::vector<uint8_t> EncodeSave(const std::array<Character, 8>& slots, const SharedSave& shared,
+                                std::string* error = nullptr);
 bool DecodeSave(const std::vector<uint8_t>& bytes, std::array<Character, 8>& slots, SharedSave& shared,
                 std::string* error);
 // The path of the save file in the data folder.

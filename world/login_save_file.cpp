@@ -1,7 +1,6 @@
 // The save file "ui\ui_char.dat": six character records and the shared
 // record, read once at start-up and written whole at every map change and at
 // exit. A damaged file is moved aside, never overwritten.
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -10,12 +9,14 @@
 #include "engine/core.h"
 #include "engine/engine_loader.h"
 #include "world/login.h"
+#include "world/map.h"
 
 namespace login {
 
 std::array<Character, 8> characters{};
 int32_t currentCharacter = 1;
 SharedSave sharedSave;
+std::string saveNotice;
 
 namespace {
 
@@ -25,6 +26,21 @@ constexpr int kLastSlot = 6;
 // Set when a damaged save could not be moved aside: saving then stays off
 // for the run, so the player's old file is never replaced.
 bool saveBlocked = false;
+
+// What the title screen says about the file read at start-up ("" when it
+// was whole); a failed save shows its own line until a save succeeds.
+std::string loadNotice;
+
+// Tells the player, on the map and on the title screen, that the progress
+// was not saved; standard error gets the same reason.
+void ReportSaveFailure(const std::string& reason) {
+  core::Warn("ui\\ui_char.dat: the save could not be written: " + reason);
+  // On screen only the system's word for it (after the step and the path).
+  const size_t colon = reason.rfind(": ");
+  saveNotice =
+      "The game could not be saved: " + (colon == std::string::npos ? reason : reason.substr(colon + 2));
+  map::ShowNotice(saveNotice, map::kSaveNoticeKey);
+}
 
 // Moves a damaged save to "ui_char.dat.bad" (or ".bad2", ".bad3", ... when
 // earlier ones exist); the name used, or "" when the move failed.
@@ -62,11 +78,16 @@ std::string SavePath() {
   return found.empty() ? core::dataFolder + "ui/ui_char.dat" : found;
 }
 
-std::vector<uint8_t> EncodeSave(const std::array<Character, 8>& slots, const SharedSave& shared) {
+std::vector<uint8_t> EncodeSave(const std::array<Character, 8>& slots, const SharedSave& shared,
+                                std::string* error) {
   codec::Writer w;
   w.bytes.reserve(1 << 18);
   for (int i = kFirstSlot; i <= kLastSlot; ++i) w(slots[static_cast<size_t>(i)]);
   w(shared);
+  if (!w.ok()) {
+    if (error) *error = w.error();
+    return {};
+  }
   return std::move(w.bytes);
 }
 
@@ -93,6 +114,8 @@ void LoadCharacters() {
   for (int i = kFirstSlot; i <= kLastSlot; ++i) characters[static_cast<size_t>(i)] = Character{};
   sharedSave = SharedSave{};
   saveBlocked = false;
+  loadNotice.clear();
+  saveNotice.clear();
 
   std::string path = SavePath();
   if (!EngineLoader::FileExists(path)) return;
@@ -116,24 +139,31 @@ void LoadCharacters() {
     saveBlocked = true;
     core::Warn("ui\\ui_char.dat: " + error +
                "; the file could not be moved aside, so the game will not save over it");
+    loadNotice = "The save file is damaged and could not be moved aside: the game will not save";
   } else {
     core::Warn("ui\\ui_char.dat: " + error + "; the file is kept as " + kept +
                " and the game starts with new slots");
+    loadNotice = "The save file was damaged: it is kept as " + kept + " and the slots start empty";
   }
+  saveNotice = loadNotice;
 }
 
 bool SaveCharacters() {
   if (saveBlocked) {
     core::Warn("ui\\ui_char.dat: not saved, the damaged file in its place is kept");
+    map::ShowNotice("The game was not saved: the damaged save file is kept", map::kSaveNoticeKey);
     return false;
   }
   std::string path = SavePath();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  if (!codec::WriteFileAtomic(path, EncodeSave(characters, sharedSave))) {
-    core::Warn("ui\\ui_char.dat: the save could not be written");
+  std::string why;
+  std::vector<uint8_t> bytes = EncodeSave(characters, sharedSave, &why);
+  if (bytes.empty() || !codec::WriteFileAtomic(path, bytes, &why)) {
+    ReportSaveFailure(why);
     return false;
   }
+  saveNotice = loadNotice;
   return true;
 }
 

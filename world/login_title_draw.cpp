@@ -179,6 +179,19 @@ void PlayTitleSound(int32_t id) {
   core::audio->PlaySound(id);
 }
 
+namespace {
+
+// The line about the save file at the foot of the title screen: a damaged
+// file kept aside, or a save that failed.
+void DrawSaveNotice() {
+  if (saveNotice.empty()) return;
+  float opacity = 1.0f;
+  d2d::DrawBannerText(saveNotice, RoundHalfEven(400 - d2d::MeasureBannerText(saveNotice) / 2.0), 540,
+                      opacity);
+}
+
+}  // namespace
+
 void DrawTitleScreen() {
   titleLatch.BeginFrame();
   captionHovered = false;
@@ -192,6 +205,7 @@ void DrawTitleScreen() {
     DrawTitleButtons(true, true);
   }
   MoveTitleCamera();
+  DrawSaveNotice();
 }
 
 void DrawTitleScreenPassive() {
@@ -210,6 +224,7 @@ void DrawTitleScreenPassive() {
   } else if (y == kTitleRest) {
     DrawTitleButtons(false, false);
   }
+  DrawSaveNotice();
 }
 
 void DrawLinkCaptions() {

@@ -133,6 +133,11 @@ extern codec::GrowArray<LayerObject> backLayer, middleLayer, frontLayer;
 extern int32_t backCount, middleCount, frontCount;
 extern int32_t middleFirst;  // 1, or 0 once the main picture is loaded
 
+// The most layer objects one map holds, Back, Middle and Front together (the
+// main picture not counted). Each one is a picture slot drawn every frame, so
+// the lines past it are left out, with one message naming the map.
+inline constexpr int32_t kMaxLayerObjects = 1024;
+
 void AddBackObject(const std::string& file, int32_t kind, float a, float b, int32_t x, int32_t y, float rate,
                    float f, int32_t sw, int32_t switchValue);
 void AddMiddleObject(const std::string& file, int32_t kind, float a, float b, int32_t x, int32_t y,
@@ -231,6 +236,13 @@ extern int16_t hoveredMenuButton, pressedMenuButton;
 inline d2d::ControlLatch<int16_t> menuBarLatch{hoveredMenuButton, pressedMenuButton};
 
 void UpdateFadeAndMenuBar();
+// Shows a floating note over the map: a showing note with the same key gets
+// the new text and starts again, otherwise the lowest idle one of the five
+// takes it (with none idle nothing is shown). The notes stack upwards from
+// y 313 and fade out.
+void ShowNotice(const std::string& text, int16_t key);
+// The key of the note that says the game could not be saved.
+inline constexpr int16_t kSaveNoticeKey = -1;
 void DrawMapOverlays();
 void AdvanceScreenShake();
 void SetMenuBarMode(int32_t mode);

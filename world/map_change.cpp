@@ -50,7 +50,13 @@ void LoadPendingMap() {
   core::windowTitle = "VORLA.X - " + MapDisplayName(core::mapPath);
 
   std::vector<uint8_t> bytes;
-  EngineLoader::LoadTextAsset(core::mapPath, bytes, false);
+  // A location that names no map gives a path ending in "\\"; the message
+  // then names what is really missing (most often the world file).
+  if (!core::mapPath.empty() && core::mapPath.back() == '\\') {
+    core::CriticalMessage(world::NoMapMessage(login::Current().location));
+  } else {
+    EngineLoader::LoadTextAsset(core::mapPath, bytes, false);
+  }
   ProcessMapFile(bytes);
   RefreshGateVisibility();
 

@@ -56,6 +56,10 @@ void ProcessOptions(const textlines::Line& line) {
       core::screen = s;
       world::ShowOverview();
     } else if (flag == "Kill") {
+      // A map holds one kill event: a second "Kill" replaces the first, whose
+      // tracker is given back (otherwise every such line would keep one, and
+      // a long file could fill the character's tracker table).
+      if (MapEvent.killEventActive) npc::FreeTracker(MapEvent.killEventTracker);
       MapEvent.killEventActive = true;
       int16_t t = npc::AllocTracker();
       MapEvent.killEventTracker = t;

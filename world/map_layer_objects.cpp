@@ -400,8 +400,19 @@ void InitLayerObject(LayerObject& o, int32_t kind, float a, float b, int32_t x, 
 }
 
 namespace {
+// Set once the current map met its layer-object cap, so it is reported once.
+bool capReported = false;
+
 void Append(codec::GrowArray<LayerObject>& list, int32_t& count, const std::string& file, int32_t kind,
             float a, float b, int32_t x, int32_t y, float rate, float f, int32_t sw, int32_t switchValue) {
+  if (backCount + middleCount + frontCount >= kMaxLayerObjects) {
+    if (!capReported) {
+      capReported = true;
+      core::CriticalMessage(core::mapPath + ": more than " + std::to_string(kMaxLayerObjects) +
+                            " layer objects; the rest are left out");
+    }
+    return;
+  }
   ++count;
   list.EnsureIndex(count, 0);
   list[count] = LayerObject{};
@@ -447,6 +458,7 @@ void ClearLayerLists() {
   }
   backCount = middleCount = frontCount = 0;
   middleFirst = 1;
+  capReported = false;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // What lies over the map in play: the banner, the floating progress notes,
 // the screen shake and the map timer's digits.
+#include "base/round.h"
 #include "engine/core.h"
 #include "engine/d2d.h"
 #include "engine/engine_d2d.h"
@@ -46,6 +47,30 @@ void DrawMapTimer() {
 }
 
 }  // namespace
+
+void ShowNotice(const std::string& text, int16_t key) {
+  MapEvent.noticeBaseY = 313;
+  Notice* chosen = nullptr;
+  Notice* idle = nullptr;
+  for (size_t i = MapEvent.notices.size(); i-- > 0;) {
+    Notice& n = MapEvent.notices[i];
+    if (n.timer > 0) {
+      MapEvent.noticeBaseY -= 25;
+      if (n.key == key) chosen = &n;
+    } else {
+      idle = &n;  // the scan runs downwards, so the last idle one is the lowest
+    }
+  }
+  if (chosen == nullptr) {
+    if (idle == nullptr) return;
+    MapEvent.noticeBaseY -= 25;
+    chosen = idle;
+    chosen->key = key;
+  }
+  chosen->timer = 1;
+  chosen->text = text;
+  chosen->x = RoundHalfEven16(400 - d2d::MeasureBannerText(text) / 2.0);
+}
 
 void AdvanceScreenShake() {
   if (MapEvent.shakeMode <= 0) return;

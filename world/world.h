@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,17 @@ struct World {
   uint8_t areaCount = 0;
   std::vector<TransRecord> trans;
   int32_t transCount = 0;
+  bool fileFound = false;  // its world file was read
 };
 
 // Worlds 0..n, n the last index of UiTables.worldNames; world 0 is the
 // overview of the world map.
 extern codec::GrowArray<World> worlds;
+
+// Why a location names no map: the world file that is missing, or the area
+// or sub-map its world file lacks. The map change shows it in place of a map
+// path with an empty map name.
+std::string NoMapMessage(const Location& l);
 
 extern int16_t questListRegion;
 extern std::string questListTitle;
@@ -64,6 +71,9 @@ extern Location deathReturn;
 // World files.
 void LoadWorlds();
 void ParseWorldFile(int32_t worldIndex);
+// The lines of one world file's bytes, added to a world that ParseWorldFile
+// has just cleared.
+void ParseWorldBytes(World& world, std::span<const uint8_t> bytes);
 // The name of world w from UiTables.worldNames ("" when there is none).
 std::string WorldName(int32_t w);
 // The area of a location, or nullptr when world or area is out of range.

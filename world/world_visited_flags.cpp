@@ -9,9 +9,11 @@ namespace world {
 namespace {
 
 // The flag word of a location's area, grown into the character's flags
-// when it is not there yet; nullptr when the location names no area.
+// when it is not there yet; nullptr when the location names no area. The
+// flags start at world 1 (world 0 is the world map's overview), as the save
+// file requires.
 int16_t* AreaWord(Character& c, const Location& l) {
-  if (!FindArea(l)) return nullptr;
+  if (l.world < 1 || !FindArea(l)) return nullptr;
   c.visited.EnsureIndex(l.world, 1);
   VisitedFlags& v = c.visited[l.world];
   v.areas.EnsureIndex(l.area, 1);

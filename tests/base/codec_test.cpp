@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/tables.h"
 #include "items/item.h"
 #include "tests/support/byte_fixture.h"
+#include "tests/support/temp_dir.h"
 
 using codec::Decimal;
 using codec::GrowArray;
@@ -30,6 +34,19 @@ struct DecimalList {
   template <class IO>
   void Io(IO& io) {
     io(d);
+  }
+};
+
+// Two lists whose layout allows any index, so that only the bytes left
+// limit their counts.
+struct WideLists {
+  GrowArray<int32_t> numbers;
+  GrowArray<ByteText> texts;
+  template <class IO>
+  void Io(IO& io) {
+    static constexpr codec::ArrayBounds kNumbers{"WideLists.numbers", 0, 1, INT32_MAX};
+    static constexpr codec::ArrayBounds kTexts{"WideLists.texts", 0, 1, INT32_MAX};
+    io(codec::Bounded(numbers, kNumbers), codec::Bounded(texts, kTexts));
   }
 };
 
@@ -200,4 +217,115 @@ TEST(Decimal, Arithmetic) {
   EXPECT_DOUBLE_EQ(Decimal::FromDouble(1e25, 4).ToDouble(), 1e25);
   EXPECT_DOUBLE_EQ(Decimal::FromDouble(-3e26, 4).ToDouble(), -3e26);
   EXPECT_EQ(Decimal::FromDouble(1e30, 4).ToString(), "79228162514264337593543950335");
+}
+
+// A count the bytes left could not encode is refused before anything is
+// allocated for it, whatever the element: each element's smallest encoded
+// size is what the bytes left are divided by.
+TEST(Codec, CountsAreCheckedAgainstTheSmallestElement) {
+  // An item whose two texts were never allocated: 107 bytes less the 2 x 8
+  // of the texts' bounds.
+  EXPECT_EQ(codec::MinEncodedSize<ByteText>(), 3u);
+  EXPECT_EQ(codec::MinEncodedSize<Item>(), 91u);
+  EXPECT_EQ(codec::MinEncodedSize<ItemTemplate>(), 107u);
+  struct Case {
+    bool texts;  // the list of byte texts, else the numbers
+    int32_t count;
+    bool ok;
+  };
+  // 39 bytes follow the header: 13 empty byte texts, or 9 numbers and the
+  // other list's 2 bytes (41 bytes cannot hold 11 numbers).
+  for (const Case& c :
+       {Case{false, 9, true}, Case{false, 11, false}, Case{true, 13, true}, Case{true, 14, false}}) {
+    Bytes b;
+    if (c.texts) Put16(b, 0);
+    Put16(b, 1);
+    Put32(b, c.count);
+    Put32(b, 1);
+    b.resize(b.size() + 39, 0);
+    if (!c.texts) Put16(b, 0);
+    WideLists l;
+    codec::Reader r(b);
+    r(l);
+    EXPECT_EQ(r.ok(), c.ok) << c.texts << " " << c.count << " " << r.error();
+    if (!c.ok) {
+      EXPECT_NE(r.error().find("more than the file can hold"), std::string::npos) << r.error();
+    }
+  }
+}
+
+// The writer refuses what its layout cannot hold instead of cutting it.
+TEST(Codec, WriterRefusesValuesTooLongForTheirLayout) {
+  TextList ok, tooLong;
+  ok.items.Assign(1, {std::string(65535, 'a')});
+  tooLong.items.Assign(1, {std::string(65536, 'a')});
+  Bytes out;
+  std::string error;
+  EXPECT_TRUE(codec::Encode(ok, out, &error));
+  EXPECT_EQ(out.size(), 2 + 8 + 2 + 65535u);
+  out = {7};
+  EXPECT_FALSE(codec::Encode(tooLong, out, &error));
+  EXPECT_NE(error.find("65536 bytes"), std::string::npos) << error;
+  EXPECT_EQ(out, Bytes{7});
+
+  ByteText t;
+  t.codes.Allocate(0, 3);  // a byte text starts at 1
+  EXPECT_FALSE(codec::Encode(t, out, &error));
+  EXPECT_NE(error.find("ByteText.codes"), std::string::npos) << error;
+}
+
+TEST(Codec, GrowArrayBoundsAtTheEdgesOf32Bits) {
+  GrowArray<uint8_t> a;
+  a.Allocate(INT32_MAX, INT32_MAX);
+  EXPECT_EQ(a.count(), 1);
+  EXPECT_EQ(a.upper(), INT32_MAX);
+  EXPECT_TRUE(a.Has(INT32_MAX));
+  EXPECT_FALSE(a.Has(INT32_MIN));
+  a.Allocate(INT32_MIN, INT32_MIN + 1);
+  EXPECT_EQ(a.count(), 2);
+  EXPECT_EQ(a.Get(INT32_MAX), nullptr);
+  a.Resize(INT32_MIN - 1LL + 1);
+  EXPECT_EQ(a.count(), 1);
+}
+
+class AtomicWrite : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return dir.path() + name; }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) n.push_back(e.path().filename());
+    std::sort(n.begin(), n.end());
+    return n;
+  }
+  testing_support::TempDir dir;
+};
+
+// A link planted at the old fixed temporary name or at the file itself is
+// never written through: its target keeps its bytes.
+TEST_F(AtomicWrite, LinksAreNeverFollowed) {
+  dir.Write("target", std::string("precious"));
+  for (const std::string link : {"save.dat.tmp", "save.dat"}) {
+    SCOPED_TRACE(link);
+    std::filesystem::remove(Path(link));
+    std::filesystem::create_symlink(Path("target"), Path(link));
+    ASSERT_TRUE(codec::WriteFileAtomic(Path("save.dat"), {1, 2, 3}));
+    EXPECT_EQ(dir.Read("target"), "precious");
+    EXPECT_EQ(dir.Read("save.dat"), "\x01\x02\x03");
+    EXPECT_FALSE(std::filesystem::is_symlink(Path("save.dat")));
+  }
+}
+
+TEST_F(AtomicWrite, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+  ASSERT_TRUE(codec::WriteFileAtomic(Path("save.dat"), {1, 2, 3}));
+  std::string error;
+  codec::failWritesForTesting = true;
+  EXPECT_FALSE(codec::WriteFileAtomic(Path("save.dat"), {4, 5, 6, 7}, &error));
+  codec::failWritesForTesting = false;
+  EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+  std::filesystem::create_directory(Path("folder.dat"));
+  EXPECT_FALSE(codec::WriteFileAtomic(Path("folder.dat"), {4}, &error));
+  EXPECT_FALSE(codec::WriteFileAtomic(Path("missing/save.dat"), {4}, &error));
+  EXPECT_NE(error.find("cannot create a file in " + Path("missing")), std::string::npos) << error;
+  EXPECT_EQ(dir.Read("save.dat"), "\x01\x02\x03");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"folder.dat", "save.dat"}));
 }

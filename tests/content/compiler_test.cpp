@@ -94,6 +94,8 @@ TEST(SourceFormat, FaultsNameTheFileAndLine) {
       {"item id twice", items("[item 5]\n[item 5]\n"), "items.txt:2: item 5 is given twice"},
       {"item number out of range", items("[item 5]\ntype = 300\n"), "items.txt:2: 300 is outside 0..255"},
       {"item text not printable", items("[item 5]\nname = caf\xe9\n"), "items.txt:2: character code 233"},
+      {"item text too long", items("[item 5]\nname = " + std::string(256, 'a') + "\n"),
+       "items.txt:2: a text of more than 255 characters"},
       {"item range not a number", items("[item 5]\nstat.attack = 4 ~ x\n"),
        "items.txt:2: \"x\" is not a whole number"},
   };

@@ -8,6 +8,7 @@
 #include "engine/engine_loader.h"
 #include "engine/table_files.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/png_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -79,17 +80,18 @@ TEST_F(Assets, TextLookupOrderAndScrambledForm) {
 TEST_F(Assets, PicturesAndTheirHeader) {
   // The scrambled picture's header comes back from the table.
   itemManager::uiTables.imageHeader.Assign(1, {0x89, 'P', 'N', 'G', 0x0D, 'I', 'H', 'D', 'R'});
-  std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + "rest of it";
+  std::string png = testing_support::PngHeader(64, 32) + "rest of it";
   Bytes epg = Scrambled(png);
   for (size_t i : {0, 1, 2, 3, 4, 12, 13, 14, 15}) epg[i] = 0;
   dir.Write("data/ui/Pic.epg", epg);
   dir.Write("data/ui/Pic.png", "plain");
-  dir.Write("dev/ui/Other.png", "dev plain");
+  const std::string devPlain = testing_support::PngHeader(8, 8);
+  dir.Write("dev/ui/Other.png", devPlain);
   dir.Write("dev/ui/Skipped.epg", Scrambled(png));
   dir.Write("data/ui/Empty.png", "");
 
   EXPECT_EQ(Text(EngineLoader::LoadImageAsset("ui\\pic")), png);
-  EXPECT_EQ(Text(EngineLoader::LoadImageAsset("UI\\OTHER")), "dev plain");
+  EXPECT_EQ(Text(EngineLoader::LoadImageAsset("UI\\OTHER")), devPlain);
   EXPECT_TRUE(EngineLoader::LoadImageAsset("ui\\Empty").empty());
   EXPECT_TRUE(fake.system.messages.empty());
   EXPECT_TRUE(EngineLoader::LoadImageAsset("ui\\Skipped").empty());
@@ -125,7 +127,7 @@ TEST_F(Assets, CaseInsensitivePathsInsideTheFolders) {
 
 TEST_F(Assets, EachFolderIsListedOnceAndMissesStayOffTheDisk) {
   dir.Write("data/map/Town.txt", "town");
-  dir.Write("data/map/Tree.png", "tree");
+  dir.Write("data/map/Tree.png", testing_support::PngHeader(4, 4));
   Bytes bytes;
   const uint64_t start = EngineLoader::FolderReads();
   EXPECT_GT(EngineLoader::LoadTextAsset("map\\town", bytes, true), 0);
@@ -159,3 +161,42 @@ TEST_F(Assets, EachFolderIsListedOnceAndMissesStayOffTheDisk) {
 }
 
 }  // namespace
+
+// Only PNG pictures within the size limits reach the decoder; the others are
+// refused from their first bytes, with a message naming them.
+TEST_F(Assets, PicturesRefusedBeforeDecoding) {
+  std::string huge = testing_support::PngHeader(20000, 20000);
+  std::string wide = testing_support::PngHeader(8193, 1);
+  std::string edge = testing_support::PngHeader(8192, 8192);
+  std::string big = testing_support::PngHeader(16, 16);
+  big.resize(EngineLoader::kMaxPictureBytes + 1);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* why;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"huge", huge, "20000 x 20000 pixels, more than 8192 x 8192"},
+      {"wide", wide, "8193 x 1 pixels"},
+      {"edge", edge, nullptr},
+      {"gif", "GIF89a\x10\0\x10\0 and the rest of a picture", "not a PNG picture"},
+      {"short", edge.substr(0, 20), "not a PNG picture"},
+      {"big", big, "larger than 32 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.Write(std::string("data/pic/") + c.name + ".png", c.bytes);
+    fake.system.messages.clear();
+    Bytes got = EngineLoader::LoadImageAsset(std::string("pic\\") + c.name);
+    if (c.why == nullptr) {
+      EXPECT_EQ(Text(got), c.bytes);
+      EXPECT_TRUE(fake.system.messages.empty());
+    } else {
+      EXPECT_TRUE(got.empty());
+      ASSERT_EQ(fake.system.messages.size(), 1u);
+      EXPECT_EQ(fake.system.messages[0].rfind(std::string("picture refused: pic\\") + c.name + ": ", 0), 0u)
+          << fake.system.messages[0];
+      EXPECT_NE(fake.system.messages[0].find(c.why), std::string::npos) << fake.system.messages[0];
+    }
+  }
+}

@@ -1,5 +1,8 @@
 // Loading the item file and the table file, whole, truncated and damaged.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstring>
 
 #include "base/codec.h"
 #include "engine/core.h"
@@ -144,3 +147,20 @@ TEST_F(Tables, DamagedFilesAreTreatedAsMissing) {
 }
 
 }  // namespace
+
+// A file made of one array header with a huge count and zeros: the read
+// fails at once, with the memory in use growing by far less than the file.
+TEST(ItemFile, HugeCountFailsFastInLittleMemory) {
+  Bytes b(4);
+  const int32_t count = 40000000;
+  std::memcpy(b.data(), &count, 4);  // the item count, little-endian
+  b.resize(64 << 20, 0);
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  codec::GrowArray<ItemTemplate> items;
+  std::string error;
+  EXPECT_FALSE(itemManager::DecodeItemFile(b, items, error));
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_NE(error.find("larger than the file can hold"), std::string::npos) << error;
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 8 * 1024) << "kB";
+}

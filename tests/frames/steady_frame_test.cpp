@@ -12,6 +12,8 @@
 
 #include "bench/allocation_count.h"
 #include "engine/core.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
 #include "platform/fake_system.h"
 #include "platform/platform.h"
 #include "shell/main_form.h"
@@ -29,7 +31,8 @@ const std::string kTitle = "map\\Login\\Login";
 struct Place {
   const char* name;
   const char* map;
-  Location start;  // where the title screen's start sends the character; world 0 stays
+  Location start;                // where the title screen's start sends the character; world 0 stays
+  bool characterWindow = false;  // then the character window, every slot full, a tooltip shown
 };
 
 void PrintTo(const Place& p, std::ostream* os) {
@@ -50,8 +53,20 @@ struct Watch {
   int64_t before = 0;
   int64_t allocated = 0;
   int firstAllocatingFrame = 0;
+  int windowFrames = 0;  // counted frames of the character window with the tooltip's layout cached
   static inline Watch* current = nullptr;
 };
+
+// Every equipment slot and every cell of the equipment tab holds an item;
+// the mouse rests on the first cell, so its tooltip is drawn every frame.
+void OpenFullCharacterWindow() {
+  for (int32_t s = 1; s <= 26; ++s) itemManager::CreateItem(1, s, 1, 0, 0);
+  for (int32_t s = 1; s <= 75; ++s) itemManager::CreateItem(1, 0, 1, 0, 0);
+  core::SetScreen(Screen::CharacterWindow);
+  inventory::page = 0;
+  core::mouseX = 103;
+  core::mouseY = 361;
+}
 
 void OnFrame() {
   Watch& w = *Watch::current;
@@ -76,12 +91,14 @@ void OnFrame() {
     if (w.calm > 2 && shown) {
       w.arrived = true;
       w.frames = 0;
+      if (w.place->characterWindow) OpenFullCharacterWindow();
     }
     return;
   }
   if (w.frames > kWarmUpFrames) {
     if (now != w.before && w.firstAllocatingFrame == 0) w.firstAllocatingFrame = w.counted + 1;
     w.allocated += now - w.before;
+    if (core::screen == Screen::CharacterWindow && itemManager::tooltipCachedId == 1) ++w.windowFrames;
     if (++w.counted == kCountedFrames) return core::SetScreen(Screen::Quit);
   }
   w.before = bench::Allocations();
@@ -105,17 +122,20 @@ TEST_P(SteadyFrame, AllocatesNothing) {
   ASSERT_TRUE(watch.arrived) << "no steady frame of " << watch.place->map << " (map \"" << core::mapPath
                              << "\")";
   EXPECT_EQ(watch.counted, kCountedFrames);
+  if (watch.place->characterWindow) {
+    EXPECT_EQ(watch.windowFrames, kCountedFrames);
+  }
   EXPECT_EQ(watch.allocated, 0) << "the first allocating frame is counted frame "
                                 << watch.firstAllocatingFrame;
   EXPECT_EQ(game.system.messages, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, SteadyFrame,
-                         testing::Values(Place{"title", "map\\Login\\Login", {0, 0, 0}},
-                                         Place{"town", "map\\Greenvale\\Brookhollow", {1, 1, 0}},
-                                         Place{"gallery", "map\\Greenvale\\Curio Hall", {1, 4, 0}}),
-                         [](const testing::TestParamInfo<Place>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Places, SteadyFrame,
+    testing::Values(Place{"title", "map\\Login\\Login", {0, 0, 0}},
+                    Place{"town", "map\\Greenvale\\Brookhollow", {1, 1, 0}},
+                    Place{"gallery", "map\\Greenvale\\Curio Hall", {1, 4, 0}},
+                    Place{"character_window", "map\\Greenvale\\Brookhollow", {1, 1, 0}, true}),
+    [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
 }  // namespace

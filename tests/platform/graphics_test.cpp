@@ -137,6 +137,111 @@ TEST(SdlGraphics, OpaqueRowsAreCopiedAndTheRestBlended) {
 }
 
 // Every picture of the demo data decodes to the pixels SDL_image gives it.
+// A target's clear is put off until something draws into it or reads it,
+// and the present clears the window only around the copied back buffer: the
+// pixels must be those of clearing at once, whatever comes first.
+TEST(SdlGraphics, PutOffClearsGiveThePixelsOfImmediateOnes) {
+  SoftwareDevice d;
+  ASSERT_TRUE(d.ready);
+  platform::Graphics& g = *d.g;
+  int32_t w = 0, h = 0;
+  const platform::TextureId green =
+      g.CreateTextureFromImage(platform::EncodePng(1, 1, {0xFF00FF00u}), false, w, h);
+  const platform::TextureId clearGreen =
+      g.CreateTextureFromImage(platform::EncodePng(1, 1, {0x8000FF00u}), false, w, h);
+  ASSERT_NE(green, 0);
+  ASSERT_NE(clearGreen, 0);
+  const platform::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  const platform::FRect whole{0, 0, 2, 1};
+  const auto nearest = platform::ScaleMode::Nearest;
+  struct Case {
+    const char* what;
+    void (*draw)(platform::Graphics&, platform::TextureId pic, platform::TextureId translucent);
+    uint32_t left, right;
+  };
+  const Case cases[] = {
+      {"nothing drawn", [](platform::Graphics&, platform::TextureId, platform::TextureId) {}, 0xFFFF0000u,
+       0xFFFF0000u},
+      {"a second clear wins",
+       [](platform::Graphics& g, platform::TextureId, platform::TextureId) {
+         g.Clear({0, 0, 1, 1});
+       },
+       0xFF0000FFu, 0xFF0000FFu},
+      {"a copy over part",
+       [](platform::Graphics& g, platform::TextureId pic, platform::TextureId) {
+         g.DrawTexture(pic, {0, 0, 1, 1}, {0, 0, 1, 1}, 1, platform::ScaleMode::Nearest);
+       },
+       0xFF00FF00u, 0xFFFF0000u},
+      {"a copy over all",
+       [](platform::Graphics& g, platform::TextureId pic, platform::TextureId) {
+         g.DrawTexture(pic, {0, 0, 1, 1}, {0, 0, 2, 1}, 1, platform::ScaleMode::Nearest);
+       },
+       0xFF00FF00u, 0xFF00FF00u},
+      {"a blend over all",
+       [](platform::Graphics& g, platform::TextureId, platform::TextureId translucent) {
+         g.DrawTexture(translucent, {0, 0, 1, 1}, {0, 0, 2, 1}, 1, platform::ScaleMode::Nearest);
+       },
+       0xFF7F8000u, 0xFF7F8000u},
+      {"a copy over all at half opacity",
+       [](platform::Graphics& g, platform::TextureId pic, platform::TextureId) {
+         g.DrawTexture(pic, {0, 0, 1, 1}, {0, 0, 2, 1}, 0.5f, platform::ScaleMode::Nearest);
+       },
+       0xFF7F8000u, 0xFF7F8000u},
+      {"a rectangle",
+       [](platform::Graphics& g, platform::TextureId, platform::TextureId) {
+         g.FillRect({1, 0, 1, 1}, {0, 1, 0, 1});
+       },
+       0xFFFF0000u, 0xFF00FF00u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const platform::TextureId target = g.CreateTarget(2, 1);
+    g.SetTarget(target);
+    g.Clear(red);
+    c.draw(g, green, clearGreen);
+    // Drawn into another target first, then read.
+    const platform::TextureId copy = g.CreateTarget(2, 1);
+    g.SetTarget(copy);
+    g.DrawTexture(target, whole, whole, 1, nearest);
+    std::vector<uint32_t> px;
+    int32_t tw = 0, th = 0;
+    ASSERT_TRUE(g.ReadPixels(copy, px, tw, th));
+    ASSERT_EQ(px.size(), 2u);
+    // Blends may round either way by one.
+    const auto near = [](uint32_t a, uint32_t b) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 1) return false;
+      }
+      return true;
+    };
+    EXPECT_PRED2(near, px[0], c.left);
+    EXPECT_PRED2(near, px[1], c.right);
+    g.SetTarget(0);
+    g.DestroyTexture(copy);
+    g.DestroyTexture(target);
+  }
+
+  // The window: a full-size white frame, then a small blue one inside it;
+  // all around the blue one is black again.
+  platform::TextureId big = g.CreateTarget(64, 64), small = g.CreateTarget(8, 8);
+  g.SetTarget(big);
+  g.Clear({1, 1, 1, 1});
+  ASSERT_TRUE(g.Present(big, {0, 0, 64, 64}, {0, 0, 64, 64}, nearest));
+  g.SetTarget(small);
+  g.Clear(blue);
+  ASSERT_TRUE(g.Present(small, {0, 0, 8, 8}, {4, 6, 8, 8}, nearest));
+  std::vector<uint32_t> px;
+  ASSERT_TRUE(g.ReadWindowPixels(px, w, h));
+  ASSERT_EQ(w, 64);
+  std::vector<uint32_t> want(64 * 64, 0xFF000000u);
+  for (int y = 6; y < 14; ++y) {
+    for (int x = 4; x < 12; ++x) want[static_cast<size_t>(y * 64 + x)] = 0xFF0000FFu;
+  }
+  int wrong = 0;
+  for (size_t i = 0; i < want.size(); ++i) wrong += (px[i] | 0xFF000000u) != want[i];
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(SdlGraphics, DemoPicturesDecodeAsSdlImageDecodesThem) {
   const std::filesystem::path data = std::string(VORLA_BUILD_DIR) + "/data";
   if (!std::filesystem::is_directory(data)) GTEST_SKIP() << "the demo data is not built";

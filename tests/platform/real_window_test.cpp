@@ -8,6 +8,7 @@
 #include "platform/fake_system.h"
 #include "platform/sdl_tools.h"
 #include "shell/main_form.h"
+#include "tests/support/empty_tables.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -35,6 +36,7 @@ TEST(RealWindow, OpensAt804x615AndClosesOnAWindowClose) {
   testing_support::TempDir dir;
   core::startOptions.dataFolder = dir.path() + "data/";
   core::startOptions.devFolder = dir.path() + "dev/";
+  testing_support::WriteEmptyTableFiles(core::startOptions.dataFolder);
   platform::Services services = platform::SdlServices();
   // Messages go to standard error, never to a box nobody can click.
   platform::FakeSystem system(services.system);

@@ -1,13 +1,16 @@
 // Start-up values, the frame clock and a whole run of the game on the fakes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
+#include "base/codec.h"
 #include "engine/core.h"
 #include "engine/directshow.h"
 #include "engine/engine_d2d.h"
 #include "shell/main_form.h"
 #include "shell/shell.h"
+#include "tests/support/empty_tables.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 #include "world/login.h"
@@ -133,6 +136,7 @@ struct GameRun {
     core::startOptions.refreshRate = 60;
     core::startOptions.dataFolder = dir.path() + "data/";
     core::startOptions.devFolder = dir.path() + "dev/";
+    testing_support::WriteEmptyTableFiles(core::startOptions.dataFolder);
     login::sharedSave = {};
     core::frameHook = [] {
       GameRun& r = *current;
@@ -176,6 +180,63 @@ TEST(MainLoop, RunsUntilTheWindowClosesThenWindsDown) {
   EXPECT_EQ(login::sharedSave.windowMode, 3);
   // The game was saved on the way out.
   EXPECT_TRUE(run.dir.Exists("data/ui/ui_char.dat"));
+}
+
+// Without either table file, or with a damaged one, the game cannot create
+// or play a character: start-up stops with a message naming the file and
+// how the data is built, and standard error has the same.
+TEST(MainLoop, AMissingOrDamagedTableFileStopsStartUp) {
+  struct Case {
+    const char* what;
+    const char* file;  // removed, or cut short
+    bool cut;
+    const char* says;
+  };
+  for (const Case& c : {Case{"no table file", "ui/ui_editor.dat", false, "ui\\ui_editor.dat is missing"},
+                        Case{"no item file", "ui/ui_items.dat", false, "ui\\ui_items.dat is missing"},
+                        Case{"damaged table file", "ui/ui_editor.dat", true,
+                             "ui\\ui_editor.dat is damaged: unexpected end of file at byte"}}) {
+    SCOPED_TRACE(c.what);
+    GameRun run;
+    const std::string path = run.dir.path() + "data/" + c.file;
+    if (c.cut) {
+      std::filesystem::resize_file(path, 30);
+    } else {
+      std::filesystem::remove(path);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run.Run(), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(run.fake.system.messages.size(), 1u);
+    const std::string& m = run.fake.system.messages[0];
+    EXPECT_EQ(m.rfind(c.says, 0), 0u) << m;
+    EXPECT_NE(m.find("make run"), std::string::npos) << m;
+    EXPECT_NE(err.find(m), std::string::npos) << err;
+    EXPECT_EQ(run.frames, 0);
+    EXPECT_TRUE(run.fake.window.destroyed);
+    EXPECT_EQ(core::engine.get(), nullptr);
+  }
+}
+
+// A save that fails on quitting is said in a message: the window is gone
+// right after, and no notice could be seen.
+TEST(MainLoop, ASaveThatFailsOnQuittingIsSaid) {
+  GameRun run;
+  run.onFrame = [&](int frame) {
+    if (frame == 30) {
+      codec::failWritesForTesting = true;
+      run.fake.window.Push(platform::EventKind::Close);
+    }
+  };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run.Run(), 0);
+  testing::internal::GetCapturedStderr();
+  codec::failWritesForTesting = false;
+  // (The empty data folder has no title map: its messages come first.)
+  ASSERT_FALSE(run.fake.system.messages.empty());
+  EXPECT_EQ(
+      run.fake.system.messages.back(),
+      "The game could not be saved: No space left on device. The progress since the last save is lost.");
 }
 
 // Closes the window once more while the shutdown pumps its messages.

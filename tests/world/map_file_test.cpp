@@ -330,3 +330,47 @@ TEST_F(MapFileTest, TheTitleMapRunsTheTitleSetUpInsteadOfTheMapEntry) {
 }
 
 }  // namespace
+
+// A location that names no map: the message names the world file that is
+// missing, or what the world file lacks, never an empty map name.
+TEST_F(MapFileTest, ALocationWithNoMapNamesWhatIsMissing) {
+  struct Case {
+    Location location;
+    const char* message;
+  };
+  for (const Case& c : {Case{{0, 1, 0}, "txt/inf file not found: world\\Realm"},
+                        Case{{3, 5, 0}, "world\\Cinder names no map for area 5, sub-map 0"},
+                        Case{{1, 3, 7}, "world\\Alder names no map for area 3, sub-map 7"}}) {
+    SCOPED_TRACE(c.message);
+    testing::internal::CaptureStderr();
+    map::RequestMapChange(world::SetLocation(c.location), 0, 0, true, 0.03f);
+    map::LoadPendingMap();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(std::string("vorla.x: ") + c.message + "\n"), std::string::npos) << err;
+    EXPECT_EQ(err.find("txt/inf file not found: map"), std::string::npos) << err;
+  }
+}
+
+// Layer objects past the cap are left out, with one message naming the map.
+TEST_F(MapFileTest, LayerObjectsStopAtTheCap) {
+  dir.Write("map/Alder/Small.png", testing_support::SolidPng(4, 4));
+  std::string text;
+  for (int32_t i = 0; i < map::kMaxLayerObjects + 50; ++i) {
+    text += std::string(i % 3 == 0   ? "Back"
+                        : i % 3 == 1 ? "Middle"
+                                     : "Front") +
+            "=map\\Alder\\Small,0,0,0,0,0,0,0,0,0\n";
+  }
+  text += "Sub=1,10,10,0,0,0\n";
+  testing::internal::CaptureStderr();
+  Load(text);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(map::backCount + map::middleCount + map::frontCount, map::kMaxLayerObjects);
+  EXPECT_EQ(map::gateCount, 1);  // the lines after the cap are still read
+  const std::string message = "map\\Alder\\Test: more than 1024 layer objects; the rest are left out";
+  EXPECT_NE(err.find(message), std::string::npos) << err;
+  EXPECT_EQ(err.find(message), err.rfind(message)) << "reported once";
+  // The next map starts counting again.
+  Load("Back=map\\Alder\\Big,0,0,0,0,0,0,0,0,0\n");
+  EXPECT_EQ(map::backCount, 1);
+}

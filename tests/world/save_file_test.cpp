@@ -2,8 +2,10 @@
 // trips, defaults, and damaged files kept aside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "base/codec.h"
 #include "engine/core.h"
@@ -11,6 +13,7 @@
 #include "tests/support/temp_dir.h"
 #include "world/character.h"
 #include "world/login.h"
+#include "world/map.h"
 
 using codec::Decimal;
 using testing_support::Bytes;
@@ -67,7 +70,7 @@ Character MakeCharacter(int n) {
   c.inventory[1][39] = MakeItem(3002, 17 + n, "Red Tonic");
   c.inventory[2][0] = MakeItem(4100, 2, "");
   c.switches[999] = 1;
-  c.questStates.Allocate(1, 4);
+  c.questStates.Allocate(0, 4);
   c.questStates[2] = {3, 2, 1, 1, -2};
   c.trackers.Allocate(1, 1);
   c.trackers[1].goals[0] = {1, 3002, 5, 2};
@@ -269,4 +272,130 @@ TEST_F(SaveFileTest, EarlierDamagedFileIsNeverOverwritten) {
   EXPECT_EQ(dir.Read("ui/ui_char.dat.bad2"), "second");
   EXPECT_NE(err.find("ui_char.dat.bad2"), std::string::npos) << err;
   ExpectDefaults();
+}
+
+namespace {
+
+// The offset of the header (dimensions 1, count, lower) of the one array
+// allocated with `count` elements from `lower`.
+size_t ArrayHeaderAt(const Bytes& bytes, int32_t count, int32_t lower) {
+  Bytes header;
+  Put16(header, 1);
+  Put32(header, count);
+  Put32(header, lower);
+  auto at = std::search(bytes.begin(), bytes.end(), header.begin(), header.end());
+  EXPECT_NE(at, bytes.end());
+  EXPECT_EQ(std::search(at + 1, bytes.end(), header.begin(), header.end()), bytes.end()) << "not unique";
+  return static_cast<size_t>(at - bytes.begin());
+}
+
+void Set32(Bytes& b, size_t at, int64_t v) {
+  for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = uint8_t(v >> (8 * i));
+}
+
+}  // namespace
+
+// Every growable array of a character, decodable but outside the bounds its
+// layout allows: the file is kept aside whole, the message names the array
+// and its offset, the player is told on the title screen, and the game goes
+// on with new slots.
+TEST_F(SaveFileTest, ArraysOutsideTheirBoundsAreRefusedByName) {
+  struct Array {
+    const char* name;
+    int32_t lower;  // the layout's lower bound
+    int32_t upper;  // its highest index
+    int32_t count;  // a count only this array has in the fixture
+  };
+  const Array arrays[] = {
+      {"NameGlyphs.glyphs", 1, 255, 201},       {"NameGlyphs.upperGlyphs", 1, 255, 202},
+      {"Character.visited", 1, 255, 203},       {"VisitedFlags.areas", 1, 255, 204},
+      {"Character.questStates", 0, 32767, 205}, {"Character.trackers", 1, 32767, 206},
+      {"Character.killCounts", 0, 32767, 207},  {"ByteText.codes", 1, 255, 208},
+  };
+  Character c = MakeCharacter(2);
+  c.nameGlyphs.glyphs.Allocate(1, 201);
+  c.nameGlyphs.upperGlyphs.Allocate(1, 202);
+  c.visited.Allocate(1, 203);
+  c.visited[1].areas.Allocate(1, 204);
+  c.questStates.Allocate(0, 204);
+  c.trackers.Allocate(1, 206);
+  c.killCounts.Allocate(0, 206);
+  c.skills[4].name.codes.Allocate(1, 208);
+  login::characters[2] = c;
+  const Bytes good = login::EncodeSave(login::characters, login::sharedSave);
+  ASSERT_FALSE(good.empty());
+
+  for (const Array& a : arrays) {
+    const size_t at = ArrayHeaderAt(good, a.count, a.lower);
+    struct Patch {
+      const char* what;
+      size_t field;  // 2: the count, 6: the lower bound
+      int64_t value;
+    };
+    for (const Patch& p : {Patch{"lower bound 3", 6, 3}, Patch{"lower bound -2147483647", 6, -2147483647LL},
+                           Patch{"past the last index", 2, int64_t{a.upper} - a.lower + 2}}) {
+      SCOPED_TRACE(std::string(a.name) + ", " + p.what);
+      Bytes bad = good;
+      Set32(bad, at + p.field, p.value);
+      testing_support::TempDir d;
+      core::dataFolder = d.path();
+      d.Write("ui/ui_char.dat", bad);
+      testing::internal::CaptureStderr();
+      login::LoadCharacters();
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_NE(err.find(std::string(a.name) + ": "), std::string::npos) << err;
+      EXPECT_NE(err.find("at byte " + std::to_string(at)), std::string::npos) << err;
+      ExpectDefaults();
+      EXPECT_EQ(d.Read("ui/ui_char.dat.bad"), std::string(bad.begin(), bad.end()));
+      EXPECT_NE(login::saveNotice.find("kept as ui_char.dat.bad"), std::string::npos) << login::saveNotice;
+    }
+  }
+}
+
+// A save that cannot be written leaves the old file whole and no temporary
+// file, and the player sees it on the map and on the title screen each time.
+TEST_F(SaveFileTest, FailedSavesKeepTheOldFileAndShowANotice) {
+  login::LoadCharacters();
+  login::characters[3] = MakeCharacter(3);
+
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt, mendIt;
+  };
+  const std::string save = dir.path() + "ui/ui_char.dat";
+  for (const Case& c : {Case{"full disk", [] { codec::failWritesForTesting = true; },
+                             [] { codec::failWritesForTesting = false; }},
+                        Case{"the save's name is a folder",
+                             [&] {
+                               std::filesystem::rename(save, save + ".old");
+                               std::filesystem::create_directory(save);
+                             },
+                             [&] {
+                               std::filesystem::remove(save);
+                               std::filesystem::rename(save + ".old", save);
+                             }}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(login::SaveCharacters());
+    const Bytes old = FileBytes("ui/ui_char.dat");
+    login::characters[3].level++;
+    map::MapEvent.notices = {};
+    c.breakIt();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      map::MapEvent.notices[0].timer = 0;
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(login::SaveCharacters());
+      EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
+      EXPECT_NE(login::saveNotice.find("could not be saved"), std::string::npos) << login::saveNotice;
+      EXPECT_EQ(map::MapEvent.notices[0].text, login::saveNotice);
+      EXPECT_EQ(map::MapEvent.notices[0].timer, 1.0f);
+    }
+    c.mendIt();
+    EXPECT_EQ(FileBytes("ui/ui_char.dat"), old);
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() + "ui")) {
+      EXPECT_EQ(e.path().filename(), "ui_char.dat");
+    }
+    // A save that works again clears the title screen's line.
+    ASSERT_TRUE(login::SaveCharacters());
+    EXPECT_EQ(login::saveNotice, "");
+  }
 }

@@ -96,6 +96,13 @@ void PaintCell(View& v, const Element& e, Context&) {
   if (kind == "catalogue") fill = Mix(Colour("shade"), Colour("blued"), 110);
   if (kind == "member" || kind == "collection") edge = Colour("steel");
   if (kind == "collectionmark") edge = Colour("gold");
+  if (kind == "collectionmark") {
+    // Only a frame: the set's icon stays visible under the mark.
+    v.RoundFrame(0, 0, v.w(), v.h(), 3, Colour("ink"));
+    v.RoundFrame(1, 1, v.w() - 2, v.h() - 2, 2, edge);
+    v.RoundFrame(2, 2, v.w() - 4, v.h() - 4, 2, edge);
+    return;
+  }
   if (kind == "drop") {
     v.RoundFill(0, 0, v.w(), v.h(), 6, Colour("ink"));
     v.RoundFill(1, 1, v.w() - 2, v.h() - 2, 5, Colour("gold"));
@@ -106,7 +113,6 @@ void PaintCell(View& v, const Element& e, Context&) {
   }
   SunkenBox(v, 0, 0, v.w(), v.h(), 3, fill, Colour("ink"));
   v.RoundFrame(1, 1, v.w() - 2, v.h() - 2, 2, Mix(edge, fill, 120));
-  if (kind == "collectionmark") v.RoundFrame(1, 1, v.w() - 2, v.h() - 2, 2, edge);
 }
 
 // A dark cover made of every second pixel, over pictures not yet earned.
@@ -185,10 +191,15 @@ void PaintSmallButton(View& v, const Element& e, Context&) {
 // Badges: the ability-point plate ("AP") and the skill-point plate ("SP").
 void PaintBadge(View& v, const Element& e, Context&) {
   bool ability = e.Str("kind", "skill") == "ability";
-  RaisedBox(v, 0, 0, v.w(), v.h(), 4, Colour(ability ? "green" : "gold"),
-            Colour(ability ? "greend" : "goldd"), Colour("ink"));
-  std::string label = ability ? "AP" : "SP";
-  DrawPixelText(v, (v.w() - PixelTextWidth(label)) / 2, (v.h() - 5) / 2, label, Colour("ink"));
+  if (ability) {
+    // The ability points are drawn over the badge's right part in the green
+    // font 8: a dark box with the caption at its left keeps them readable.
+    RaisedBox(v, 0, 0, v.w(), v.h(), 4, Colour("panelhi"), Colour("panel"), Colour("ink"));
+    DrawPixelText(v, 2, (v.h() - 5) / 2, "AP", Colour("green"));
+    return;
+  }
+  RaisedBox(v, 0, 0, v.w(), v.h(), 4, Colour("gold"), Colour("goldd"), Colour("ink"));
+  DrawPixelText(v, (v.w() - PixelTextWidth("SP")) / 2, (v.h() - 5) / 2, "SP", Colour("ink"));
 }
 
 // Caption boxes of d2d.DrawCaptionLabel (39 x 19): the shown tab, a tab and

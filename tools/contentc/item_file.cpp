@@ -124,6 +124,9 @@ std::vector<uint8_t> EncodeItemFile(const std::vector<ItemTemplate>& templates) 
   codec::Writer w;
   w.I32(static_cast<int32_t>(templates.size()));
   for (const ItemTemplate& t : templates) w(t);
+  // Every text was checked against its source line; a value the writer still
+  // refuses is a fault of this compiler, never written cut.
+  if (!w.ok()) throw SourceError("the item file cannot be written: " + w.error());
   return std::move(w.bytes);
 }
 

@@ -345,6 +345,9 @@ std::vector<uint8_t> EncodeTableFile(const TableFile& file) {
   w.U8(static_cast<uint8_t>(file.fonts.size()));
   for (const BitmapFont& f : file.fonts) w(f);
   w(file.editor);
+  // Every text was checked against its source line; a value the writer still
+  // refuses is a fault of this compiler, never written cut.
+  if (!w.ok()) throw SourceError("the table file cannot be written: " + w.error());
   return std::move(w.bytes);
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/codec.h"
 #include "engine/core.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
@@ -155,6 +156,19 @@ void TypeNext() {
   if (vk) run.input->Push(EventKind::KeyUp, vk);
 }
 
+// Cuts a file of the data folder's copy to its first bytes, as a crash or a
+// failing disk might leave it.
+void CutFile(const playtest::Command& c) {
+  const fs::path file = fs::path(core::startOptions.dataFolder) / c.text;
+  std::error_code ec;
+  if (fs::file_size(file, ec) < static_cast<uintmax_t>(c.a) || ec) {
+    Fail(c, "no file " + c.text + " of at least " + std::to_string(c.a) + " bytes");
+    return;
+  }
+  fs::resize_file(file, static_cast<uintmax_t>(c.a), ec);
+  if (ec) Fail(c, "cannot cut " + c.text + ": " + ec.message());
+}
+
 // Runs commands until one asks for frames to pass.
 void Execute() {
   using platform::EventKind;
@@ -253,6 +267,45 @@ void Execute() {
         if (held != c.b) {
           Fail(c, "expected " + std::to_string(c.b) + " of item " + std::to_string(c.a) + ", found " +
                       std::to_string(held));
+        }
+        break;
+      }
+      case playtest::Verb::ExpectNotice: {
+        bool found = login::saveNotice.find(c.text) != std::string::npos;
+        for (const map::Notice& n : map::MapEvent.notices)
+          found = found || (n.timer > 0 && n.text.find(c.text) != std::string::npos);
+        if (!found) Fail(c, "expected a notice with \"" + c.text + "\"");
+        break;
+      }
+      case playtest::Verb::SavesFail:
+      case playtest::Verb::SavesWork:
+        codec::failWritesForTesting = c.verb == playtest::Verb::SavesFail;
+        break;
+      case playtest::Verb::Cut:
+        CutFile(c);
+        break;
+      case playtest::Verb::Give: {
+        // Item creation builds the item in the hand's buffer; the hand is
+        // given back as it was, so a window open now sees no dragged item.
+        const Item hand = inventory::heldItem;
+        itemManager::CreateItem(static_cast<int16_t>(c.c), 0, 1, c.d, 0);
+        inventory::heldItem = hand;
+        break;
+      }
+      case playtest::Verb::ExpectEquip: {
+        const Item& it = login::Current().Equip(c.a);
+        if (it.id != c.c) {
+          Fail(c, "expected item " + std::to_string(c.c) + " in equipment slot " + std::to_string(c.a) +
+                      ", found " + std::to_string(it.id));
+        }
+        break;
+      }
+      case playtest::Verb::ExpectTab: {
+        const Item& it = login::Current().Inv(c.a, c.b);
+        if (it.id != c.c || (c.d >= 0 && it.count != c.d)) {
+          Fail(c, "expected item " + std::to_string(c.c) + (c.d >= 0 ? " x " + std::to_string(c.d) : "") +
+                      " in tab " + std::to_string(c.a) + " slot " + std::to_string(c.b) + ", found " +
+                      std::to_string(it.id) + " x " + std::to_string(it.count));
         }
         break;
       }
@@ -407,6 +460,10 @@ int main(int argc, char** argv) {
     run.typing.clear();
     run.typed = 0;
     ++runs;
+    // Files are cut between runs, before the program starts again.
+    while (run.next < run.commands.size() && run.commands[run.next].verb == playtest::Verb::Cut) {
+      CutFile(run.commands[run.next++]);
+    }
     status = mainForm::Run();
   } while (status == 0 && run.next < run.commands.size() && run.next > 0 &&
            run.commands[run.next - 1].verb == playtest::Verb::Quit);

@@ -150,6 +150,18 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         c.verb = Verb::ExpectItem;
         if (w.size() != 4 || !Number(w[2], c.a) || !Number(w[3], c.b) || c.a < 1 || c.b < 0)
           return bad("expected expect item ID COUNT");
+      } else if (w.size() >= 3 && w[1] == "notice") {
+        c.verb = Verb::ExpectNotice;
+        c.text = Rest(line, 2);
+      } else if (w.size() >= 2 && w[1] == "equip") {
+        c.verb = Verb::ExpectEquip;
+        if (w.size() != 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 26 || !Number(w[3], c.c))
+          return bad("expected expect equip 1..26 ID");
+      } else if (w.size() >= 2 && w[1] == "tab") {
+        c.verb = Verb::ExpectTab;
+        if (w.size() < 5 || w.size() > 6 || !Number(w[2], c.a) || c.a < 0 || c.a > 2 || !Number(w[3], c.b) ||
+            c.b < 1 || c.b > 75 || !Number(w[4], c.c) || (w.size() == 6 && !Number(w[5], c.d)))
+          return bad("expected expect tab 0..2 1..75 ID [COUNT]");
       } else if (w.size() == 2 && w[1] == "no-messages") {
         c.verb = Verb::ExpectNoMessages;
       } else if (w[1] == "effect" || w[1] == "no-effect") {
@@ -164,6 +176,19 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       } else {
         return bad("unknown expectation");
       }
+    } else if (v == "saves") {
+      if (w.size() != 2 || (w[1] != "fail" && w[1] != "work"))
+        return bad("expected saves fail or saves work");
+      c.verb = w[1] == "fail" ? Verb::SavesFail : Verb::SavesWork;
+    } else if (v == "cut") {
+      c.verb = Verb::Cut;
+      if (w.size() != 3 || !Number(w[2], c.a) || c.a < 0) return bad("expected cut FILE BYTES");
+      c.text = w[1];
+    } else if (v == "give") {
+      c.verb = Verb::Give;
+      c.d = 1;
+      if (w.size() < 2 || w.size() > 3 || !Number(w[1], c.c) || (w.size() == 3 && !Number(w[2], c.d)))
+        return bad("expected give ID [COUNT]");
     } else if (v == "exp" || v == "damage") {
       c.verb = v == "exp" ? Verb::GiveExp : Verb::Damage;
       if (w.size() != 2 || !Number(w[1], c.a) || c.a < 0) return bad("expected exp|damage N");

@@ -22,6 +22,10 @@ enum class Verb {
   ExpectSlot,        // expect slot N NAME (the saved character in slot N, 1..6)
   ExpectCharacter,   // expect character level|exp|money|hp OP VALUE (text: the field, b: the OP, a: VALUE)
   ExpectItem,        // expect item ID COUNT (the character in play holds COUNT of item ID)
+  ExpectNotice,      // expect notice TEXT (a map notice or the title screen's save line)
+  SavesFail,         // saves fail: every save fails as on a full disk
+  SavesWork,         // saves work: saves write again
+  Cut,               // cut FILE N: the data folder's FILE keeps its first N bytes (run before a restart)
   Quit,
   // The character's growth.
   GiveExp,         // exp N: experience as from a kill, before the EXP rate
@@ -31,6 +35,10 @@ enum class Verb {
   ExpectEffect,    // expect effect ID: the timed effect is running
   ExpectNoEffect,  // expect no-effect ID
   ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
+  // Items of the character window.
+  Give,         // give ID [COUNT]: the item is created into the current character's inventory
+  ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
+  ExpectTab,    // expect tab TAB SLOT ID [COUNT] (inventory tab 0..2, slot 1..75; ID 0: empty)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
@@ -41,9 +49,10 @@ bool Compares(long long value, Compare op, long long wanted);
 struct Command {
   int line = 0;
   Verb verb = Verb::Frames;
-  int a = 0, b = 0;  // numbers: frames, key code, button, x and y, slot
-  std::string text;  // type, shot, expect map, expect message and expect slot
-  int n = 0;         // a third number: equip's count, expect skill's level
+  int a = 0, b = 0;   // numbers: frames, key code, button, x and y, slot
+  std::string text;   // type, shot, cut, expect map, message, slot and notice
+  int n = 0;          // a third number: equip's count, expect skill's level
+  int c = 0, d = -1;  // item id and count (-1: any count) of give, expect equip and expect tab
 };
 
 // Parses a script; false with a message naming the line on a bad command.

@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
   ok = sheets.face.Save(data + "/map/Login/ui_face.png") && ok;
   ok = sheets.hair.Save(data + "/map/Login/ui_hair.png") && ok;
   const HairTables tables = art::BuildHairTables();
-  if (!WriteBytes(data + "/ui/ui_hair.dat", codec::Encode(tables))) {
+  std::vector<uint8_t> hairBytes;
+  if (!codec::Encode(tables, hairBytes) || !WriteBytes(data + "/ui/ui_hair.dat", hairBytes)) {
     std::fprintf(stderr, "titleart: cannot write %s/ui/ui_hair.dat\n", data.c_str());
     ok = false;
   }
