@@ -51,7 +51,11 @@ void DrawEffectCountdown(const Countdown& c, int32_t x) {
     Draw(kIconAtlas, x + 1, 569, 32 * (c.id - 100) + 1, 64, 30, 21);
   }
   if (core::mouseX > x && core::mouseX < x + 32 && core::mouseY > kBoxY) {
-    if (c.id > 100) inventory::DrawSkillTooltip(c.source, false);
+    if (c.id <= 100) {
+      itemManager::DrawItemTemplateTooltip(static_cast<int16_t>(c.source), 0, 0, 0);
+    } else {
+      inventory::DrawSkillTooltip(c.source, false);
+    }
   }
 }
 

@@ -329,6 +329,15 @@ void Execute() {
         }
         break;
       }
+      case playtest::Verb::ExpectQuick: {
+        const Item& it = login::Current().Equip(c.a);
+        const int32_t held = it.id == 0 ? 0 : it.count;
+        if (held != c.b) {
+          Fail(c, "expected " + std::to_string(c.b) + " in quick slot " + std::to_string(c.a) + ", found " +
+                      std::to_string(held));
+        }
+        break;
+      }
       case playtest::Verb::ExpectSkill: {
         const SkillSlot& s = login::Current().skills[static_cast<size_t>(c.a - 1)];
         if (s.skillId != c.b || s.level != c.n) {

@@ -168,6 +168,10 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         c.verb = w[1] == "effect" ? Verb::ExpectEffect : Verb::ExpectNoEffect;
         if (w.size() != 3 || !Number(w[2], c.a) || c.a < 1 || c.a > 155)
           return bad("expected expect effect 1..155");
+      } else if (w[1] == "quick") {
+        c.verb = Verb::ExpectQuick;
+        if (w.size() != 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 5 || !Number(w[3], c.b) || c.b < 0)
+          return bad("expected expect quick 1..5 COUNT");
       } else if (w[1] == "skill") {
         c.verb = Verb::ExpectSkill;
         if (w.size() != 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 20 || !Number(w[3], c.b) ||

@@ -35,6 +35,7 @@ enum class Verb {
   ExpectEffect,    // expect effect ID: the timed effect is running
   ExpectNoEffect,  // expect no-effect ID
   ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
+  ExpectQuick,     // expect quick SLOT COUNT: quick slot 1..5 holds COUNT units (0: empty)
   // Items of the character window.
   Give,         // give ID [COUNT]: the item is created into the current character's inventory
   ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
