@@ -1,7 +1,6 @@
 // The save file "ui\ui_char.dat": six character records and the shared
 // record, read once at start-up and written whole at every map change and at
 // exit. A damaged file is moved aside, never overwritten.
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
