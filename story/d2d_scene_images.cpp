@@ -105,12 +105,12 @@ void LoadSceneImageLists() {
       codec::Reader reader(bytes);
       reader(read);
       if (!reader.ok()) {
-        std::fprintf(stderr, "ui\\ui_sd.dat: %s at byte %zu; the picture lists start empty\n",
-                     reader.error().c_str(), reader.offset());
+        core::Warn("ui\\ui_sd.dat: " + reader.error() + " at byte " + std::to_string(reader.offset()) +
+                   "; the picture lists start empty");
         ok = false;
       }
     } else {
-      std::fprintf(stderr, "ui\\ui_sd.dat: the file cannot be read; the picture lists start empty\n");
+      core::Warn("ui\\ui_sd.dat: the file cannot be read; the picture lists start empty");
     }
     if (ok) {
       // A count beyond its array is held to the array.
@@ -141,7 +141,7 @@ void SaveSceneImageLists() {
   if (codec::WriteFileAtomic(path, codec::Encode(sceneImages))) {
     sceneImagesDirty = false;
   } else {
-    std::fprintf(stderr, "ui\\ui_sd.dat: the picture lists could not be written\n");
+    core::Warn("ui\\ui_sd.dat: the picture lists could not be written");
   }
 }
 

@@ -55,11 +55,11 @@ void RejectFile(const std::string& path, const std::string& error, size_t offset
   std::string kept = codec::MoveAside(path);
   std::string name = std::filesystem::path(path).filename().string();
   if (kept.empty()) {
-    std::fprintf(stderr, "%s: %s at byte %zu; the file could not be moved aside\n", name.c_str(),
-                 error.c_str(), offset);
+    core::Warn(name + ": " + error + " at byte " + std::to_string(offset) +
+               "; the file could not be moved aside");
   } else {
-    std::fprintf(stderr, "%s: %s at byte %zu; the file is kept as %s and the game goes on without NPCs\n",
-                 name.c_str(), error.c_str(), offset, kept.c_str());
+    core::Warn(name + ": " + error + " at byte " + std::to_string(offset) + "; the file is kept as " + kept +
+               " and the game goes on without NPCs");
   }
   EmptyTable();
 }
@@ -232,9 +232,9 @@ void ReadStoryTail() {
     }
   }
   if (!r.ok()) {
-    std::fprintf(stderr, "%s: the second table is damaged at byte %zu (%s); it is left empty\n",
-                 std::filesystem::path(pending.path).filename().string().c_str(), r.offset(),
-                 r.error().c_str());
+    core::Warn(std::filesystem::path(pending.path).filename().string() +
+               ": the second table is damaged at byte " + std::to_string(r.offset()) + " (" + r.error() +
+               "); it is left empty");
     storyExtras.Free();
     count2 = 0;
   }
@@ -327,8 +327,7 @@ bool SaveStory() {
     RotateStoryBackup(StoryFileName(cls, ".dat"), StoryFileName(cls, ".backup.1"));
   });
   if (!written) {
-    std::fprintf(stderr, "%s: the story could not be written; it stays marked for saving\n",
-                 StoryFileName(cls, ".dat").c_str());
+    core::Warn(StoryFileName(cls, ".dat") + ": the story could not be written; it stays marked for saving");
     return false;
   }
   storyDirty = false;
