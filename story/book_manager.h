@@ -4,20 +4,14 @@
 #include <cstdint>
 
 #include "base/codec.h"
+#include "story/npc_records.h"
 
 namespace bookManager {
 
-// One character of a book: glyph = character code - 32, attribute = its
-// style (0..11 font 14, 12..14 font 1, above 14 a line break).
-struct Cell {
-  uint8_t glyph = 0;
-  uint8_t attribute = 0;
-  template <class IO>
-  void Io(IO& io) {
-    io(glyph, attribute);
-  }
-  friend bool operator==(const Cell&, const Cell&) = default;
-};
+// One character of a book is a text cell of the story's documents: glyph =
+// character code - 32, attribute = its style (0..11 font 14, 12..14 font 1,
+// above 14 a line break).
+using Cell = ::Cell;
 
 // Styles of a book cell.
 inline constexpr uint8_t kLastFont14Style = 11;
