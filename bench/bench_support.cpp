@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "base/codec.h"
+#include "engine/core.h"
 
 namespace bench {
 
@@ -77,6 +78,28 @@ double ProcessCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void InstallHeadlessOnDemoData(std::unique_ptr<NotingGraphics>& gfx) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  platform::Services services = platform::SdlServices();
+  core::dataFolder = services.system->ExecutableFolder() + "data/";
+  core::devFolder = services.system->ExecutableFolder() + "dev/";
+  services.window = platform::OpenTestWindow(804, 615);
+  gfx = std::make_unique<NotingGraphics>(services.graphics);
+  services.graphics = gfx.get();
+  platform::Install(services);
+}
+
+std::unique_ptr<EngineD2D> SoftwareRendererWithAssets() {
+  auto engine = std::make_unique<EngineD2D>();
+  core::engine = engine.get();
+  uint8_t type = 1;  // the software renderer
+  engine->Init(type);
+  engine->Resize();
+  engine->LoadAssets();
+  return engine;
 }
 
 }  // namespace bench

@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_count.h"
+#include "engine/engine_d2d.h"
 #include "platform/platform.h"
 #include "platform/test_window.h"
 
@@ -104,6 +106,15 @@ void RatioInTurn(benchmark::State& state, Baseline baseline, Work work) {
   state.counters["ratio"] =
       std::chrono::duration<double>(worked).count() / std::chrono::duration<double>(based).count();
 }
+
+// Headless SDL (dummy video and audio drivers) on the demo data beside the
+// program: opens the services and an 804 x 615 test window, wraps their
+// graphics in `gfx` and installs them.
+void InstallHeadlessOnDemoData(std::unique_ptr<NotingGraphics>& gfx);
+
+// A software renderer on the installed services, lent to core::engine, with
+// its area set and the atlases loaded.
+std::unique_ptr<EngineD2D> SoftwareRendererWithAssets();
 
 // The files under `folders` whose bytes are each of `pictures`, in their order.
 std::vector<std::string> FilesHolding(const std::vector<std::vector<uint8_t>>& pictures,

@@ -38,24 +38,10 @@ struct Scene {
 Scene& TheScene() {
   static Scene* scene = [] {
     auto* s = new Scene;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    platform::Services services = platform::SdlServices();
-    // The demo data beside the program, as the game finds it.
-    core::dataFolder = services.system->ExecutableFolder() + "data/";
-    core::devFolder = services.system->ExecutableFolder() + "dev/";
-    services.window = platform::OpenTestWindow(804, 615);
-    s->gfx = std::make_unique<bench::NotingGraphics>(services.graphics);
-    services.graphics = s->gfx.get();
-    platform::Install(services);
+    bench::InstallHeadlessOnDemoData(s->gfx);
     itemManager::LoadTables();
     world::LoadWorlds();
-    s->engine = std::make_unique<EngineD2D>();
-    core::engine = s->engine.get();
-    uint8_t type = 1;  // the software renderer
-    s->engine->Init(type);
-    s->engine->Resize();
-    s->engine->LoadAssets();
+    s->engine = bench::SoftwareRendererWithAssets();
     core::stepBase = 1;
     login::currentCharacter = 1;
     if (EngineLoader::LoadTextAsset(kGallery, s->galleryFile, false) > 0) s->ready = true;

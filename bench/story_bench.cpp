@@ -169,23 +169,10 @@ PageCommand Scene(uint8_t kind, int16_t value, std::vector<uint8_t> params) {
 Dialogue& TheDialogue() {
   static Dialogue* scene = [] {
     auto* s = new Dialogue;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    platform::Services services = platform::SdlServices();
-    core::dataFolder = services.system->ExecutableFolder() + "data/";
-    core::devFolder = services.system->ExecutableFolder() + "dev/";
-    services.window = platform::OpenTestWindow(804, 615);
-    s->gfx = std::make_unique<bench::NotingGraphics>(services.graphics);
-    services.graphics = s->gfx.get();
-    platform::Install(services);
+    bench::InstallHeadlessOnDemoData(s->gfx);
     itemManager::LoadTables();
     d2d::LoadSceneImageLists();
-    s->engine = std::make_unique<EngineD2D>();
-    core::engine = s->engine.get();
-    uint8_t type = 1;  // the software renderer
-    s->engine->Init(type);
-    s->engine->Resize();
-    s->engine->LoadAssets();
+    s->engine = bench::SoftwareRendererWithAssets();
     core::SetStepConstants(60);
     login::sharedSave.textSpeed = 999;
     s->ready = d2d::sceneImages.portraitCount >= 2 && d2d::sceneImages.eventCount >= 3;
