@@ -1,6 +1,8 @@
 // Item templates and a current character for the item tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 
 #include "base/random.h"

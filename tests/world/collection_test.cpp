@@ -6,6 +6,7 @@
 #include "engine/core.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "tests/items/item_fixtures.h"
 #include "world/login.h"
 #include "world/mob.h"
 
@@ -93,9 +94,7 @@ TEST_F(CollectionTest, ACreatedCardGoesToTheCollectionNotTheInventory) {
   card.kind = 4;
   card.tab = 1;
   card.reqLevel = 3;
-  itemManager::itemTemplates.Allocate(1, 1);
-  itemManager::itemTemplates[1] = card;
-  itemManager::itemTemplateCount = 1;
+  item_fixtures::Install({card});
   itemManager::CreateItem(4103, 0, 1, 1, 0);
   EXPECT_EQ(progress(1).values[1], 1);
   EXPECT_EQ(progress(1).values[0], 2);  // 0.25 x 10 = 2.5, rounded to even

@@ -1,5 +1,6 @@
 // Live mobs through their lifecycle: first appearance, the BOSS roll,
 // death, drops and respawn, with scripted random numbers at k = 1.
+#include "tests/items/item_fixtures.h"
 #include "tests/world/mob_fixture.h"
 
 namespace {
@@ -21,9 +22,7 @@ class MobLife : public mob_fixture::MobTest {
     t.type = 24;
     t.tab = 2;
     t.count = 1;
-    itemManager::itemTemplates.Allocate(1, 1);
-    itemManager::itemTemplates[1] = t;
-    itemManager::itemTemplateCount = 1;
+    item_fixtures::Install({t});
   }
   mob::Mob& First() { return mob::liveMobs[0]; }
   // Runs the lifecycle state until it changes; the number of calls.
