@@ -1,8 +1,6 @@
 // Requirement trackers as kills advance them, the floating progress notes,
 // and the map's kill target.
-#include "base/round.h"
 #include "engine/core.h"
-#include "engine/d2d.h"
 #include "story/npc.h"
 #include "world/login.h"
 #include "world/map.h"
@@ -10,30 +8,9 @@
 
 namespace npc {
 
+// A progress note is a map notice of its own key (one line per tracker goal).
 void ShowProgressNote(const std::string& text, int16_t key) {
-  map::MapEventRecord& e = map::MapEvent;
-  e.noticeBaseY = 313;
-  map::Notice* keyed = nullptr;
-  map::Notice* idle = nullptr;
-  for (int32_t i = 5; i >= 1; --i) {
-    map::Notice& n = e.notices[static_cast<size_t>(i - 1)];
-    if (n.timer > 0) {
-      e.noticeBaseY = static_cast<int16_t>(e.noticeBaseY - 25);
-      if (n.key == key) keyed = &n;
-    } else {
-      idle = &n;  // the scan runs downwards, so the lowest-numbered idle one stays
-    }
-  }
-  map::Notice* chosen = keyed;
-  if (!chosen) {
-    if (!idle) return;
-    e.noticeBaseY = static_cast<int16_t>(e.noticeBaseY - 25);
-    idle->key = key;
-    chosen = idle;
-  }
-  chosen->timer = 1;
-  chosen->text = text;
-  chosen->x = static_cast<int16_t>(RoundHalfEven(400 - d2d::MeasureBannerText(text) / 2.0));
+  map::ShowNotice(text, key);
 }
 
 void RecordKill(int16_t mobId) {
