@@ -25,20 +25,8 @@ namespace {
 constexpr uint8_t kClosed = 255;
 constexpr int32_t kNoAction = -1;
 constexpr int32_t kPressedAtStart = -1;
-// Reward kinds of the reward popup.
-namespace Reward {
-enum : int32_t {
-  Exp = 0,
-  Tavos = 1,
-  Item = 2,
-  MaxHp = 4,
-  MaxMp = 5,
-  Skill = 6,
-  AbilityPoints = 7,
-  SkillPoints = 8
-};
-}
-constexpr int32_t kFinishPopup = -1;
+namespace Reward = d2d::RewardKind;
+constexpr int32_t kFinishPopup = d2d::RewardKind::None;
 constexpr int32_t kHighestSwitch = 999;
 
 const std::string kNoText;
