@@ -21,6 +21,8 @@ namespace {
 
 constexpr int32_t kFontAtlas = 5;
 constexpr int32_t kBoxAtlas = 7;
+// Height of the mob panel's bottom piece.
+constexpr int32_t kBottomHeight = 52;
 
 // ------------------------------------------------------------ element lists
 
@@ -155,12 +157,15 @@ void DrawMobInfoPanel(int32_t mobId) {
   }
   const MobPanel& p = mobPanel;
   const int32_t mx = core::mouseX, my = core::mouseY;
-  const int32_t y = my > 580 - p.totalHeight ? 600 - p.totalHeight : my + 20;
+  // The frame's bottom piece hangs 52 px below the total height: it counts
+  // too when the panel is kept above the frame's bottom edge.
+  const int32_t drawnHeight = p.totalHeight + kBottomHeight;
+  const int32_t y = my > 580 - drawnHeight ? 600 - drawnHeight : my + 20;
   const int32_t x = mx > 790 - p.outerWidth ? 800 - p.outerWidth : mx + 10;
   const int32_t body = p.width + 13;
   PanelPiece(x, y, 0, 3967, 672, body, p.topHeight);
   PanelPiece(x, y + p.topHeight, 0, 4444, 672, body, p.elementHeight);
-  PanelPiece(x, y + p.totalHeight, 0, 4448, 672, body, 52);
+  PanelPiece(x, y + p.totalHeight, 0, 4448, 672, body, kBottomHeight);
   const int32_t left = x + 9;
   DrawText(FontNumber::Outlined, p.title, left, y + 8);
   core::engine->LoadAndRender(p.picture, left + p.pictureOffset, y + 26, p.pictureLeft, p.pictureTop,

@@ -140,7 +140,8 @@ TEST(InfoPanels, MobPanelIsPreparedInOneFrameAndDrawnFromTheNext) {
   EXPECT_EQ(d2d::mobPanel.outerWidth, 276);
   EXPECT_EQ(d2d::mobPanel.secondColumn, 129);
   EXPECT_EQ(d2d::mobPanel.pictureOffset, 5);
-  // Near the bottom right corner the panel keeps inside the frame.
+  // Near the bottom right corner the panel keeps inside the frame, its
+  // bottom piece too.
   core::mouseX = 700;
   core::mouseY = 590;
   rig.r.ClearLog();
@@ -148,7 +149,7 @@ TEST(InfoPanels, MobPanelIsPreparedInOneFrameAndDrawnFromTheNext) {
   const auto pieces = rig.r.Draws(rig.r.Atlas(7));
   ASSERT_FALSE(pieces.empty());
   EXPECT_EQ(pieces[0].dst.x, 800 - 276);
-  EXPECT_EQ(pieces[0].dst.y, 600 - (86 + 6));
+  EXPECT_EQ(pieces[0].dst.y, 600 - (86 + 6 + 52));
   // An id outside the table prepares and draws nothing.
   rig.r.ClearLog();
   d2d::DrawMobInfoPanel(3);
