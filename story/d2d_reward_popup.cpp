@@ -76,7 +76,8 @@ void ApplyReward(int32_t kind, int32_t id, int32_t amount) {
       AddPopupLine(Plus(amount, " tavos"), kind);
       return;
     case RewardKind::Item: {
-      if (id == 0 || id < INT16_MIN || id > INT16_MAX) return;
+      // A negative count would store an item with a negative quantity.
+      if (id == 0 || id < INT16_MIN || id > INT16_MAX || amount < 0) return;
       const int16_t item = static_cast<int16_t>(id);
       if (!itemManager::TemplateOf(item)) return;
       const std::string name = itemManager::GetItemName(item);

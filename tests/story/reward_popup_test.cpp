@@ -81,6 +81,7 @@ TEST(RewardPopup, EachKindChangesTheCharacterAndListsOneLine) {
       {"no tavos", 1, 0, 0, nullptr, money, 120},
       {"negative tavos taken", 3, 0, -5, nullptr, money, 120},
       {"item id 0", 2, 0, 2, nullptr, herbs, 0},
+      {"a negative count of items", 2, kHerb, -2, nullptr, herbs, 0},
       {"no kind", -1, 0, 40, nullptr, money, 120},
   };
   for (const Case& c : cases) {
