@@ -1,8 +1,8 @@
 // Module d2d, its part that belongs with the story: the numbered portrait and
 // event-picture lists ("ui\ui_sd.dat"), the scene player that shows a
 // dialogue page with its picture layers, tint, dialogue box and rich text,
-// the reward popup, and the information panels, balloons and tooltips. (The text primitives and widgets are
-// the engine's: engine/d2d.h.)
+// the reward popup, and the information panels, balloons and tooltips.
+// (The text primitives and widgets are the engine's: engine/d2d.h.)
 #pragma once
 
 #include <array>
