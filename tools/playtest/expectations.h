@@ -14,4 +14,8 @@ bool CheckJournalExpectation(const Command& c, std::string& failure);
 // Opens a book in the reader the way using its book item does.
 void OpenBook(int book);
 
+// The reward popup's commands (a reward given as an outcome gives it, the
+// outcome's end) and its expectations (the lines it lists).
+bool CheckPanelExpectation(const Command& c, std::string& failure);
+
 }  // namespace playtest

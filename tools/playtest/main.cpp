@@ -371,6 +371,14 @@ void Execute() {
         }
         break;
       }
+      case playtest::Verb::Reward:
+      case playtest::Verb::RewardShow:
+      case playtest::Verb::ExpectPopup:
+      case playtest::Verb::ExpectPopupLine: {
+        std::string failure;
+        if (playtest::CheckPanelExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::Quit:
         run.input->Push(EventKind::Close, 0);
         run.quitSent = true;

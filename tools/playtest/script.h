@@ -46,6 +46,11 @@ enum class Verb {
   Give,         // give ID [COUNT]: the item is created into the current character's inventory
   ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
   ExpectTab,    // expect tab TAB SLOT ID [COUNT] (inventory tab 0..2, slot 1..75; ID 0: empty)
+  // The reward popup.
+  Reward,           // reward KIND ID AMOUNT: one reward listed as an entry's outcome gives it
+  RewardShow,       // reward show: the outcome's end opens the popup when it holds lines
+  ExpectPopup,      // expect popup N: the popup lists N lines
+  ExpectPopupLine,  // expect popup-line N TEXT: line N of the popup reads TEXT
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
