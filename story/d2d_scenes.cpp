@@ -11,6 +11,8 @@ namespace d2d {
 
 void GiveReward(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void DrawMobInfoPanel(int32_t) {}
+void DrawNpcInfoPanel(const NpcInfoCard&) {}
+void DrawNameTooltip(const QuestSourceRow&) {}
 void DrawObjectiveTooltip(const std::string&, const GrowArray<CommandArg>&, int32_t) {}
 void DrawItemTooltipById(int32_t) {}
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/codec.h"
+#include "items/npc_info_card.h"
 #include "story/npc_records.h"
 
 namespace d2d {
@@ -108,6 +109,9 @@ void GiveReward(int32_t kind, int32_t id, int32_t amount, int32_t reset, int32_t
 // panel of a link and the objectives of a MISSION button.
 void DrawSpeechBubble(const Bubble& b, int32_t x, int32_t y);
 void DrawMobInfoPanel(int32_t mobId);
+// The NPC or gachapon panel of a card, and the one-line tooltip of a row.
+void DrawNpcInfoPanel(const NpcInfoCard& card);
+void DrawNameTooltip(const QuestSourceRow& row);
 void DrawObjectiveTooltip(const std::string& caption, const GrowArray<CommandArg>& args, int32_t tracker);
 // Filled in by the item tooltips.
 void DrawItemTooltipById(int32_t itemId);
