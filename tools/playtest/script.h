@@ -46,6 +46,10 @@ enum class Verb {
   Give,         // give ID [COUNT]: the item is created into the current character's inventory
   ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
   ExpectTab,    // expect tab TAB SLOT ID [COUNT] (inventory tab 0..2, slot 1..75; ID 0: empty)
+  // The item browser.
+  ExpectBrowser,  // expect browser COUNT PAGE: the items listed and the page shown
+  ExpectDetail,   // expect detail ID: the detail view shows item ID (0: closed)
+  ExpectSources,  // expect sources ID MOBS SHOPS GACHAPONS QUESTS: the source lists built for item ID
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
