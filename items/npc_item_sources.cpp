@@ -58,6 +58,13 @@ bool PageHolds(const Entry& entry, int32_t p, int16_t item) {
   return false;
 }
 
+// A shop sells from a page only while the page takes part (its slot 0 is 0):
+// the shop window never shows the others.
+bool ShopPageHolds(const Entry& entry, int32_t p, int16_t item) {
+  const ItemPage* page = PageOf(entry, p);
+  return page && page->slots[0] == 0 && PageHolds(entry, p, item);
+}
+
 // The smaller of a stored count and what the array really holds.
 template <class T>
 int32_t HeldCount(int32_t count, const GrowArray<T>& a) {
@@ -190,7 +197,7 @@ bool ShopSellsItem(int32_t, const Entry& entry, int16_t item) {
   static constexpr int32_t kFirst[] = {0};
   auto any = [&](const auto& pages) {
     return std::any_of(std::begin(pages), std::end(pages),
-                       [&](int32_t p) { return PageHolds(entry, p, item); });
+                       [&](int32_t p) { return ShopPageHolds(entry, p, item); });
   };
   switch (entry.subKind) {
     case 0:

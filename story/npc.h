@@ -161,7 +161,8 @@ std::string ProperCase(const std::string& text);
 // Fills a card for NPC n: machine 0 for the NPC itself, colour + 1 for the
 // gachapon machine of that colour.
 void MakeSourceCard(NpcInfoCard& card, int32_t n, int32_t machine);
-// Does the shop entry hold the item on the pages its sub-kind sells from?
+// Does the shop entry hold the item on the pages its sub-kind sells from
+// (of those, the pages that take part in the shop)?
 bool ShopSellsItem(int32_t n, const Entry& entry, int16_t item);
 // Does the gachapon entry hold the item on any of its pages?
 bool GachaponHasItem(int32_t n, const Entry& entry, int16_t item);

@@ -181,6 +181,10 @@ TEST_F(Sources, ShopPagesBySubKind) {
   Entry noPages;
   noPages.kind = EntryKind::Shop;
   EXPECT_FALSE(npc::ShopSellsItem(1, noPages, kItem));
+  // A page that does not take part in the shop (slot 0 not 0) sells nothing.
+  Entry unused = Shop(0, 3, kItem);
+  unused.itemPages[3].slots[0] = 1;
+  EXPECT_FALSE(npc::ShopSellsItem(1, unused, kItem));
   EXPECT_TRUE(npc::GachaponHasItem(1, Gachapon(0, 8, kItem), kItem));
   EXPECT_FALSE(npc::GachaponHasItem(1, Gachapon(0, 8, 77), kItem));
 }
