@@ -326,6 +326,13 @@ void Execute() {
       case playtest::Verb::Book:
         playtest::OpenBook(c.a);
         break;
+      case playtest::Verb::ExpectBrowser:
+      case playtest::Verb::ExpectDetail:
+      case playtest::Verb::ExpectSources: {
+        std::string failure;
+        if (playtest::CheckCatalogExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::ExpectWorld:
       case playtest::Verb::ExpectSetting:
       case playtest::Verb::ExpectKey: {

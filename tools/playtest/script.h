@@ -51,6 +51,10 @@ enum class Verb {
   RewardShow,       // reward show: the outcome's end opens the popup when it holds lines
   ExpectPopup,      // expect popup N: the popup lists N lines
   ExpectPopupLine,  // expect popup-line N TEXT: line N of the popup reads TEXT
+  // The item browser.
+  ExpectBrowser,  // expect browser COUNT PAGE: the items listed and the page shown
+  ExpectDetail,   // expect detail ID: the detail view shows item ID (0: closed)
+  ExpectSources,  // expect sources ID MOBS SHOPS GACHAPONS QUESTS: the source lists built for item ID
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
