@@ -179,6 +179,13 @@ void ParseChibidata(const std::vector<uint8_t>& text, NpcLook& look) {
                          [&](const textlines::Line& line) { parser.Line(line); });
 }
 
+bool IsPlainNpcKey(const std::string& key) {
+  return !key.empty() && key.find("..") == std::string::npos &&
+         std::all_of(key.begin(), key.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+         });
+}
+
 int32_t DefineNpc(const std::string& name, int32_t x, int32_t y, int32_t range, int32_t facing,
                   int32_t index) {
   if (index == 0) {
@@ -207,10 +214,7 @@ int32_t DefineNpc(const std::string& name, int32_t x, int32_t y, int32_t range, 
   for (char& c : display) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   rec->look.displayName = display;
   // The name becomes part of file names: only a plain name may name files.
-  bool plainName = !name.empty() && name.find("..") == std::string::npos &&
-                   std::all_of(name.begin(), name.end(), [](char c) {
-                     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-                   });
+  bool plainName = IsPlainNpcKey(name);
   if (!plainName) {
     rec->look.hasSprite = 0;
   } else if (EngineLoader::AssetExists("npc\\" + name + ".png")) {
