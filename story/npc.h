@@ -104,6 +104,8 @@ void StartKeepAnimation(const Npc& n, Placement& p);
 int32_t GetKeepFrameRow(int32_t n);
 void ChoosePlacementAnimation(Placement& p);
 void AdvancePlacementAnimation(Placement& p);
+// Chooses, draws and advances the animation of a sprite NPC's placement.
+void AnimateSpritePlacement(const Npc& n, Placement& p);
 void UpdateMapNpcs();
 void UpdateMapNpcsPassive();
 void DrawEntryMenu();

@@ -123,6 +123,26 @@ void DrawFrame(const Npc& n, const Placement& p, float frame, int32_t rowY) {
   }
 }
 
+}  // namespace
+
+void AnimateSpritePlacement(const Npc& n, Placement& p) {
+  if (p.animKind == 0) ChoosePlacementAnimation(p);
+  if (p.keepActive != 0) {
+    p.keepFrame += p.keepStep;
+    if (p.keepFrame > p.keepLastFrame) p.keepFrame = -0.4f;
+    DrawFrame(n, p, p.keepFrame, p.keepRowY);
+  }
+  DrawFrame(n, p, p.frame, p.rowY);
+  AdvancePlacementAnimation(p);
+  p.duration -= core::stepBase;
+  if (p.duration < 1 && p.frame <= 0) {
+    p.animKind = 0;
+    if (p.turnAtEnd != 0) p.mirrored = p.mirrored == 0 ? -1 : 0;
+  }
+}
+
+namespace {
+
 void UpdatePlacements(bool hoverTest) {
   bool namedHovered = false;
   if (hoverTest) map::hoveredNpc = 0;
@@ -131,21 +151,7 @@ void UpdatePlacements(bool hoverTest) {
     Npc* n = PlacementNpc(p);
     if (!n || p.visible == 0) continue;
     NpcLook& l = n->look;
-    if (l.hasSprite != 0) {
-      if (p.animKind == 0) ChoosePlacementAnimation(p);
-      if (p.keepActive != 0) {
-        p.keepFrame += p.keepStep;
-        if (p.keepFrame > p.keepLastFrame) p.keepFrame = -0.4f;
-        DrawFrame(*n, p, p.keepFrame, p.keepRowY);
-      }
-      DrawFrame(*n, p, p.frame, p.rowY);
-      AdvancePlacementAnimation(p);
-      p.duration -= core::stepBase;
-      if (p.duration < 1 && p.frame <= 0) {
-        p.animKind = 0;
-        if (p.turnAtEnd != 0) p.mirrored = p.mirrored == 0 ? -1 : 0;
-      }
-    }
+    if (l.hasSprite != 0) AnimateSpritePlacement(*n, p);
     if (!hoverTest) continue;
     float x = l.x - static_cast<float>(core::cameraX);
     float y = l.y + p.bobOffset - static_cast<float>(core::cameraY);
