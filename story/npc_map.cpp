@@ -307,6 +307,7 @@ void EnterMapNpcs() {
     editorNpc = 0;
     hoveredEntry = 0;
     LoadMapNpcs();
+    IndexNpcsBySprite();
     if (placementCount > 0) {
       if (core::screen == Screen::NpcEditor)
         RefreshMapNpcs();

@@ -87,7 +87,9 @@ void ExpectConsistent() {
       EXPECT_LE(e.outcome.warpNpc, npc::npcCount);
       for (const Command& c : e.document.commands) {
         EXPECT_EQ(Upper(c.jumpPages), c.jumpCount);
-        if (c.type == CommandType::Warp) EXPECT_LE(c.value2, npc::npcCount);
+        if (c.type == CommandType::Warp) {
+          EXPECT_LE(c.value2, npc::npcCount);
+        }
       }
     }
   }
