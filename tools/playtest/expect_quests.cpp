@@ -1,4 +1,5 @@
-// The expectations of the quests (a quest's progress, a switch, the job) and
+// The expectations of the quests (a quest's progress and tracker, a switch,
+// the job) and
 // the command that counts kills for them.
 #include <string>
 
@@ -27,6 +28,18 @@ bool CheckQuestExpectation(const Command& c, std::string& failure) {
       if (value != c.b) {
         failure = "expected switch " + std::to_string(c.a) + " = " + std::to_string(c.b) + ", found " +
                   std::to_string(value);
+      }
+      return true;
+    }
+    case Verb::ExpectTracker: {
+      const QuestState* q = ch.questStates.Get(c.a);
+      int sign = !q ? 2 : q->tracker < 0 ? -1 : q->tracker > 0 ? 1 : 0;
+      const char* names[] = {"met", "none", "unmet"};
+      if (!q) {
+        failure = "no quest " + std::to_string(c.a) + " in the quest-state table";
+      } else if (sign != c.b) {
+        failure = std::string("expected the tracker of quest ") + std::to_string(c.a) + " " + names[c.b + 1] +
+                  ", found " + names[sign + 1] + " (" + std::to_string(q->tracker) + ")";
       }
       return true;
     }

@@ -351,7 +351,8 @@ void Execute() {
       }
       case playtest::Verb::ExpectQuest:
       case playtest::Verb::ExpectSwitch:
-      case playtest::Verb::ExpectJob: {
+      case playtest::Verb::ExpectJob:
+      case playtest::Verb::ExpectTracker: {
         std::string failure;
         if (playtest::CheckQuestExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;

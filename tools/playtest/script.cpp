@@ -145,6 +145,11 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         c.verb = Verb::ExpectSwitch;
         if (w.size() != 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 999 || !Number(w[3], c.b))
           return bad("expected expect switch 1..999 VALUE");
+      } else if (w.size() >= 2 && w[1] == "tracker") {
+        c.verb = Verb::ExpectTracker;
+        c.b = w.size() == 4 ? (w[3] == "met" ? -1 : w[3] == "unmet" ? 1 : w[3] == "none" ? 0 : 2) : 2;
+        if (w.size() != 4 || !Number(w[2], c.a) || c.b == 2)
+          return bad("expected expect tracker QUEST met|unmet|none");
       } else if (w.size() >= 2 && w[1] == "job") {
         c.verb = Verb::ExpectJob;
         if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect job N");
