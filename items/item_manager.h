@@ -48,6 +48,12 @@ void AssignSerial();
 // 0 the inventory, 1..26 an equipment slot, -1 a shop-catalogue entry, -2 and
 // below kept in the buffer. Returns the item's icon, 0 for an unknown id.
 int16_t CreateItem(int16_t id, int32_t destination, int32_t base, int32_t quantity, int32_t bonus);
+// Where creation into the inventory puts an item: the worn ammunition or a
+// quick slot of the same id, a stack of its tab (use items but skill books,
+// etc items), or the first empty slot; nullptr when its tab is full.
+Item* InventoryDestination(const Item& item);
+// Whether an item of template `id` created into the inventory is stored.
+bool HasInventoryRoom(int16_t id);
 
 // ---- item tooltips
 

@@ -40,7 +40,6 @@ int32_t QuantityRange(int64_t v) {
 // Stores the held buffer in the current character's inventory (destination 0).
 void StoreInInventory(int16_t id, int32_t base, int32_t quantity, int32_t bonus) {
   Item& held = inventory::heldItem;
-  Character& c = login::Current();
 
   npc::RecordPickup(id);
 
@@ -56,47 +55,50 @@ void StoreInInventory(int16_t id, int32_t base, int32_t quantity, int32_t bonus)
   }
   held.count = quantity;
 
-  if (held.type == ItemType::Ammunition && c.Equip(inventory::Slot::Ammunition).id == id) {
-    Item& ammo = c.Equip(inventory::Slot::Ammunition);
-    ammo.count = AddCount(ammo.count, held.count);
+  Item* slot = InventoryDestination(held);
+  // A full tab stores nothing.
+  if (!slot) return;
+  if (slot->id != 0) {
+    slot->count = AddCount(slot->count, held.count);
     return;
   }
-  if (held.type == ItemType::Consumable) {
-    for (int s = inventory::Slot::FirstEquipment; s <= inventory::Slot::LastQuick; ++s) {
-      Item& quick = c.Equip(s);
-      if (quick.id == id) {
-        quick.count = AddCount(quick.count, held.count);
-        return;
-      }
-    }
-  }
-
-  int tab = held.tab;
-  if (tab > 2) return;
-  bool stacks = tab == 2 || (tab == 1 && held.type != ItemType::SkillBook);
-  Item* empty = nullptr;
-  for (int s = 1; s <= 75; ++s) {
-    Item& slot = c.Inv(tab, s);
-    if (tab == 0 || !stacks) {
-      if (slot.id == 0) {
-        empty = &slot;
-        break;
-      }
-      continue;
-    }
-    if (slot.id == id) {
-      slot.count = AddCount(slot.count, held.count);
-      return;
-    }
-    if (slot.id == 0 && !empty) empty = &slot;
-  }
-  // A full tab stores nothing.
-  if (!empty) return;
-  if (tab == 0) AssignSerial();
-  *empty = held;
+  if (held.tab == 0) AssignSerial();
+  *slot = held;
 }
 
 }  // namespace
+
+Item* InventoryDestination(const Item& item) {
+  Character& c = login::Current();
+  if (item.type == ItemType::Ammunition && c.Equip(inventory::Slot::Ammunition).id == item.id)
+    return &c.Equip(inventory::Slot::Ammunition);
+  if (item.type == ItemType::Consumable) {
+    for (int s = inventory::Slot::FirstEquipment; s <= inventory::Slot::LastQuick; ++s) {
+      if (c.Equip(s).id == item.id) return &c.Equip(s);
+    }
+  }
+  int tab = item.tab;
+  if (tab > 2) return nullptr;
+  bool stacks = tab == 2 || (tab == 1 && item.type != ItemType::SkillBook);
+  Item* empty = nullptr;
+  for (int s = 1; s <= 75; ++s) {
+    Item& slot = c.Inv(tab, s);
+    if (stacks && slot.id == item.id) return &slot;
+    if (slot.id == 0 && !empty) {
+      empty = &slot;
+      if (!stacks) break;
+    }
+  }
+  return empty;
+}
+
+bool HasInventoryRoom(int16_t id) {
+  const ItemTemplate* t = TemplateOf(id);
+  if (!t) return false;
+  // A monster card goes to the collection.
+  if (t->type == ItemType::Consumable && t->kind == ItemKind::MonsterCard) return true;
+  return InventoryDestination(*t) != nullptr;
+}
 
 void SetSellPrice(Item& item) {
   if (item.type < ItemType::Weapon || item.type > ItemType::LastSlotted) {

@@ -93,8 +93,6 @@ bool OutcomeHasEffect(const Entry&) {
 void ApplyEntryOutcome() {
   core::SetScreen(Screen::Play);
 }
-void OpenShop() {}
-void OpenGachapon() {}
 void CheckPuzzleSolved() {}
 
 }  // namespace npc
