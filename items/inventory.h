@@ -231,6 +231,9 @@ bool CanCommitTrade();
 bool CommitTrade();
 // Returns every offered item to its tab and discards the bought entries.
 void CancelTrade();
+// The hover copy of a catalogue cell in heldItem (state 3): `quantity`
+// units of a use or etc item (0 gives 1), one of anything else.
+void CreateCatalogueCopy(int16_t id, int32_t quantity);
 // The drop checks while an item is dragged in the shop window.
 bool CanDropOnTrade(int32_t entrySlot, int32_t tab);
 bool CanDropOnInventory(int32_t slot, int32_t tab);

@@ -181,7 +181,8 @@ bool SpinGachapon() {
     inventory::TakeItemsById(gachaponPriceItem, gachaponPriceCount);
   }
   itemManager::CreateItem(prize.itemId, 0, 1, static_cast<int32_t>(quantity), 1);
-  int32_t won = inventory::heldItem.count;
+  // The units won (equipment counts hold a serial number: one piece).
+  int32_t won = inventory::heldItem.tab == 0 ? 1 : inventory::heldItem.count;
   inventory::heldItem = inventory::emptyItem;
   inventory::PlayEffectSound(16);
   std::copy_backward(gachaponHistory.begin(), gachaponHistory.end() - 1, gachaponHistory.end());
@@ -245,6 +246,19 @@ void DrawGachaponWindow() {
                                          static_cast<int32_t>(std::min<int64_t>(tipMinimum, INT32_MAX)),
                                          static_cast<int32_t>(std::min<int64_t>(tipSpan, INT32_MAX)));
   }
+}
+
+void ResetGachapon() {
+  gachaponPrizes.clear();
+  gachaponHistory = {};
+  gachaponLeft = gachaponColumns = gachaponLastHeight = 0;
+  gachaponPrice = 0;
+  gachaponPriceItem = 0;
+  gachaponPriceCount = 0;
+  gachaponColour = 0;
+  gachaponStatus.clear();
+  gachaponAffordable = false;
+  priceTemplate = {};
 }
 
 void GachaponWindowMouseDown() {

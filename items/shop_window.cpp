@@ -33,14 +33,7 @@ bool InRange(int32_t v, int32_t lo, int32_t hi) {
 // Whether an item lies in inventory tab `tab`, so that a swap out of the
 // trade list can put it back into the shown tab (teleport scrolls never).
 bool BelongsToTab(const Item& it, int32_t tab) {
-  uint8_t t = it.type;
-  if (tab == 0) return t >= ItemType::Weapon && t <= ItemType::Rest;
-  if (tab == 1) {
-    return t == ItemType::Ammunition || t == ItemType::Consumable || t == ItemType::SkillBook ||
-           t == ItemType::UpgradeScroll;
-  }
-  if (tab == 2) return t == ItemType::BookOrArtifact;
-  return false;
+  return it.type != ItemType::TeleportScroll && it.tab == tab;
 }
 
 // The value of one entry in the balance: + what an offered item sells for,
@@ -124,14 +117,17 @@ void DrawCatalogue(int32_t quantity, bool dragging) {
                   core::mouseY < l->y + kCellSize;
     if (!inside) continue;
     hoveredSlot = s;
-    if (dragging || heldItem.id != 0) continue;
-    const ItemTemplate* t = itemManager::TemplateOf(id);
-    bool stacks = t && (t->tab == 1 || t->tab == 2);
-    itemManager::CreateItem(id, -1, 1, stacks ? quantity : 1, 1);
+    if (!dragging && heldItem.id == 0) CreateCatalogueCopy(id, quantity);
   }
 }
 
 }  // namespace
+
+void CreateCatalogueCopy(int16_t id, int32_t quantity) {
+  const ItemTemplate* t = itemManager::TemplateOf(id);
+  bool stacks = t && (t->tab == 1 || t->tab == 2);
+  itemManager::CreateItem(id, -1, 1, stacks ? quantity : 1, 1);
+}
 
 int64_t TradeBalance() {
   int64_t sum = 0;

@@ -173,6 +173,7 @@ int16_t GetShopItemId(int32_t cell);
 // The page tabs (layout 0) or quantity buttons (layout 2); the quantity
 // of new catalogue copies (1 .. 10000 by the selected button; 0 otherwise).
 int32_t DrawShopTabs();
+void ResetShop();
 
 // ------------------------------------------------------------ the gachapon
 // One prize of the list, or one slot of the history (minimum then holds
@@ -212,6 +213,7 @@ bool SpinGachapon();
 void DrawGachaponWindow();
 void GachaponWindowMouseDown();
 void GachaponWindowMouseUp();
+void ResetGachapon();
 
 // ------------------------------------------------------------ not built yet
 // Counts an item pickup for the requirement trackers (the quest trackers fill this in).

@@ -159,6 +159,13 @@ void DrawShopKeeper() {
   }
 }
 
+void ResetShop() {
+  shopPage = shopSelection = 0;
+  shopTabFlags = {};
+  shopTabTop = 0;
+  shopFrame = {};
+}
+
 int32_t DrawShopTabs() {
   const Entry* e = TalkEntry();
   int32_t layout = e ? e->subKind : -1;
