@@ -97,23 +97,35 @@ TEST_F(TradeTest, CommitSettlesTheWholeListOrNothing) {
       {"buy first, sell second", 30, {{false, kScroll, 1, 0}, {true, kSword, 1, 450}}, false, true, 80},
       {"not enough money", 19, {{false, kPotion, 1, 0}}, false, false, 19},
       {"no room for a new stack", 100, {{false, kPotion, 1, 0}}, true, false, 100},
-      {"prices multiplied in 64 bits", 5'000'000'000, {{false, kScroll, 10'000'000, 0}}, false, true,
+      {"prices multiplied in 64 bits",
+       5'000'000'000,
+       {{false, kScroll, 10'000'000, 0}},
+       false,
+       true,
        1'000'000'000},
-      {"a product above 32 bits is not affordable", 3'000'000'000, {{false, kScroll, 10'000'000, 0}}, false,
-       false, 3'000'000'000},
+      {"a product above 32 bits is not affordable",
+       3'000'000'000,
+       {{false, kScroll, 10'000'000, 0}},
+       false,
+       false,
+       3'000'000'000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     SetMoney(c.money);
     if (c.fullUseTab) {
-      for (int s = 1; s <= 75; ++s) ch().Inv(1, s) = Instance(Template(static_cast<int16_t>(5000 + s), 20, 1), 1);
+      for (int s = 1; s <= 75; ++s)
+        ch().Inv(1, s) = Instance(Template(static_cast<int16_t>(5000 + s), 20, 1), 1);
     }
     std::map<int16_t, int64_t> price;
     std::map<int16_t, int64_t> bought;
     size_t entry = 0;
     for (const Line& l : c.list) {
-      const ItemTemplate& t = l.id == kSword ? sword : l.id == kPotion ? potion : l.id == kPebble ? pebble : scroll;
+      const ItemTemplate& t = l.id == kSword    ? sword
+                              : l.id == kPotion ? potion
+                              : l.id == kPebble ? pebble
+                                                : scroll;
       if (l.offered) {
         Offer(entry++, Own(t, l.count, l.sellPrice));
         price[l.id] = l.sellPrice;
@@ -296,7 +308,7 @@ TEST_F(TradeTest, StashMoneyMovesOnlyWhatThePayingSideHolds) {
     bool moved;
   };
   const Case cases[] = {
-      {true, 999, 0, 1000, false}, {true, 1000, 0, 1000, true},  {false, 0, 999, 1000, false},
+      {true, 999, 0, 1000, false},  {true, 1000, 0, 1000, true}, {false, 0, 999, 1000, false},
       {false, 5, 1000, 1000, true}, {true, 10, 10, 0, false},    {false, 10, 10, -5, false},
   };
   for (const Case& c : cases) {

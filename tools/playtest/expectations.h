@@ -11,6 +11,7 @@
 namespace playtest {
 
 bool CheckJournalExpectation(const Command& c, std::string& failure);
+bool CheckTradeExpectation(const Command& c, std::string& failure);
 // Opens a book in the reader the way using its book item does.
 void OpenBook(int book);
 

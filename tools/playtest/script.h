@@ -46,6 +46,9 @@ enum class Verb {
   Give,         // give ID [COUNT]: the item is created into the current character's inventory
   ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
   ExpectTab,    // expect tab TAB SLOT ID [COUNT] (inventory tab 0..2, slot 1..75; ID 0: empty)
+  // The stash shared by the characters.
+  ExpectStash,       // expect stash TAB SLOT ID [COUNT] (stash tab 0..2, slot 1..75; ID 0: empty)
+  ExpectStashMoney,  // expect stash-money OP VALUE (a: VALUE, b: the OP)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
