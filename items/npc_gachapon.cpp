@@ -117,7 +117,8 @@ void OpenGachapon() {
   priceTemplate = {};
   gachaponColour = 0;
   if (e) {
-    gachaponPrice = e->outcome.tavosTaken;
+    // A negative price in the data is no price: it must never add money.
+    gachaponPrice = std::max(e->outcome.tavosTaken, 0);
     if (gachaponPrice == 0) {
       gachaponPriceItem = static_cast<int16_t>(PageSetting(*e, 6));
       gachaponPriceCount = PageSetting(*e, 7);

@@ -2,6 +2,7 @@
 // 25-entry trade list, the shop's catalogue and the balance. Own items put
 // in the list are offered for sale, catalogue items put there are bought;
 // TRADE settles the whole list at once and LEAVE undoes it.
+#include <algorithm>
 #include <string>
 
 #include "engine/core.h"
@@ -38,10 +39,13 @@ bool BelongsToTab(const Item& it, int32_t tab) {
 
 // The value of one entry in the balance: + what an offered item sells for,
 // - what a bought entry costs (both 64-bit products).
+// A negative price or count in the data counts as 0, so a purchase never
+// adds money and a sale never costs any.
 int64_t EntryValue(const Item& it) {
   if (it.id == 0) return 0;
-  if (it.tradeState == State::Offered) return it.tab == 0 ? it.sellPrice : int64_t(it.count) * it.sellPrice;
-  if (it.tradeState == State::Bought) return -int64_t(it.count) * it.buyPrice;
+  int64_t count = std::max(it.count, 0);
+  if (it.tradeState == State::Offered) return (it.tab == 0 ? 1 : count) * std::max(it.sellPrice, 0);
+  if (it.tradeState == State::Bought) return -count * std::max(it.buyPrice, 0);
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // the double-click moves) and the stash shared by the characters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -14,13 +15,13 @@ using inventory::tradeList;
 
 namespace {
 
-constexpr int16_t kSword = 201, kPotion = 3002, kPebble = 4509, kScroll = 2401;
+constexpr int16_t kSword = 201, kPotion = 3002, kPebble = 4509, kScroll = 2401, kOdd = 999;
 
 class TradeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallSlotLayout();
-    Install({sword, potion, pebble, scroll});
+    Install({sword, potion, pebble, scroll, odd});
     Player();
     tradeList = {};
     for (auto& tab : login::characters[1].inventory) tab = {};
@@ -69,6 +70,13 @@ class TradeTest : public ::testing::Test {
   ItemTemplate potion = Template(kPotion, 20, 1, 20);
   ItemTemplate pebble = Template(kPebble, 25, 2, 6);
   ItemTemplate scroll = Template(kScroll, 24, 1, 400);
+  ItemTemplate odd = Template(kOdd, 25, 2, -50);  // a damaged price
+  const ItemTemplate& ById(int16_t id) {
+    for (const ItemTemplate* t : {&sword, &potion, &pebble, &scroll}) {
+      if (t->id == id) return *t;
+    }
+    return odd;
+  }
 };
 
 TEST_F(TradeTest, CommitSettlesTheWholeListOrNothing) {
@@ -103,6 +111,7 @@ TEST_F(TradeTest, CommitSettlesTheWholeListOrNothing) {
        false,
        true,
        1'000'000'000},
+      {"a negative price adds no money", 10, {{false, kOdd, 3, 0}}, false, true, 10},
       {"a product above 32 bits is not affordable",
        3'000'000'000,
        {{false, kScroll, 10'000'000, 0}},
@@ -122,16 +131,13 @@ TEST_F(TradeTest, CommitSettlesTheWholeListOrNothing) {
     std::map<int16_t, int64_t> bought;
     size_t entry = 0;
     for (const Line& l : c.list) {
-      const ItemTemplate& t = l.id == kSword    ? sword
-                              : l.id == kPotion ? potion
-                              : l.id == kPebble ? pebble
-                                                : scroll;
+      const ItemTemplate& t = ById(l.id);
       if (l.offered) {
         Offer(entry++, Own(t, l.count, l.sellPrice));
         price[l.id] = l.sellPrice;
       } else {
         Buy(entry++, t, l.count);
-        price[l.id] = t.buyPrice;
+        price[l.id] = std::max(t.buyPrice, 0);
         bought[l.id] += l.count;
       }
     }

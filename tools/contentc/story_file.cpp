@@ -1073,11 +1073,20 @@ class Decompiler {
         << int(q.value) << "\n";
     }
     if (e.itemPages.allocated()) {
-      for (int32_t p = 0; p <= 8; ++p) {
-        const ItemPage& page = e.itemPages[p];
+      // The pages are written in a row up to the last one that differs from
+      // an unwritten page.
+      auto lastItem = [&](int32_t p) {
         int32_t last = 0;
-        for (int32_t s = 1; s <= 30; ++s) last = page.slots[static_cast<size_t>(s)] != 0 ? s : last;
-        if (last == 0 && page.slots[0] == UnwrittenPageSetting(e)) continue;
+        for (int32_t s = 1; s <= 30; ++s) last = e.itemPages[p].slots[static_cast<size_t>(s)] != 0 ? s : last;
+        return last;
+      };
+      int32_t lastPage = -1;
+      for (int32_t p = 0; p <= 8; ++p) {
+        if (lastItem(p) != 0 || e.itemPages[p].slots[0] != UnwrittenPageSetting(e)) lastPage = p;
+      }
+      for (int32_t p = 0; p <= lastPage; ++p) {
+        const ItemPage& page = e.itemPages[p];
+        int32_t last = lastItem(p);
         o << "itemPage." << p << " = " << page.slots[0];
         for (int32_t s = 1; s <= last; ++s) o << " | " << Item(page.slots[static_cast<size_t>(s)]);
         o << "\n";
