@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core.h"
+#include "story/npc.h"
 #include "tests/items/item_fixtures.h"
 
 using namespace item_fixtures;
@@ -328,6 +329,56 @@ TEST_F(TradeTest, StashMoneyMovesOnlyWhatThePayingSideHolds) {
     EXPECT_EQ(Money(), c.money + (c.deposit ? -shift : shift));
     EXPECT_EQ(login::sharedSave.stashMoney.ToInt64(), c.stash + (c.deposit ? shift : -shift));
     EXPECT_GE(Money(), 0);
+  }
+}
+
+// ---------------------------------------------------------------- catalogue pages
+
+TEST(ShopPages, OpeningChoosesThePageAndTheTabsByTheLayout) {
+  struct Case {
+    const char* name;
+    uint8_t layout;
+    int16_t gender;
+    std::vector<int> used;  // pages whose setting is 0
+    int page;
+    std::vector<int> tabs;
+    int selection;
+  };
+  const Case cases[] = {
+      {"tabs for a man", 0, 1, {1, 2, 5, 8}, 1, {1, 2, 8}, 1},
+      {"tabs for a woman: no men's pages", 0, 2, {1, 2, 5, 8}, 5, {5, 8}, 5},
+      {"one page, the first used", 1, 1, {3, 7}, 3, {}, 3},
+      {"quantity buttons", 2, 1, {0}, 0, {}, 1},
+      {"by gender", 4, 2, {0, 1}, 1, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    npc::Reset();
+    npc::npcs.Allocate(0, 1);
+    npc::npcCount = 1;
+    Npc& n = npc::npcs[1];
+    n.entryCount = 1;
+    n.entries.Allocate(1, 1);
+    Entry& e = n.entries[1];
+    e.kind = EntryKind::Shop;
+    e.subKind = c.layout;
+    e.itemPages.Allocate(0, 8);
+    for (int p = 0; p <= 8; ++p) e.itemPages[p].slots[0] = 1;
+    for (int p : c.used) e.itemPages[p].slots[0] = 0;
+    npc::talkNpc = 1;
+    npc::talkEntry = 1;
+    Player().look.gender = c.gender;
+    npc::OpenShop();
+    EXPECT_EQ(core::screen, Screen::Shop);
+    EXPECT_EQ(npc::shopPage, c.page);
+    EXPECT_EQ(npc::shopSelection, c.selection);
+    for (int p = 0; p <= 8; ++p) {
+      bool tab = std::find(c.tabs.begin(), c.tabs.end(), p) != c.tabs.end();
+      EXPECT_EQ(npc::shopTabFlags[static_cast<size_t>(p)] != 0, tab) << "page " << p;
+    }
+    if (c.layout == 0) {
+      EXPECT_EQ(npc::shopTabTop, 318 - 16 * static_cast<int>(c.tabs.size()));
+    }
   }
 }
 
