@@ -159,7 +159,7 @@ void UpdateGachaponStatus() {
     gachaponStatus = gachaponAffordable ? "enough" : "not enough";
     return;
   }
-  int32_t n = itemManager::CountItemInOwnTab(gachaponPriceItem);
+  int32_t n = CountItemInInventory(gachaponPriceItem);
   gachaponStatus = n > 0 ? "(" + std::to_string(n) + ")" : "none";
   gachaponAffordable = gachaponPriceItem != 0 && n >= gachaponPriceCount;
 }
@@ -175,7 +175,7 @@ bool SpinGachapon() {
     quantity = std::clamp<int64_t>(prize.minimum + roll * prize.step, 0, INT32_MAX);
   }
   // The price is taken only once the prize is sure to find room.
-  if (!itemManager::HasInventoryRoom(prize.itemId)) return false;
+  if (!itemManager::HasRoomFor(prize.itemId)) return false;
   if (gachaponPrice != 0) {
     login::Current().money -= codec::Decimal::FromInt(gachaponPrice);
   } else {
