@@ -22,7 +22,8 @@ using content_test::SourceDir;
 namespace {
 
 std::vector<content::Section> DemoSources() {
-  // In the build's order: the files sorted by name.
+  // In name order, as the build hands them to the compiler (the NPCs are
+  // numbered in the order of their sections).
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(SourceDir() + "/content/story")) files.push_back(e.path());
   std::sort(files.begin(), files.end());

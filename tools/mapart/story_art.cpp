@@ -23,6 +23,7 @@ constexpr Look kPim{Rgb(232, 190, 150), Rgb(176, 96, 48), Rgb(70, 140, 90), Rgb(
 constexpr Look kTavi{Rgb(206, 160, 120), Rgb(40, 40, 56), Rgb(180, 70, 60), Rgb(240, 220, 120)};
 constexpr Look kHobb{Rgb(226, 180, 140), Rgb(150, 110, 60), Rgb(120, 150, 70), Rgb(230, 200, 90)};
 constexpr Look kMara{Rgb(214, 170, 130), Rgb(60, 40, 30), Rgb(60, 110, 70), Rgb(170, 120, 60)};
+constexpr Look kMarlo{Rgb(226, 180, 140), Rgb(120, 70, 40), Rgb(70, 130, 90), Rgb(230, 200, 110)};
 // A ferryman no story NPC uses yet: the NPC editor's catalog offers him.
 constexpr Look kMoss{Rgb(214, 170, 130), Rgb(96, 120, 70), Rgb(60, 110, 120), Rgb(200, 200, 150)};
 constexpr Look kPlayer{Rgb(244, 210, 180), Rgb(90, 60, 40), Rgb(60, 100, 170), Rgb(240, 240, 240)};
@@ -287,6 +288,7 @@ std::vector<PictureJob> StoryPictures() {
   return {
       {"npc\\WREN", [] { return TalkerSheet(kWren); }},
       {"npc\\TAVI", [] { return TalkerSheet(kTavi); }},
+      {"npc\\MARLO", [] { return TalkerSheet(kMarlo); }},
       {"npc\\PIM", [] { return WalkerSheet(kPim); }},
       {"npc\\LUMA", SpiritSheet},
       {"npc\\HOBB", [] { return TalkerSheet(kHobb); }},

@@ -14,6 +14,7 @@ bool CheckJournalExpectation(const Command& c, std::string& failure);
 bool CheckCatalogExpectation(const Command& c, std::string& failure);
 // The NPC editor's: the developer mode of the next start and the story's NPC names.
 bool CheckNpcEditorExpectation(const Command& c, std::string& failure);
+bool CheckTradeExpectation(const Command& c, std::string& failure);
 // The quest states, switches and job of the character in play.
 bool CheckQuestExpectation(const Command& c, std::string& failure);
 // Counts kills of a mob template for the trackers and the kill counts (and
