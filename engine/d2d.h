@@ -90,6 +90,14 @@ int32_t MeasureBannerText(const std::string& text);
 // Width of a text in the button font (font 13 advances).
 int32_t MeasureButtonText(const std::string& text);
 
+// The elements a mob's four factors class together, named in the order
+// "COLD", "FIRE", "LIGHTNING", "HOLY" and joined by "," into text: immune
+// (factor 0), strong against (above 0, at most 0.5), weak against (1.5 and
+// above). Each is true when its list is not empty.
+bool ListImmunities(float cold, float fire, float lightning, float holy, std::string& text);
+bool ListResistances(float cold, float fire, float lightning, float holy, std::string& text);
+bool ListWeaknesses(float cold, float fire, float lightning, float holy, std::string& text);
+
 // ------------------------------------------------------------ widgets
 
 // The press-then-release latch of a screen's controls, over the screen's own

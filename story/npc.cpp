@@ -84,6 +84,9 @@ void SizeQuestStates() {
     }
   }
 }
+bool NpcHasOpenEntry(int32_t) {
+  return false;
+}
 void BuildQuestList(int32_t) {}
 void ApplyEntrySwitches() {}
 bool OutcomeHasEffect(const Entry&) {

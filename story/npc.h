@@ -168,6 +168,8 @@ void RefreshQuestNpc(int32_t questId);
 // Raises dormant quest q (visibility 1, progress below 2) to visibility v.
 void EnableQuest(int32_t q, int32_t v);
 void SizeQuestStates();
+// Whether NPC n has an offer the character can take now.
+bool NpcHasOpenEntry(int32_t n);
 void BuildQuestList(int32_t region);
 // Filled in by the entry outcomes: the switch changes at the start, whether
 // an outcome does anything, and the outcome itself (until then the dialogue

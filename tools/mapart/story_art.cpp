@@ -21,6 +21,7 @@ struct Look {
 constexpr Look kWren{Rgb(240, 204, 170), Rgb(226, 226, 232), Rgb(110, 84, 150), Rgb(236, 196, 80)};
 constexpr Look kPim{Rgb(232, 190, 150), Rgb(176, 96, 48), Rgb(70, 140, 90), Rgb(220, 120, 60)};
 constexpr Look kTavi{Rgb(206, 160, 120), Rgb(40, 40, 56), Rgb(180, 70, 60), Rgb(240, 220, 120)};
+constexpr Look kMaren{Rgb(214, 170, 130), Rgb(60, 70, 90), Rgb(40, 90, 140), Rgb(230, 230, 240)};
 constexpr Look kPlayer{Rgb(244, 210, 180), Rgb(90, 60, 40), Rgb(60, 100, 170), Rgb(240, 240, 240)};
 
 // One chibi figure with its feet at (cx, base): eyes open or shut, mouth
@@ -268,6 +269,23 @@ Canvas SparkStrip() {
   return c;
 }
 
+// The quest list's card for the townsfolk without a sprite of their own:
+// three small figures side by side, 54 x 81.
+Canvas FolkCard() {
+  Canvas c(54, 81);
+  static constexpr Colour kCloaks[] = {Rgb(150, 120, 90), Rgb(110, 130, 150), Rgb(140, 110, 140)};
+  static constexpr int32_t kX[] = {14, 40, 27};
+  static constexpr int32_t kBase[] = {70, 70, 80};
+  for (size_t i = 0; i < 3; ++i) {
+    float x = static_cast<float>(kX[i]), base = static_cast<float>(kBase[i]);
+    c.Shape({kX[i] - 13, kBase[i] - 34, 26, 34},
+            Polygon({{x - 5, base - 30}, {x + 5, base - 30}, {x + 11, base - 1}, {x - 11, base - 1}}),
+            kCloaks[i], kInk, 1);
+    c.Shape({kX[i] - 9, kBase[i] - 46, 18, 18}, Circle(x, base - 37, 8), Rgb(232, 196, 160), kInk, 1);
+  }
+  return c;
+}
+
 }  // namespace
 
 std::vector<PictureJob> StoryPictures() {
@@ -276,6 +294,8 @@ std::vector<PictureJob> StoryPictures() {
       {"npc\\TAVI", [] { return TalkerSheet(kTavi); }},
       {"npc\\PIM", [] { return WalkerSheet(kPim); }},
       {"npc\\LUMA", SpiritSheet},
+      {"npc\\MAREN", [] { return TalkerSheet(kMaren); }},
+      {"npc\\MISC", FolkCard},
       {"SD\\Wren", [] { return PortraitSheet(kWren, 400); }},
       {"SD\\Tavi", [] { return PortraitSheet(kTavi, 400); }},
       {"SD\\Luma", SpiritPortrait},
