@@ -5,15 +5,27 @@
 #include <vector>
 
 #include "engine/core.h"
+#include "items/inventory.h"
 #include "shell/shell.h"
 #include "story/npc.h"
 #include "story/quest_manager.h"
 #include "tests/engine/render_rig.h"
+#include "tests/support/png_file.h"
+#include "tests/world/world_fixture.h"
 #include "world/login.h"
+#include "world/map.h"
+#include "world/world.h"
 
 namespace {
 
 using questManager::questCards;
+
+// A press and a release over button `id` of the window.
+void Click(int32_t id) {
+  questManager::hoveredButton = id;
+  questManager::QuestWindowMouseDown();
+  questManager::QuestWindowMouseUp();
+}
 
 class QuestListTest : public ::testing::Test {
  protected:
@@ -35,11 +47,6 @@ class QuestListTest : public ::testing::Test {
   static void Add(const std::string& name, int32_t marked, int32_t total, int32_t fee, int32_t npc,
                   const std::string& sprite = "PIM", bool ready = false, bool available = true) {
     questManager::AddQuestCard(name, sprite, marked, total, 60, 90, ready, fee, npc, available);
-  }
-  static void Click(int32_t id) {
-    questManager::hoveredButton = id;
-    questManager::QuestWindowMouseDown();
-    questManager::QuestWindowMouseUp();
   }
   static void Mouse(int32_t x, int32_t y) {
     core::mouseX = x;
@@ -233,6 +240,142 @@ TEST_F(QuestListTest, ClickingACardPaysAndTravelsOnlyWhenItCan) {
     Click(1);
     EXPECT_EQ(login::Current().money.ToInt64(), c.moneyAfter);
   }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ cards from a scripted story
+
+namespace {
+
+// One quest-giving NPC of the scripted story: where it stands, whether it has
+// a sprite, and the quest ids of its entries.
+struct Giver {
+  const char* name;
+  Location at;
+  bool sprite;
+  std::vector<int16_t> quests;
+};
+
+class QuestListStoryTest : public testing_support::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    core::SetStepConstants(140);
+    for (const char* s : {"ANN", "BEN", "EVE", "FAY", "GUS", "MISC"})
+      dir.Write(std::string("npc/") + s + ".png", testing_support::PngHeader(60, 90));
+    dir.Write("world/Brine.png", testing_support::PngHeader(64, 48));
+    world::SizeVisitedFlags();
+    Current().location = {1, 1, 0};
+    Current().level = 10;
+    inventory::level = 10;
+    Visit({1, 1, 0});
+    Visit({1, 4, 0});
+    Visit({2, 1, 0});
+    Current().questStates.Allocate(0, 20);
+    for (int32_t q = 0; q <= 20; ++q) Current().questStates[q].visibility = 5;
+  }
+  void TearDown() override {
+    questManager::Reset();
+    npc::Reset();
+    WorldTest::TearDown();
+  }
+  void Visit(const Location& l) { world::SetFlagBit(Current().visited[l.world].areas[l.area], l.sub + 1); }
+  void Install(const std::vector<Giver>& givers) {
+    npc::npcs.Allocate(0, static_cast<int32_t>(givers.size()));
+    npc::npcCount = static_cast<int16_t>(givers.size());
+    for (size_t i = 0; i < givers.size(); ++i) {
+      const Giver& g = givers[i];
+      Npc& n = npc::npcs[static_cast<int32_t>(i) + 1];
+      n.key = n.look.displayName = g.name;
+      n.look.spriteName = g.name;
+      n.look.hasSprite = g.sprite ? -1 : 0;
+      n.look.frameWidth = 60;
+      n.look.frameHeight = 90;
+      n.location = g.at;
+      n.entryCount = static_cast<int16_t>(g.quests.size());
+      n.entries.Allocate(1, static_cast<int32_t>(g.quests.size()));
+      for (size_t e = 0; e < g.quests.size(); ++e) {
+        Entry& entry = n.entries[static_cast<int32_t>(e) + 1];
+        entry.questId = g.quests[e];
+        entry.rules.initialVisibility = 5;
+        entry.document = Document::Fresh();
+      }
+    }
+  }
+  QuestState& Quest(int32_t q) { return Current().questStates[q]; }
+  // A kill tracker that still waits, named by quest q (taken at its page).
+  void Waiting(int32_t q) {
+    Current().trackers.Allocate(1, 1);
+    Current().trackers[1].goals = {TrackerGoal{0, 1, 5, 0}, TrackerGoal{255, 0, 0, 0},
+                                   TrackerGoal{255, 0, 0, 0}};
+    Current().trackerCount = 1;
+    Quest(q).logMark = 1;
+    Quest(q).tracker = 1;
+  }
+  static std::string Card(const questManager::QuestCard& c) {
+    return c.name + " " + c.countText + " fee " + std::to_string(c.fee) + " npc " + std::to_string(c.npc) +
+           (c.ready ? " ready" : "");
+  }
+  static std::vector<std::string> Cards() {
+    std::vector<std::string> out;
+    for (const auto& c : questCards) out.push_back(Card(c));
+    return out;
+  }
+};
+
+TEST_F(QuestListStoryTest, TheRegionsQuestGiversMakeTheCards) {
+  Install({
+      {"BEN", {1, 2, 0}, true, {3}},      // Fields, never visited: no travel
+      {"ANN", {1, 1, 0}, true, {1, 2}},   // the town
+      {"CAL", {1, 1, 0}, false, {4}},     // no sprite: on the MISC card
+      {"DEE", {1, 4, 0}, false, {5, 6}},  // no sprite either
+      {"FAY", {1, 1, 0}, true, {7}},      // its quest is closed: no open offer
+      {"FAY", {1, 4, 0}, true, {8}},      // same name and sprite: the card goes here
+      {"EVE", {1, 3, 0}, true, {9}},      // the Wood is another region
+      {"GUS", {2, 1, 0}, true, {10}},     // another world and region
+  });
+  Quest(1).logMark = 1;  // taken
+  Quest(4).logMark = 1;
+  Quest(6).logMark = 1;
+  Waiting(3);               // Ben's one quest waits on its kills: not ready
+  Quest(7).progress = 255;  // closed
+  npc::BuildQuestList(0);
+  EXPECT_EQ(world::questListRegion, 1);
+  EXPECT_EQ(Cards(), (std::vector<std::string>{
+                         "ANN 1\\2 fee 0 npc 2 ready",
+                         "BEN 1\\1 fee -1 npc 1",
+                         "FAY 0\\2 fee 0 npc 6 ready",
+                         "MISC 2\\3 fee -1 npc 0",
+                     }));
+
+  // The arrows page through the regions; travel to another world costs its fare.
+  Click(questManager::Button::NextQuestRegion);
+  EXPECT_EQ(world::questListRegion, 2);
+  EXPECT_EQ(world::questListTitle, "Quest List of @ Coast");
+  EXPECT_EQ(Cards(), (std::vector<std::string>{"GUS 0\\1 fee 1000 npc 8 ready"}));
+  Click(questManager::Button::NextQuestRegion);
+  EXPECT_EQ(Cards(), (std::vector<std::string>{"EVE 0\\1 fee -1 npc 7 ready"}));
+  Click(questManager::Button::NextQuestRegion);
+  EXPECT_EQ(world::questListRegion, 3) << "no region past the last";
+  Click(questManager::Button::PreviousQuestRegion);
+  Click(questManager::Button::PreviousQuestRegion);
+  EXPECT_EQ(world::questListRegion, 1);
+  EXPECT_EQ(Cards()[0], "ANN 1\\2 fee 0 npc 2 ready");
+}
+
+TEST_F(QuestListStoryTest, PayingTheFareWarpsToTheNpc) {
+  Install({{"GUS", {2, 1, 0}, true, {10}}});
+  int16_t region = world::GetAreaRegion({2, 1, 0});
+  npc::BuildQuestList(region);
+  ASSERT_EQ(Cards(), (std::vector<std::string>{"GUS 0\\1 fee 1000 npc 1 ready"}));
+  Current().money = codec::Decimal::FromInt(999);
+  Click(1);
+  EXPECT_TRUE(map::pendingPath.empty());
+  Current().money = codec::Decimal::FromInt(1500);
+  Click(1);
+  EXPECT_EQ(Current().money.ToInt64(), 500);
+  EXPECT_EQ(map::pendingPath, "map\\Brine\\Quay");
 }
 
 }  // namespace

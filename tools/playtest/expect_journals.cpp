@@ -68,7 +68,8 @@ bool CheckJournalExpectation(const Command& c, std::string& failure) {
           c.a <= static_cast<int>(cards.size())
               ? cards[static_cast<size_t>(c.a - 1)].name + " " + cards[static_cast<size_t>(c.a - 1)].countText
               : "no card";
-      if (found != c.text) failure = "expected quest card " + std::to_string(c.a) + " " + c.text + ", found " + found;
+      if (found != c.text)
+        failure = "expected quest card " + std::to_string(c.a) + " " + c.text + ", found " + found;
       return true;
     }
     case Verb::ExpectBestiary: {
