@@ -8,6 +8,7 @@
 #include "engine/d2d.h"
 #include "engine/engine_d2d.h"
 #include "items/item_manager.h"
+#include "story/d2d_scenes.h"
 #include "story/quest_manager.h"
 #include "world/login.h"
 #include "world/mob.h"
@@ -225,15 +226,11 @@ void AddBestiaryEntry(int16_t mobId) {
 }
 
 void SortBestiaryEntries(std::vector<BestiaryEntry>& entries, int32_t first, int32_t last) {
-  if (first < 1 || last > static_cast<int32_t>(entries.size()) || first >= last) return;
-  std::stable_sort(entries.begin() + (first - 1), entries.begin() + last,
-                   [](const BestiaryEntry& a, const BestiaryEntry& b) { return a.sortKey < b.sortKey; });
+  SortByKey(entries, first, last, [](const BestiaryEntry& e) { return e.sortKey; });
 }
 
 void SortBestiaryDrops(std::vector<BestiaryDrop>& drops, int32_t first, int32_t last) {
-  if (first < 1 || last > static_cast<int32_t>(drops.size()) || first >= last) return;
-  std::stable_sort(drops.begin() + (first - 1), drops.begin() + last,
-                   [](const BestiaryDrop& a, const BestiaryDrop& b) { return a.sortKey < b.sortKey; });
+  SortByKey(drops, first, last, [](const BestiaryDrop& d) { return d.sortKey; });
 }
 
 void LayoutBestiary() {

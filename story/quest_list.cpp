@@ -131,9 +131,7 @@ void AddQuestCard(const std::string& name, const std::string& sprite, int32_t ma
 }
 
 void SortQuestCards(std::vector<QuestCard>& cards, int32_t first, int32_t last) {
-  if (first < 1 || last > static_cast<int32_t>(cards.size()) || first >= last) return;
-  std::stable_sort(cards.begin() + (first - 1), cards.begin() + last,
-                   [](const QuestCard& a, const QuestCard& b) { return a.name < b.name; });
+  SortByKey(cards, first, last, [](const QuestCard& c) -> const std::string& { return c.name; });
 }
 
 void LayoutQuestCards() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/middle_quicksort.h"
+
 namespace questManager {
 
 // ------------------------------------------------------------ shared
@@ -49,6 +51,15 @@ struct CardPlace {
 };
 // The places of cards 1..n (at most kMaxCards of them) at [0..].
 std::vector<CardPlace> PlaceCards(int32_t n, const CardGrid& grid);
+// Sorts entries first..last (1-based) of a list by key(entry), ascending: a
+// quicksort around the middle entry's key, swapping whole entries. A range
+// outside the list sorts nothing.
+template <class T, class Key>
+void SortByKey(std::vector<T>& list, int32_t first, int32_t last, Key key) {
+  if (first < 1 || last > static_cast<int32_t>(list.size())) return;
+  sorting::MiddleQuicksort([&](int32_t i) -> T& { return list[static_cast<size_t>(i - 1)]; }, key, first,
+                           last);
+}
 // The previous (at 129, 72) or next (at 630, 72) arrow of both windows,
 // hovered as button `id`.
 void DrawArrow(bool next, int32_t id);

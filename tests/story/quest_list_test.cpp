@@ -90,9 +90,11 @@ TEST_F(QuestListTest, NpcsOfOneNameAndSpriteShareACard) {
   EXPECT_EQ(barnaby.name.substr(barnaby.name.size() - 3), "...");
   EXPECT_LE(d2d::MeasureText(13, barnaby.name.substr(0, barnaby.name.size() - 3)), 79);
   EXPECT_EQ(barnaby.countText, "2\\6");
-  EXPECT_EQ(questCards[1].name, "PIM");
-  EXPECT_EQ(questCards[1].countText, "1\\5");
-  EXPECT_EQ(questCards[2].countText, "1\\1");
+  // The two PIM cards share a name, so either may come first.
+  const bool pimFirst = questCards[1].sprite == "PIM";
+  EXPECT_EQ(questCards[pimFirst ? 1 : 2].countText, "1\\5");
+  EXPECT_EQ(questCards[pimFirst ? 2 : 1].countText, "1\\1");
+  EXPECT_EQ(questCards[2].name, "PIM");
 }
 
 TEST_F(QuestListTest, ACardWithoutTravelHasFeeMinusOne) {
