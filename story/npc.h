@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "items/npc_info_card.h"
 #include "story/npc_records.h"
 
 namespace npc {
@@ -142,6 +143,40 @@ void DialogueHistoryConfirmKeyDown();
 void OpenDialogueHistory();
 void HistoryForward();
 void HistoryBack();
+
+// ------------------------------------------------------------ item sources
+// Where the item last shown in the large tooltip can be obtained: the mobs
+// that drop it (sorted by name), the shops and gachapon machines that hold
+// it, and the NPCs whose dialogues give it (a card with a sprite, else a row).
+struct MobSource {
+  std::string name;  // the template's display name
+  int16_t id = 0;    // the mob id
+};
+extern int16_t sourcesItemId;  // the item the lists were built for; 0 none
+extern std::vector<MobSource> sourceMobs;
+extern std::vector<NpcInfoCard> sourceShops, sourceGachapons, sourceQuestCards;
+extern std::vector<QuestSourceRow> sourceQuestRows;
+
+// The text with the first letter of each word in upper case and the others
+// in lower case.
+std::string ProperCase(const std::string& text);
+// Fills a card for NPC n: machine 0 for the NPC itself, colour + 1 for the
+// gachapon machine of that colour.
+void MakeSourceCard(NpcInfoCard& card, int32_t n, int32_t machine);
+// Does the shop entry hold the item on the pages its sub-kind sells from
+// (of those, the pages that take part in the shop)?
+bool ShopSellsItem(int32_t n, const Entry& entry, int16_t item);
+// Does the gachapon entry hold the item on any of its pages?
+bool GachaponHasItem(int32_t n, const Entry& entry, int16_t item);
+// Sorts mob sources first..last (0-based) by name, by character codes.
+void SortSourcesByName(std::vector<MobSource>& list, int32_t first, int32_t last);
+// Rebuilds the lists for an item from the mob and story tables.
+void BuildItemSources(int16_t item);
+// Draws the lists from y down (rebuilding them when the item changed), then
+// the panel of the hovered word; y ends below the lists.
+void DrawItemSources(int16_t item, int32_t& y);
+// Forgets the lists (a new story table, tests).
+void ResetItemSources();
 
 // ------------------------------------------------------------ requirement trackers
 // Trackers 1..trackerCount of the current character; index 0 means none.

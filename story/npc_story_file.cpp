@@ -141,10 +141,12 @@ void Reset() {
   talkNpc = talkEntry = 0;
   hoveredControl = pressedControl = 0;
   historyPage = historyStart = 0;
+  ResetItemSources();
 }
 
 void LoadStory() {
   UnloadMapNpcs();
+  ResetItemSources();
   npcCount = 0;
   pending = PendingLoad{};
   storyLoaded = 0;

@@ -328,6 +328,13 @@ void Execute() {
       case playtest::Verb::Book:
         playtest::OpenBook(c.a);
         break;
+      case playtest::Verb::ExpectBrowser:
+      case playtest::Verb::ExpectDetail:
+      case playtest::Verb::ExpectSources: {
+        std::string failure;
+        if (playtest::CheckCatalogExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::Developer:
       case playtest::Verb::ExpectNpc:
       case playtest::Verb::ExpectReward: {
@@ -378,6 +385,14 @@ void Execute() {
                       std::to_string(c.a) + ", found skill " + std::to_string(s.skillId) + " at level " +
                       std::to_string(s.level));
         }
+        break;
+      }
+      case playtest::Verb::Reward:
+      case playtest::Verb::RewardShow:
+      case playtest::Verb::ExpectPopup:
+      case playtest::Verb::ExpectPopupLine: {
+        std::string failure;
+        if (playtest::CheckPanelExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
       case playtest::Verb::Quit:
