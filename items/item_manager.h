@@ -48,6 +48,10 @@ void AssignSerial();
 // 0 the inventory, 1..26 an equipment slot, -1 a shop-catalogue entry, -2 and
 // below kept in the buffer. Returns the item's icon, 0 for an unknown id.
 int16_t CreateItem(int16_t id, int32_t destination, int32_t base, int32_t quantity, int32_t bonus);
+// Whether CreateItem(id, 0, ...) would store the item: its template exists
+// and its tab has a stack to join or an empty slot (a monster card always
+// goes to the collection).
+bool HasRoomFor(int16_t id);
 
 // ---- item tooltips
 

@@ -137,6 +137,7 @@ void Reset() {
   lastHoveredPlacement = tagPlacement = hoveredEntry = 0;
   tagTimer = 0;
   editorPage = editorNpc = 0;
+  ResetEditor();
   talkNpc = talkEntry = 0;
   hoveredControl = pressedControl = 0;
   historyPage = historyStart = 0;

@@ -132,6 +132,8 @@ void Key(int32_t code, bool down) {
     run.input->rightDown[vk - 16] = down;
   }
   run.input->Push(down ? EventKind::KeyDown : EventKind::KeyUp, vk);
+  // Backspace and Enter also reach the text fields, as the window's keys do.
+  if (down && (vk == 8 || vk == 13)) run.input->Push(EventKind::KeyPress, vk);
 }
 
 void Shot(const playtest::Command& c) {
@@ -333,6 +335,13 @@ void Execute() {
         if (playtest::CheckCatalogExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
+      case playtest::Verb::Developer:
+      case playtest::Verb::ExpectNpc:
+      case playtest::Verb::ExpectReward: {
+        std::string failure;
+        if (playtest::CheckNpcEditorExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::ExpectWorld:
       case playtest::Verb::ExpectSetting:
       case playtest::Verb::ExpectKey: {
@@ -376,6 +385,14 @@ void Execute() {
                       std::to_string(c.a) + ", found skill " + std::to_string(s.skillId) + " at level " +
                       std::to_string(s.level));
         }
+        break;
+      }
+      case playtest::Verb::Reward:
+      case playtest::Verb::RewardShow:
+      case playtest::Verb::ExpectPopup:
+      case playtest::Verb::ExpectPopupLine: {
+        std::string failure;
+        if (playtest::CheckPanelExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
       case playtest::Verb::Quit:
@@ -500,9 +517,17 @@ int main(int argc, char** argv) {
     run.typing.clear();
     run.typed = 0;
     ++runs;
-    // Files are cut between runs, before the program starts again.
-    while (run.next < run.commands.size() && run.commands[run.next].verb == playtest::Verb::Cut) {
-      CutFile(run.commands[run.next++]);
+    // Files are cut between runs, before the program starts again, and the
+    // developer mode of the start is chosen there too.
+    for (; run.next < run.commands.size(); ++run.next) {
+      const playtest::Command& c = run.commands[run.next];
+      std::string unused;
+      if (c.verb == playtest::Verb::Cut)
+        CutFile(c);
+      else if (c.verb == playtest::Verb::Developer)
+        playtest::CheckNpcEditorExpectation(c, unused);
+      else
+        break;
     }
     status = mainForm::Run();
   } while (status == 0 && run.next < run.commands.size() && run.next > 0 &&
