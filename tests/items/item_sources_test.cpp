@@ -281,7 +281,8 @@ TEST_F(Sources, CardLayout) {
   EXPECT_EQ(c.sheetX, 0);
 }
 
-TEST_F(Sources, ProperCase) {
+// Card titles and quest rows are in proper case, Latin-1 letters included.
+TEST_F(Sources, ProperCaseTitles) {
   struct Case {
     const char* in;
     const char* out;
@@ -290,8 +291,9 @@ TEST_F(Sources, ProperCase) {
                                          {"mAry-ann", "Mary-ann"},
                                          {"  two  spaces", "  Two  Spaces"},
                                          {"", ""},
-                                         {"9LIVES", "9lives"}}) {
-    EXPECT_EQ(npc::ProperCase(c.in), c.out) << c.in;
+                                         {"9LIVES", "9lives"},
+                                         {"\xe9LISE \xc9T\xc9", "\xc9lise \xc9t\xe9"}}) {
+    EXPECT_EQ(ProperCaseLatin1(c.in), c.out) << c.in;
   }
 }
 
