@@ -59,6 +59,9 @@ enum class Verb {
   Developer,     // developer on|off: the next start (after a quit) is in developer mode or not (a: 1 on)
   ExpectNpc,     // expect npc KEY NAME: the story's NPC of that key has that display name
   ExpectReward,  // expect reward KEY ENTRY COMMAND COUNT: that REWARD command of the NPC's entry gives COUNT
+  // The stash shared by the characters.
+  ExpectStash,       // expect stash TAB SLOT ID [COUNT] (stash tab 0..2, slot 1..75; ID 0: empty)
+  ExpectStashMoney,  // expect stash-money OP VALUE (a: VALUE, b: the OP)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
