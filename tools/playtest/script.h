@@ -51,6 +51,14 @@ enum class Verb {
   RewardShow,       // reward show: the outcome's end opens the popup when it holds lines
   ExpectPopup,      // expect popup N: the popup lists N lines
   ExpectPopupLine,  // expect popup-line N TEXT: line N of the popup reads TEXT
+  // The item browser.
+  ExpectBrowser,  // expect browser COUNT PAGE: the items listed and the page shown
+  ExpectDetail,   // expect detail ID: the detail view shows item ID (0: closed)
+  ExpectSources,  // expect sources ID MOBS SHOPS GACHAPONS QUESTS: the source lists built for item ID
+  // The NPC editor.
+  Developer,     // developer on|off: the next start (after a quit) is in developer mode or not (a: 1 on)
+  ExpectNpc,     // expect npc KEY NAME: the story's NPC of that key has that display name
+  ExpectReward,  // expect reward KEY ENTRY COMMAND COUNT: that REWARD command of the NPC's entry gives COUNT
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
@@ -62,7 +70,8 @@ struct Command {
   int line = 0;
   Verb verb = Verb::Frames;
   int a = 0, b = 0;   // numbers: frames, key code, button, x and y, slot
-  std::string text;   // type, shot, cut, expect map, message, slot and notice
+  std::string text;   // type, shot, cut, expect map, message, slot and notice; expect npc's key
+  std::string name{};  // expect npc's display name
   int n = 0;          // a third number: equip's count, expect skill's level, expect key's code
   int c = 0, d = -1;  // item id and count (-1: any count) of give, expect equip and expect tab
 };
