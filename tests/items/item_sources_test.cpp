@@ -289,7 +289,7 @@ TEST_F(Sources, ProperCase) {
                                          {"  two  spaces", "  Two  Spaces"},
                                          {"", ""},
                                          {"9LIVES", "9lives"}}) {
-    EXPECT_EQ(npc::ProperCase(c.in), c.out) << c.in;
+    EXPECT_EQ(ProperCaseLatin1(c.in), c.out) << c.in;
   }
 }
 
