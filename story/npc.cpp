@@ -8,8 +8,6 @@
 
 namespace npc {
 
-void OpenShop() {}
-void OpenGachapon() {}
 void CheckPuzzleSolved() {}
 
 }  // namespace npc

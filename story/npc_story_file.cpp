@@ -141,6 +141,8 @@ void Reset() {
   talkNpc = talkEntry = 0;
   hoveredControl = pressedControl = 0;
   historyPage = historyStart = 0;
+  ResetShop();
+  ResetGachapon();
   ResetItemSources();
 }
 

@@ -37,6 +37,13 @@ namespace content {
 namespace {
 
 constexpr int32_t kLinesPerPage = 5;
+
+// The setting of an item page the source does not write: a shop shows only
+// the pages written for it (setting 0), so the others get 1; a gachapon's
+// settings are numbers of its rules, 0 unless written.
+int32_t UnwrittenPageSetting(const ::Entry& e) {
+  return e.kind == EntryKind::Shop ? 1 : 0;
+}
 constexpr int32_t kTextRight = 793;
 constexpr int32_t kPlainTextX = 6;
 constexpr int32_t kPortraitTextX = 200;
@@ -764,6 +771,7 @@ class Compiler {
   auto itemPages = Family(s, "itemPage", 0);
   if (e.kind == EntryKind::Shop || e.kind == EntryKind::Gachapon || !itemPages.empty()) {
     e.itemPages.Allocate(0, 8);
+    for (int32_t p = 0; p <= 8; ++p) e.itemPages[p].slots[0] = static_cast<int16_t>(UnwrittenPageSetting(e));
     for (const Entry* p : itemPages) {
       int32_t n = std::stoi(p->key.substr(9));
       if (n > 8) p->Fail("item pages are 0..8");
@@ -1065,11 +1073,20 @@ class Decompiler {
         << int(q.value) << "\n";
     }
     if (e.itemPages.allocated()) {
-      for (int32_t p = 0; p <= 8; ++p) {
-        const ItemPage& page = e.itemPages[p];
+      // The pages are written in a row up to the last one that differs from
+      // an unwritten page.
+      auto lastItem = [&](int32_t p) {
         int32_t last = 0;
-        for (int32_t s = 1; s <= 30; ++s) last = page.slots[static_cast<size_t>(s)] != 0 ? s : last;
-        if (last == 0 && page.slots[0] == 0) continue;
+        for (int32_t s = 1; s <= 30; ++s) last = e.itemPages[p].slots[static_cast<size_t>(s)] != 0 ? s : last;
+        return last;
+      };
+      int32_t lastPage = -1;
+      for (int32_t p = 0; p <= 8; ++p) {
+        if (lastItem(p) != 0 || e.itemPages[p].slots[0] != UnwrittenPageSetting(e)) lastPage = p;
+      }
+      for (int32_t p = 0; p <= lastPage; ++p) {
+        const ItemPage& page = e.itemPages[p];
+        int32_t last = lastItem(p);
         o << "itemPage." << p << " = " << page.slots[0];
         for (int32_t s = 1; s <= last; ++s) o << " | " << Item(page.slots[static_cast<size_t>(s)]);
         o << "\n";

@@ -14,6 +14,7 @@ bool CheckJournalExpectation(const Command& c, std::string& failure);
 bool CheckCatalogExpectation(const Command& c, std::string& failure);
 // The NPC editor's: the developer mode of the next start and the story's NPC names.
 bool CheckNpcEditorExpectation(const Command& c, std::string& failure);
+bool CheckTradeExpectation(const Command& c, std::string& failure);
 // Opens a book in the reader the way using its book item does.
 void OpenBook(int book);
 

@@ -349,6 +349,12 @@ void Execute() {
         if (playtest::CheckJournalExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
+      case playtest::Verb::ExpectStash:
+      case playtest::Verb::ExpectStashMoney: {
+        std::string failure;
+        if (playtest::CheckTradeExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::GiveExp:
         map::GiveExp(c.a);
         break;

@@ -40,6 +40,20 @@ std::string Rest(const std::string& line, int words) {
   return line.substr(i);
 }
 
+// The comparison named by `op` as a Compare value in `out`.
+bool CompareOp(const std::string& op, int& out) {
+  static const std::pair<const char*, Compare> kOps[] = {
+      {"=", Compare::Equal},      {"!=", Compare::NotEqual}, {"<", Compare::Less},
+      {"<=", Compare::LessEqual}, {">", Compare::Greater},   {">=", Compare::GreaterEqual}};
+  for (const auto& [name, value] : kOps) {
+    if (op == name) {
+      out = static_cast<int>(value);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Compares(long long value, Compare op, long long wanted) {
@@ -138,18 +152,7 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect page N");
       } else if (w.size() >= 2 && w[1] == "character") {
         c.verb = Verb::ExpectCharacter;
-        static const std::pair<const char*, Compare> kOps[] = {
-            {"=", Compare::Equal},      {"!=", Compare::NotEqual}, {"<", Compare::Less},
-            {"<=", Compare::LessEqual}, {">", Compare::Greater},   {">=", Compare::GreaterEqual}};
-        bool opFound = false;
-        if (w.size() == 5) {
-          for (const auto& [name, op] : kOps) {
-            if (w[3] == name) {
-              c.b = static_cast<int>(op);
-              opFound = true;
-            }
-          }
-        }
+        bool opFound = w.size() == 5 && CompareOp(w[3], c.b);
         if (!opFound || !Number(w[4], c.a) ||
             (w[2] != "level" && w[2] != "exp" && w[2] != "money" && w[2] != "hp")) {
           return bad("expected expect character level|exp|money|hp =|!=|<|<=|>|>= VALUE");
@@ -193,6 +196,15 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() != 6 || !Number(w[3], c.a) || !Number(w[4], c.b) || !Number(w[5], c.n))
           return bad("expected expect reward KEY ENTRY COMMAND COUNT");
         c.text = w[2];
+      } else if (w.size() >= 2 && w[1] == "stash") {
+        c.verb = Verb::ExpectStash;
+        if (w.size() < 5 || w.size() > 6 || !Number(w[2], c.a) || c.a < 0 || c.a > 2 || !Number(w[3], c.b) ||
+            c.b < 1 || c.b > 75 || !Number(w[4], c.c) || (w.size() == 6 && !Number(w[5], c.d)))
+          return bad("expected expect stash 0..2 1..75 ID [COUNT]");
+      } else if (w.size() >= 2 && w[1] == "stash-money") {
+        c.verb = Verb::ExpectStashMoney;
+        if (w.size() != 4 || !CompareOp(w[2], c.b) || !Number(w[3], c.a))
+          return bad("expected expect stash-money =|!=|<|<=|>|>= VALUE");
       } else if (w.size() >= 2 && w[1] == "world") {
         c.verb = Verb::ExpectWorld;
         if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect world N");

@@ -59,6 +59,9 @@ enum class Verb {
   Developer,     // developer on|off: the next start (after a quit) is in developer mode or not (a: 1 on)
   ExpectNpc,     // expect npc KEY NAME: the story's NPC of that key has that display name
   ExpectReward,  // expect reward KEY ENTRY COMMAND COUNT: that REWARD command of the NPC's entry gives COUNT
+  // The stash shared by the characters.
+  ExpectStash,       // expect stash TAB SLOT ID [COUNT] (stash tab 0..2, slot 1..75; ID 0: empty)
+  ExpectStashMoney,  // expect stash-money OP VALUE (a: VALUE, b: the OP)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
@@ -69,11 +72,11 @@ bool Compares(long long value, Compare op, long long wanted);
 struct Command {
   int line = 0;
   Verb verb = Verb::Frames;
-  int a = 0, b = 0;   // numbers: frames, key code, button, x and y, slot
-  std::string text;   // type, shot, cut, expect map, message, slot and notice; expect npc's key
+  int a = 0, b = 0;    // numbers: frames, key code, button, x and y, slot
+  std::string text;    // type, shot, cut, expect map, message, slot and notice; expect npc's key
   std::string name{};  // expect npc's display name
-  int n = 0;          // a third number: equip's count, expect skill's level, expect key's code
-  int c = 0, d = -1;  // item id and count (-1: any count) of give, expect equip and expect tab
+  int n = 0;           // a third number: equip's count, expect skill's level, expect key's code
+  int c = 0, d = -1;   // item id and count (-1: any count) of give, expect equip and expect tab
 };
 
 // Parses a script; false with a message naming the line on a bad command.
