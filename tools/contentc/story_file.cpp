@@ -280,6 +280,26 @@ class Compiler {
     if (it == sym_.maps.end()) where.Fail("unknown map \"" + path + "\"");
     return it->second;
   }
+  // A condition code, as a number or by what it asks: "switch N" (on),
+  // "noswitch N" (not exactly 1), "item NAME" (held or worn), "noitem NAME"
+  // and "take NAME" (in the inventory, one taken when the entry completes).
+  int32_t ConditionCode(const std::string& field, const Entry& where) const {
+    size_t space = field.find(' ');
+    if (space == std::string::npos) return static_cast<int32_t>(ParseInt(field, -32768, 32767, where));
+    std::string kind = field.substr(0, space), rest = field.substr(space + 1);
+    if (kind == "switch" || kind == "noswitch") {
+      int32_t n = static_cast<int32_t>(ParseInt(rest, 1, 999, where));
+      return kind == "switch" ? n : -n;
+    }
+    if (kind == "item" || kind == "noitem" || kind == "take") {
+      int32_t id = Item(rest, where);
+      if (id > 10000) where.Fail("a condition names items up to id 10000");
+      return kind == "item" ? id + 11000 : kind == "noitem" ? id - 11000 : id + 21001;
+    }
+    where.Fail(
+        "a condition is a number, \"switch N\", \"noswitch N\", \"item NAME\", \"noitem NAME\" or "
+        "\"take NAME\"");
+  }
   static int32_t Int(const std::vector<std::string>& f, size_t i, int64_t lo, int64_t hi,
                      const Entry& where) {
     if (i >= f.size()) where.Fail("a value is missing (field " + std::to_string(i + 1) + ")");
@@ -691,8 +711,7 @@ class Compiler {
     auto f = c->Fields();
     e.rules.conditions.Allocate(1, static_cast<int32_t>(f.size()));
     for (size_t i = 0; i < f.size(); ++i)
-      e.rules.conditions[static_cast<int32_t>(i + 1)] =
-          static_cast<int16_t>(ParseInt(f[i], -32768, 32767, *c));
+      e.rules.conditions[static_cast<int32_t>(i + 1)] = static_cast<int16_t>(ConditionCode(f[i], *c));
     e.rules.conditionCount = static_cast<uint8_t>(f.size());
   }
   EntryOutcome& o = e.outcome;

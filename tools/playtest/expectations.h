@@ -15,6 +15,12 @@ bool CheckCatalogExpectation(const Command& c, std::string& failure);
 // The NPC editor's: the developer mode of the next start and the story's NPC names.
 bool CheckNpcEditorExpectation(const Command& c, std::string& failure);
 bool CheckTradeExpectation(const Command& c, std::string& failure);
+// The quest states, switches and job of the character in play.
+bool CheckQuestExpectation(const Command& c, std::string& failure);
+// Counts kills of a mob template for the trackers and the kill counts (and
+// the map's kill target), without the experience, drops or respawn of a
+// fight.
+void CountKills(int mobId, int count);
 // Opens a book in the reader the way using its book item does.
 void OpenBook(int book);
 

@@ -355,6 +355,17 @@ void Execute() {
         if (playtest::CheckTradeExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
+      case playtest::Verb::ExpectQuest:
+      case playtest::Verb::ExpectSwitch:
+      case playtest::Verb::ExpectJob:
+      case playtest::Verb::ExpectTracker: {
+        std::string failure;
+        if (playtest::CheckQuestExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
+      case playtest::Verb::Kill:
+        playtest::CountKills(c.a, c.b);
+        break;
       case playtest::Verb::GiveExp:
         map::GiveExp(c.a);
         break;

@@ -150,6 +150,23 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       } else if (w.size() >= 2 && w[1] == "page") {
         c.verb = Verb::ExpectPage;
         if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect page N");
+      } else if (w.size() >= 2 && w[1] == "quest") {
+        c.verb = Verb::ExpectQuest;
+        c.b = w.size() == 4 && w[3] == "new" ? 0 : w.size() == 4 && w[3] == "closed" ? 255 : -1;
+        if (w.size() != 4 || !Number(w[2], c.a) || (c.b < 0 && (!Number(w[3], c.b) || c.b < 0 || c.b > 255)))
+          return bad("expected expect quest ID new|closed|PROGRESS");
+      } else if (w.size() >= 2 && w[1] == "switch") {
+        c.verb = Verb::ExpectSwitch;
+        if (w.size() != 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 999 || !Number(w[3], c.b))
+          return bad("expected expect switch 1..999 VALUE");
+      } else if (w.size() >= 2 && w[1] == "tracker") {
+        c.verb = Verb::ExpectTracker;
+        c.b = w.size() == 4 ? (w[3] == "met" ? -1 : w[3] == "unmet" ? 1 : w[3] == "none" ? 0 : 2) : 2;
+        if (w.size() != 4 || !Number(w[2], c.a) || c.b == 2)
+          return bad("expected expect tracker QUEST met|unmet|none");
+      } else if (w.size() >= 2 && w[1] == "job") {
+        c.verb = Verb::ExpectJob;
+        if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect job N");
       } else if (w.size() >= 2 && w[1] == "character") {
         c.verb = Verb::ExpectCharacter;
         bool opFound = w.size() == 5 && CompareOp(w[3], c.b);
@@ -267,6 +284,12 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       if (w.size() < 3 || w.size() > 4 || !Number(w[1], c.a) || c.a < 1 || c.a > 26 || !Number(w[2], c.b) ||
           (w.size() == 4 && (!Number(w[3], c.n) || c.n < 1)))
         return bad("expected equip 1..26 ID [COUNT]");
+    } else if (v == "kill") {
+      c.verb = Verb::Kill;
+      c.b = 1;
+      if (w.size() < 2 || w.size() > 3 || !Number(w[1], c.a) ||
+          (w.size() == 3 && (!Number(w[2], c.b) || c.b < 1)))
+        return bad("expected kill MOB [COUNT]");
     } else if (v == "reward") {
       c.verb = w.size() == 2 && w[1] == "show" ? Verb::RewardShow : Verb::Reward;
       if (c.verb == Verb::Reward &&

@@ -42,6 +42,12 @@ enum class Verb {
   ExpectNoEffect,  // expect no-effect ID
   ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
   ExpectQuick,     // expect quick SLOT COUNT: quick slot 1..5 holds COUNT units (0: empty)
+  // Quests.
+  ExpectQuest,    // expect quest ID STATE: quest ID's progress (new 0, closed 255, or the number)
+  ExpectSwitch,   // expect switch N VALUE: the character's switch N (1..999)
+  ExpectJob,      // expect job N: the character's job (0..5)
+  ExpectTracker,  // expect tracker QUEST met|unmet|none: the sign its quest state last stored
+  Kill,           // kill MOB [COUNT]: kills of mob template MOB counted for the quests, as kills are
   // Items of the character window.
   Give,         // give ID [COUNT]: the item is created into the current character's inventory
   ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
