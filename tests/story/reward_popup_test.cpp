@@ -1,14 +1,18 @@
 // The reward popup: each reward kind applied to the character and listed
-// (or refused), the flags of GiveReward, the empty chest's messages, and the
-// window as recorded draws.
+// (or refused), the flags of GiveReward, the empty chest's messages, the
+// window as recorded draws, and the popup at the end of a finished entry.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core.h"
 #include "story/d2d_scenes.h"
+#include "story/npc.h"
 #include "tests/engine/render_rig.h"
 #include "tests/items/item_fixtures.h"
+#include "tests/story/quest_rig.h"
+#include "tests/world/world_fixture.h"
 #include "world/login.h"
 
 namespace {
@@ -201,4 +205,46 @@ TEST(RewardPopup, AnEmptyChestShowsAJokeWithoutIcons) {
   core::screen = Screen::Play;
   d2d::GiveReward(1, 0, 10, -1, 0, 0);
   EXPECT_EQ(d2d::popupTextX, d2d::kRewardTextX);
+}
+
+// A finished entry's rewards are listed in the popup, which opens at the end
+// of the talk; an entry whose reward window is off clears them unseen.
+class RewardHandIn : public testing_support::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    quests = std::make_unique<rig::QuestRig>(1);
+    rig::InstallFonts();
+    d2d::ResetScenes();
+    item_fixtures::Install({item_fixtures::Template(kHerb, ItemType::Consumable, 1)});
+    rig::SetPages(quests->EntryAt(1), 1);
+    EntryOutcome& o = quests->EntryAt(1).outcome;
+    o.tavosGiven = 30;
+    o.expGiven = 12;
+    o.itemIds[0] = kHerb;
+    o.itemCounts[0] = 2;
+    npc::talkNpc = 1;
+    npc::talkEntry = 1;
+    core::screen = Screen::Dialogue;
+  }
+  void TearDown() override {
+    quests.reset();
+    WorldTest::TearDown();
+  }
+  std::unique_ptr<rig::QuestRig> quests;
+};
+
+TEST_F(RewardHandIn, TheRewardsOfAFinishedEntryOpenThePopup) {
+  npc::ApplyEntryOutcome();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"+30 tavos", "+12 experience", "2 Item 2001"}));
+  EXPECT_EQ(core::screen, Screen::RewardPopup);
+  EXPECT_EQ(Held(kHerb), 2);
+}
+
+TEST_F(RewardHandIn, WithTheRewardWindowOffTheLinesAreClearedUnseen) {
+  quests->EntryAt(1).outcome.rewardWindowMode = 1;
+  npc::ApplyEntryOutcome();
+  EXPECT_EQ(d2d::popupLineCount, 0);
+  EXPECT_EQ(core::screen, Screen::Play);
+  EXPECT_EQ(login::Current().money.ToInt64(), 30);
 }
