@@ -33,6 +33,8 @@ constexpr int32_t kOpenEntry = 100000, kEarlier = 200000, kLater = 300000, kWarp
 constexpr int32_t kListNpc = 1000;
 // Grid page buttons (ids 11..19 choose pages 1..9) and rows.
 constexpr int32_t kGridPage = 10, kGridRow = 100;
+// The keyboard focus of the balloon text on the bubble pages.
+constexpr int32_t kBalloonFocus = 999;
 
 Npc& Edited() {
   return npcs[editorNpc];
@@ -313,7 +315,15 @@ void DrawBubblePages() {
   Button("DELETE", 516, 20, 9, 2);
   Label("ALIGNMENT", 250, 40);
   ListButton(Alignments, b->alignment, 312, 40, 3);
-  d2d::DrawSpeechBubble(*b, 296, top + 77 + 15 * b->lineCount);
+  // The balloon text takes the keys while the mouse rests over it.
+  if (core::textFieldId == 0 || core::textFieldId == kBalloonFocus) {
+    const bool over = core::mouseX > 250 && core::mouseY > top + 60 && core::mouseY < top + 230;
+    core::textFieldId = over ? kBalloonFocus : 0;
+  }
+  if (core::textFieldId == kBalloonFocus)
+    d2d::DrawBalloonEditor(*b, 296, top + 77 + 15 * b->lineCount);
+  else
+    d2d::DrawSpeechBubble(*b, 296, top + 77 + 15 * b->lineCount);
 }
 
 // ------------------------------------------------------------ dispatch

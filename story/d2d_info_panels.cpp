@@ -244,7 +244,8 @@ void DrawSpeechBubble(const Bubble& b, int32_t x, int32_t y) {
   core::engine->Render(kFontAtlas, x - 48, top, 1145, 167 - h, 96, h, 1);
   if (!font || !b.text.allocated()) return;
   auto advance = [&](const Cell& c) { return c.glyph < 95 ? font->advances[c.glyph] : 0; };
-  int32_t first = b.text.lower(), lineY = top;
+  // Cell 0 is never shown: the text is cells 1 to the last.
+  int32_t first = std::max(b.text.lower(), 1), lineY = top;
   while (first <= b.text.upper()) {
     int32_t width = 0, end = first;
     while (end <= b.text.upper()) {

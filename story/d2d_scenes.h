@@ -185,6 +185,12 @@ void DrawNameTooltip(const QuestSourceRow& row);
 void DrawObjectiveTooltip(const std::string& caption, const GrowArray<CommandArg>& args, int32_t tracker);
 // A balloon whose bottom centre (its tail) is (x, y).
 void DrawSpeechBubble(const Bubble& b, int32_t x, int32_t y);
+// The balloon editor, drawn each frame in place of DrawSpeechBubble while
+// the balloon text has the keyboard focus: a 96-pixel balloon centred on x
+// with its bottom at y, the colour palette above it, and the key of
+// core::lastKey applied (characters and Enter appended at the end,
+// Backspace removes the last cell) and cleared. It keeps b.lineCount.
+void DrawBalloonEditor(Bubble& b, int32_t x, int32_t y);
 // The template tooltip of an item (a LINK ITEM link of a dialogue page).
 void DrawItemTooltipById(int32_t itemId);
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/core.h"
 #include "story/npc.h"
 #include "world/login.h"
 
@@ -135,4 +136,47 @@ TEST(CharacterPanel, AReleaseElsewhereOrFromAnotherScreenDoesNothing) {
   npc::NpcEditorMouseDown();
   npc::CharacterPanelMouseUp(code);
   EXPECT_EQ(ch.strength, 50);
+}
+
+TEST(CharacterPanel, TheChosenNpcListsItsEntriesAndALinkedNpcNothing) {
+  Character& ch = FreshCharacter();
+  npc::npcs.Allocate(0, 2);
+  npc::npcCount = 2;
+  npc::npcs[1].key = "OWN";
+  npc::npcs[1].entryCount = 1;
+  npc::npcs[1].entries.Allocate(1, 1);
+  npc::npcs[1].entries[1].questId = 3;
+  npc::npcs[2].key = "LINKED";
+  npc::npcs[2].entryCount = -1;
+  npc::placements.assign(3, npc::Placement{});
+  npc::placements[1].npcIndex = 1;
+  npc::placements[2].npcIndex = 2;
+  npc::placementCount = 2;
+  ch.questStates[3].progress = 255;
+  // The mouse over the first entry's state button (row 24 + 27, x 485..545).
+  core::mouseX = 500;
+  core::mouseY = 58;
+  const struct {
+    int32_t chosen, hovered;
+  } cases[] = {
+      {1, npc::EditorControl(EditorGroup::CharacterPanel, 20000 + 3)},
+      {2, 0},
+      {0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    npc::panelNpc = c.chosen;
+    npc::DrawCharacterPanel();
+    EXPECT_EQ(npc::editorHovered, c.hovered);
+  }
+  // The COMPLETED button resets the quest; NOT STARTED then no longer reacts.
+  npc::panelNpc = 1;
+  npc::DrawCharacterPanel();
+  npc::NpcEditorMouseDown();
+  int32_t code = 1;
+  npc::CharacterPanelMouseUp(code);
+  EXPECT_EQ(ch.questStates[3].progress, 0);
+  npc::DrawCharacterPanel();
+  EXPECT_EQ(npc::editorHovered, 0);
+  npc::Reset();
 }

@@ -390,8 +390,9 @@ class Compiler {
         Bubble& b = n.bubbles[static_cast<int32_t>(i + 1)];
         b.alignment = static_cast<uint8_t>(CodeOf(kAlignments, Field(f, 0, e), e, "alignment"));
         std::vector<Cell> cells = ParseText(Field(f, 1, e), e, true);
-        b.text.Allocate(0, static_cast<int32_t>(cells.size()) - 1);
-        for (size_t c = 0; c < cells.size(); ++c) b.text[static_cast<int32_t>(c)] = cells[c];
+        // Cell 0 is a zeroed cell the game never shows; the text is cells 1 on.
+        b.text.Allocate(0, static_cast<int32_t>(cells.size()));
+        for (size_t c = 0; c < cells.size(); ++c) b.text[static_cast<int32_t>(c + 1)] = cells[c];
         b.lineCount = static_cast<int16_t>(BubbleLines(cells));
       }
     }
@@ -1028,7 +1029,7 @@ class Decompiler {
       const Bubble* bub = n.bubbles.Get(b);
       if (!bub) continue;
       o << "bubble." << b << " = " << NameOf(kAlignments, bub->alignment) << " | "
-        << Quote(Text(bub->text, 0, bub->text.upper(), true)) << "\n";
+        << Quote(Text(bub->text, 1, bub->text.upper(), true)) << "\n";
     }
   }
 

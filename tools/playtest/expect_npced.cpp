@@ -1,6 +1,6 @@
 // The NPC editor's playtest commands: whether the next start is in
-// developer mode, the display name of a story NPC and what a REWARD
-// command of one of its entries gives.
+// developer mode, the display name of a story NPC, what a REWARD command of
+// one of its entries gives, and the text of one of its balloons.
 #include <string>
 
 #include "engine/core.h"
@@ -48,6 +48,21 @@ bool CheckNpcEditorExpectation(const Command& c, std::string& failure) {
         failure = "expected the reward to give " + std::to_string(c.n) + ", found " +
                   std::to_string(command->value2);
       }
+      return true;
+    }
+    case Verb::ExpectBubble: {
+      const Npc* rec = NpcOfKey(c.text);
+      const Bubble* b = rec ? rec->bubbles.Get(c.a) : nullptr;
+      if (!b) {
+        failure = "no balloon " + std::to_string(c.a) + " of " + c.text;
+        return true;
+      }
+      std::string text;
+      for (int32_t i = 1; b->text.allocated() && i <= b->text.upper(); ++i) {
+        const Cell& cell = b->text[i];
+        text += cell.attribute == CellAttr::LineBreak ? '|' : static_cast<char>(cell.glyph + 32);
+      }
+      if (text != c.name) failure = "expected balloon \"" + c.name + "\", found \"" + text + "\"";
       return true;
     }
     default:

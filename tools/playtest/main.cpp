@@ -337,7 +337,8 @@ void Execute() {
       }
       case playtest::Verb::Developer:
       case playtest::Verb::ExpectNpc:
-      case playtest::Verb::ExpectReward: {
+      case playtest::Verb::ExpectReward:
+      case playtest::Verb::ExpectBubble: {
         std::string failure;
         if (playtest::CheckNpcEditorExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;

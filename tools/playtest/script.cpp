@@ -208,6 +208,11 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 4) return bad("expected expect npc KEY NAME");
         c.text = w[2];
         c.name = Rest(line, 3);
+      } else if (w.size() >= 2 && w[1] == "bubble") {
+        c.verb = Verb::ExpectBubble;
+        if (w.size() < 5 || !Number(w[3], c.a)) return bad("expected expect bubble KEY N TEXT");
+        c.text = w[2];
+        c.name = Rest(line, 4);
       } else if (w.size() >= 2 && w[1] == "reward") {
         c.verb = Verb::ExpectReward;
         if (w.size() != 6 || !Number(w[3], c.a) || !Number(w[4], c.b) || !Number(w[5], c.n))

@@ -70,6 +70,8 @@ enum class Verb {
   // The stash shared by the characters.
   ExpectStash,       // expect stash TAB SLOT ID [COUNT] (stash tab 0..2, slot 1..75; ID 0: empty)
   ExpectStashMoney,  // expect stash-money OP VALUE (a: VALUE, b: the OP)
+  // The balloon editor.
+  ExpectBubble,  // expect bubble KEY N TEXT: balloon N of the NPC of that key reads TEXT ("|" a line break)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
