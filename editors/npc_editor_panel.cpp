@@ -624,6 +624,7 @@ void DispatchEditorControl(int32_t control) {
       BubblePageControl(id);
       break;
     case EditorGroup::None:
+    case EditorGroup::CharacterPanel:
       break;
   }
 }

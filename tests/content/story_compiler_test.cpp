@@ -21,8 +21,9 @@ using content_test::SourceDir;
 
 namespace {
 
-// The story sources in the order the build compiles them: by file name.
 std::vector<content::Section> DemoSources() {
+  // In name order, as the build hands them to the compiler (the NPCs are
+  // numbered in the order of their sections).
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(SourceDir() + "/content/story")) files.push_back(e.path());
   std::sort(files.begin(), files.end());

@@ -14,8 +14,9 @@ using npc::EditorGroup;
 
 namespace {
 
-constexpr EditorGroup kGroups[] = {EditorGroup::NpcList, EditorGroup::NpcPages, EditorGroup::Create,
-                                   EditorGroup::Entry,   EditorGroup::Link,     EditorGroup::Bubbles};
+constexpr EditorGroup kGroups[] = {EditorGroup::NpcList,       EditorGroup::NpcPages, EditorGroup::Create,
+                                   EditorGroup::Entry,         EditorGroup::Link,     EditorGroup::Bubbles,
+                                   EditorGroup::CharacterPanel};
 
 // Presses over one control and releases over another (0: over none).
 void Click(int32_t pressedOver, int32_t releasedOver) {
