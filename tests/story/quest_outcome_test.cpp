@@ -4,6 +4,8 @@
 
 #include "engine/core.h"
 #include "items/inventory.h"
+#include "items/item_manager.h"
+#include "story/d2d_scenes.h"
 #include "story/npc.h"
 #include "tests/items/item_fixtures.h"
 #include "tests/story/quest_rig.h"
@@ -21,6 +23,7 @@ class QuestOutcome : public testing_support::WorldTest {
     map::pendingPath.clear();
     map::fadeState = map::Fade::None;
     for (int e = 1; e <= 3; ++e) rig::SetPages(r->EntryAt(e), 2);
+    d2d::GiveReward(d2d::RewardKind::None, 0, 0, -1, 0, 0);  // an empty popup list
     Talk(1);
   }
   void TearDown() override {
@@ -35,6 +38,39 @@ class QuestOutcome : public testing_support::WorldTest {
   EntryOutcome& Outcome(int e = 1) { return r->EntryAt(e).outcome; }
   std::unique_ptr<rig::QuestRig> r;
 };
+
+TEST_F(QuestOutcome, RewardsGoToTheCharacterAndIntoOnePopup) {
+  using item_fixtures::Template;
+  item_fixtures::Install({Template(4, 23, 2)});
+  Character& ch = r->Char();
+  ch.money = codec::Decimal::FromInt(100);
+  ch.baseMaxHp = 500;
+  inventory::expFactor = 1;
+  EntryOutcome& o = Outcome();
+  o.tavosGiven = 50;
+  o.tavosTaken = 30;
+  o.expGiven = 10;
+  o.hpGainTier = 2;
+  o.itemIds[0] = 4;
+  o.itemCounts[0] = 3;
+  o.apGiven = 2;
+  o.progressAction = 0;
+  {
+    item_fixtures::ScriptedRolls rolls({{50, 7}});  // tier 2: 200 + 0..49
+    npc::ApplyEntryOutcome();
+    EXPECT_TRUE(rolls.Replayed());
+  }
+  EXPECT_EQ(ch.money.ToString(), "120");
+  EXPECT_EQ(ch.exp.ToString(), "10");
+  EXPECT_EQ(ch.baseMaxHp, 707);
+  EXPECT_EQ(ch.abilityPoints, 2);
+  EXPECT_EQ(itemManager::CountItemInOwnTab(4), 3);
+  EXPECT_EQ(d2d::popupLineCount, 6);
+  EXPECT_EQ(core::screen, Screen::RewardPopup);
+  EXPECT_EQ(r->Quest(1).progress, 255);
+  core::screen = Screen::Play;
+  d2d::GiveReward(d2d::RewardKind::None, 0, 0, -1, 0, 0);
+}
 
 TEST_F(QuestOutcome, SwitchesClearBeforeTheySetAndStayInsideTheTable) {
   struct Case {
