@@ -95,6 +95,5 @@ void ApplyEntryOutcome() {
 }
 void OpenShop() {}
 void OpenGachapon() {}
-void CheckPuzzleSolved() {}
 
 }  // namespace npc
