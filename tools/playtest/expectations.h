@@ -11,6 +11,8 @@
 namespace playtest {
 
 bool CheckJournalExpectation(const Command& c, std::string& failure);
+// The jump-quest avatar and the quests' progress.
+bool CheckMovesExpectation(const Command& c, std::string& failure);
 // Opens a book in the reader the way using its book item does.
 void OpenBook(int book);
 

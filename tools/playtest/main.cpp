@@ -333,6 +333,12 @@ void Execute() {
         if (playtest::CheckJournalExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
+      case playtest::Verb::ExpectAvatar:
+      case playtest::Verb::ExpectProgress: {
+        std::string failure;
+        if (playtest::CheckMovesExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::GiveExp:
         map::GiveExp(c.a);
         break;

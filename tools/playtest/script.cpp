@@ -29,6 +29,20 @@ bool Button(const std::string& s, int& out) {
   return true;
 }
 
+// A comparison by its sign (=, !=, <, <=, >, >=) as a Compare value.
+bool CompareOp(const std::string& s, int& out) {
+  static const std::pair<const char*, Compare> kOps[] = {
+      {"=", Compare::Equal},      {"!=", Compare::NotEqual}, {"<", Compare::Less},
+      {"<=", Compare::LessEqual}, {">", Compare::Greater},   {">=", Compare::GreaterEqual}};
+  for (const auto& [name, op] : kOps) {
+    if (s == name) {
+      out = static_cast<int>(op);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The rest of the line after the first `words` words.
 std::string Rest(const std::string& line, int words) {
   size_t i = 0;
@@ -138,19 +152,7 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect page N");
       } else if (w.size() >= 2 && w[1] == "character") {
         c.verb = Verb::ExpectCharacter;
-        static const std::pair<const char*, Compare> kOps[] = {
-            {"=", Compare::Equal},      {"!=", Compare::NotEqual}, {"<", Compare::Less},
-            {"<=", Compare::LessEqual}, {">", Compare::Greater},   {">=", Compare::GreaterEqual}};
-        bool opFound = false;
-        if (w.size() == 5) {
-          for (const auto& [name, op] : kOps) {
-            if (w[3] == name) {
-              c.b = static_cast<int>(op);
-              opFound = true;
-            }
-          }
-        }
-        if (!opFound || !Number(w[4], c.a) ||
+        if (w.size() != 5 || !CompareOp(w[3], c.b) || !Number(w[4], c.a) ||
             (w[2] != "level" && w[2] != "exp" && w[2] != "money" && w[2] != "hp")) {
           return bad("expected expect character level|exp|money|hp =|!=|<|<=|>|>= VALUE");
         }
@@ -198,6 +200,16 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() != 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 20 || !Number(w[3], c.b) ||
             !Number(w[4], c.n))
           return bad("expected expect skill 1..20 ID LEVEL");
+      } else if (w[1] == "avatar") {
+        c.verb = Verb::ExpectAvatar;
+        if (w.size() != 5 || (w[2] != "x" && w[2] != "y" && w[2] != "rope") || !CompareOp(w[3], c.b) ||
+            !Number(w[4], c.a))
+          return bad("expected expect avatar x|y|rope =|!=|<|<=|>|>= VALUE");
+        c.text = w[2];
+      } else if (w[1] == "progress") {
+        c.verb = Verb::ExpectProgress;
+        if (w.size() != 4 || !Number(w[2], c.a) || c.a < 1 || !Number(w[3], c.b))
+          return bad("expected expect progress QUEST N");
       } else {
         return bad("unknown expectation");
       }

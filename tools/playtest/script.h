@@ -46,6 +46,9 @@ enum class Verb {
   Give,         // give ID [COUNT]: the item is created into the current character's inventory
   ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
   ExpectTab,    // expect tab TAB SLOT ID [COUNT] (inventory tab 0..2, slot 1..75; ID 0: empty)
+  // The jump-quest and figure-puzzle maps.
+  ExpectAvatar,    // expect avatar x|y|rope OP VALUE (text: the field, b: the OP, a: VALUE)
+  ExpectProgress,  // expect progress QUEST N (the quest's progress in the character in play)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
