@@ -191,13 +191,16 @@ Canvas CurioAttic() {
   }
   // Ladders (markers at x 150 and 760, 140 high), ropes from the beam
   // (markers at x 480 and 560, their spots 120 high), the barrel's back
-  // (marker at x 680; its front is an object of the map).
+  // (marker at x 680; its front is an object of the map). A spot is the
+  // rectangle left of its marker where a figure's left edge must go, so a
+  // rope hangs half a figure right of its spot's middle: a figure dropped
+  // with its middle on the rope then takes it.
   for (int32_t lx : {110, 720}) {
     c.Shape({lx, 370, 40, 150}, Union({Rect(lx + 2, 370, 5, 150), Rect(lx + 33, 370, 5, 150)}), kWood, kInk,
             1);
     for (int32_t y = 384; y < 520; y += 18) c.Shape({lx, y, 40, 6}, Rect(lx + 4, y, 32, 4), kWood, kInk, 1);
   }
-  for (int32_t rx : {465, 545}) {
+  for (int32_t rx : {487, 567}) {
     c.Shape({rx - 3, 80, 7, 330}, Rect(rx - 2, 82, 5, 322), kBrass, kInk, 1);
     c.Shape({rx - 10, 396, 21, 16}, Ellipse(float(rx), 403, 9, 6), kClear, kBrass, 3);
   }
