@@ -74,6 +74,13 @@ float NewIdleTime() {
   return static_cast<float>(2000 + core::RandomInt(2000));
 }
 
+// A rest or a hover that has run out: back to idling, eyes front.
+void BackToIdle(PuzzleFigure& f) {
+  f.state = FigureState::Idle;
+  f.row = 0;
+  f.stateTimer = NewIdleTime();
+}
+
 void PickUp(int32_t i, bool clearRow) {
   PuzzleFigure& f = Figure(i);
   f.state = FigureState::Dragged;
@@ -150,11 +157,7 @@ void UpdateFigure(int32_t i) {
       StepBreathFrame(f.animTimer, f.column);
       f.row = kRestingRow;
       f.stateTimer -= core::stepBase;
-      if (f.stateTimer < 0) {
-        f.state = FigureState::Idle;
-        f.row = 0;
-        f.stateTimer = NewIdleTime();
-      }
+      if (f.stateTimer < 0) BackToIdle(f);
       if (hovered && draggedFigure == 0) f.state = FigureState::Hovered;
       break;
     case FigureState::Hovered:
@@ -170,11 +173,7 @@ void UpdateFigure(int32_t i) {
     case FigureState::Leaving:
       StepBreathFrame(f.animTimer, f.column);
       f.stateTimer -= core::stepBase;
-      if (f.stateTimer < 0) {
-        f.state = FigureState::Idle;
-        f.row = 0;
-        f.stateTimer = NewIdleTime();
-      }
+      if (f.stateTimer < 0) BackToIdle(f);
       if (hovered) f.state = FigureState::Hovered;
       break;
     case FigureState::Dragged:

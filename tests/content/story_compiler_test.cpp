@@ -3,6 +3,7 @@
 // spread over pages that fit the dialogue box; faults name their line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -20,10 +21,14 @@ using content_test::SourceDir;
 
 namespace {
 
+// The story sources in the order the content build reads them: by name.
 std::vector<content::Section> DemoSources() {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(SourceDir() + "/content/story")) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
   std::vector<content::Section> all;
-  for (const auto& e : fs::directory_iterator(SourceDir() + "/content/story")) {
-    auto s = content::ParseSourceFile(e.path().string());
+  for (const fs::path& f : files) {
+    auto s = content::ParseSourceFile(f.string());
     all.insert(all.end(), s.begin(), s.end());
   }
   return all;

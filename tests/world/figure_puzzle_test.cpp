@@ -270,4 +270,45 @@ TEST_F(FigurePuzzle, OnlyOneFigureIsDraggedAtATime) {
   EXPECT_EQ(npc::draggedFigure, npc::figureCount);
 }
 
+// The jump-quest set-up reads the same markers and sheets.
+using ClimberSetup = FigurePuzzle;
+
+TEST_F(ClimberSetup, TheClimberStartsAtItsMarkerWithASheetOfItsGender) {
+  const struct {
+    uint8_t gender;
+    bool marker;
+    int32_t sheet;
+    float x, y;
+  } cases[] = {{2, true, 0, 100, 400}, {1, true, 4, 100, 400}, {2, false, 0, 55, 66}};
+  for (const auto& c : cases) {
+    npc::Reset();
+    random.calls = 0;  // the first roll, R(4), answers 0
+    core::jumpCounter = 5;
+    Current().look.gender = c.gender;
+    core::mapBaseScreen = Screen::JumpQuestMap;
+    if (c.marker) {
+      Setup({{"PLAYER", 100, 400}, {"PLAYER", 300, 400}});
+    } else {
+      Setup({});
+      npc::avatar.x = 55;
+      npc::avatar.y = 66;
+    }
+    random.calls = 0;
+    npc::SetupJumpQuest();
+    EXPECT_EQ(npc::avatar.sheetNumber, c.sheet);
+    EXPECT_FLOAT_EQ(npc::avatar.x, c.x);
+    EXPECT_FLOAT_EQ(npc::avatar.y, c.y);
+    EXPECT_EQ(npc::avatar.sheet.frameWidth, 62);
+    EXPECT_EQ(npc::avatar.anchorX, c.sheet == 4 ? 40 : 36);
+    EXPECT_GT(npc::avatar.image, 0);
+    EXPECT_GT(npc::avatar.imageFlipped, 0);
+    EXPECT_EQ(core::jumpCounter, 0);
+    // Entering another map lets the images and the figures go.
+    npc::ClearSpecialMaps();
+    EXPECT_EQ(npc::avatar.image, 0);
+    EXPECT_EQ(npc::figureCount, 0);
+    EXPECT_EQ(npc::spotCount, 0);
+  }
+}
+
 }  // namespace

@@ -273,4 +273,37 @@ TEST_F(JumpController, AScriptedRunReachesTheGoal) {
   EXPECT_EQ(npc::avatar.facing, 0);
 }
 
+TEST_F(JumpController, TheCameraFollowsByStepsWithinTheMapsLimits) {
+  InstallRecord({{Start, 0, 0, 1300, 0, 2, 0}, {End, 0, 1800, 1300, 1, 0, 0}});
+  // The avatar stands still; its screen point is x - camera x - 36 across
+  // and y - camera y - 69 down (a 70-high frame, foot offset 1).
+  const struct {
+    float x, y;
+    int32_t cameraX, cameraY, cameraX2, cameraY2;
+  } cases[] = {
+      {636, 669, 200, 300, 200, 300},     // on target: still
+      {645, 669, 200, 300, 201, 300},     // 9 px right: 1 px
+      {646, 669, 200, 300, 202, 300},     // 10 px right: 2 px
+      {627, 669, 200, 300, 199, 300},     // 9 px left: 1 px
+      {626, 669, 200, 300, 198, 300},     // 10 px left: 2 px
+      {636, 685, 200, 300, 200, 302},     // 16 px low: 2 px
+      {636, 769, 200, 300, 200, 306},     // 100 px low: at most 6 px
+      {636, 653, 200, 300, 200, 298},     // 16 px high: 2 px back
+      {1800, 669, 1000, 300, 1000, 300},  // never past the right limit
+      {0, 669, 0, 300, 0, 300},           // nor the left
+      {636, 2000, 200, 400, 200, 400},    // nor the bottom
+  };
+  for (const auto& c : cases) {
+    npc::avatar.x = c.x;
+    npc::avatar.y = c.y;
+    core::cameraX = c.cameraX;
+    core::cameraY = c.cameraY;
+    core::jumpCounter = 0;
+    npc::avatar.onRope = true;  // hangs still: only the camera moves
+    npc::UpdateJumpQuest();
+    EXPECT_EQ(core::cameraX, c.cameraX2) << c.x << ", " << c.y;
+    EXPECT_EQ(core::cameraY, c.cameraY2) << c.x << ", " << c.y;
+  }
+}
+
 }  // namespace
