@@ -101,6 +101,25 @@ void DrawPageNumber(int32_t number);
 // Returns the number of the command under the mouse (0 none).
 int32_t DrawPageText(const Document& doc, const QuestState& quest, int32_t lineViewPage);
 
+// ------------------------------------------------------------ reward popup
+// The kinds of reward GiveReward applies and lists (None gives nothing, for
+// calls that only clear, open or draw the popup).
+namespace RewardKind {
+enum : int32_t {
+  None = -1,
+  Exp = 0,
+  Tavos = 1,
+  Item = 2,
+  TavosTaken = 3,
+  MaxHp = 4,
+  MaxMp = 5,
+  Skill = 6,
+  AbilityPoints = 7,
+  SkillPoints = 8,
+  EmptyChest = 99
+};
+}
+
 // ------------------------------------------------------------ not built yet
 // Filled in by the reward popup.
 void GiveReward(int32_t kind, int32_t id, int32_t amount, int32_t reset, int32_t show, int32_t draw);

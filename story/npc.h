@@ -240,40 +240,75 @@ void BringFigureToFront(int32_t i);
 void StepRopeFrame(PuzzleFigure& f, uint8_t baseRow);
 void SinkIntoBarrel(PuzzleFigure& f);
 
-// ------------------------------------------------------------ not built yet
-// Counts an item pickup for the requirement trackers (the quest trackers fill this in).
-void RecordPickup(int16_t itemId);
-// Moves the character to a location by a map change (the entry outcomes fill this in).
-void WarpToLocation(const Location& location);
-// Places the character next to NPC n by a map change (the entry outcomes fill this in).
-void WarpToNpc(int32_t n);
-// Requirement trackers fill these in: a new tracker index (0 none), its
-// release, the check of its goals (true when met) and the hand-in.
+// ------------------------------------------------------------ requirement trackers
+// Trackers 1..trackerCount of the current character; index 0 means none.
+// A new tracker (the first free one, or one appended), its release, the
+// check of its goals (true when met; the index's sign records the result)
+// and the hand-in of the running quest's tracker (the goals are checked
+// first; held items and tavos are taken, kills are not).
 int16_t AllocTracker();
 void FreeTracker(int32_t n);
 bool CheckTracker(int16_t& tracker);
-// A kill of mob `mobId` for the trackers and the kill counts.
+void HandInTracker();
+// A kill of mob `mobId` for the trackers and the kill counts, and a pick-up
+// of item `itemId` (one per call, whatever the quantity).
 void RecordKill(int16_t mobId);
+void RecordPickup(int16_t itemId);
 // Starts the map's kill-event quest when its tracker's first goal is met.
 void CheckKillTarget();
 // Shows or refreshes the floating progress note with this key.
 void ShowProgressNote(const std::string& text, int16_t key);
-void HandInTracker();
-// Filled in by the entry conditions and quest states; until then every
-// entry whose quest is not closed counts as available by its visibility.
+
+// ------------------------------------------------------------ quests
+// Entry conditions and quest states. The units of item `id` in the three
+// inventory tabs (one per equipment-tab slot, the stacks of the use and etc
+// tabs); whether a tab slot, or unless inventoryOnly an equipment slot
+// 1..25, holds it; whether a condition code fails (switch on 1..999, off
+// -999..-1, held item 1000..21000, not held -21000..-1000, TAKE
+// 21001..31001 and -31001..-21001 counting the tabs only; others never).
+int32_t CountItemInInventory(int16_t id);
+bool HoldsItem(int16_t id, bool inventoryOnly);
+bool ConditionFails(int32_t code);
+// The item a TAKE condition code names (0 for any other code).
+int32_t TakeConditionItem(int32_t code);
+// Makes the first KILL link's mob template start quest `questId` on death.
+void ArmKillEvent(const Document& d, int16_t questId);
+// Every placement's entries get their availability (0 none, 1 in the menu,
+// 2 started by clicking the NPC, 3 makes the NPC visible only) and the
+// placements their visibility; the second form also starts the entries of
+// visibility 2 (and 4 once after a revive) when autoStart is set; the third
+// re-evaluates only the NPC that offers quest `questId`.
 void RefreshMapNpcs();
 void RefreshMapNpcsAndAutoStart(int32_t autoStart);
 void RefreshQuestNpc(int32_t questId);
 // Raises dormant quest q (visibility 1, progress below 2) to visibility v.
 void EnableQuest(int32_t q, int32_t v);
 void SizeQuestStates();
+// An entry as the quest list sees it: whether its rules let the character
+// take it, and whether it is ready (not waiting on an unmet tracker).
+struct EntryCardState {
+  bool available = false;
+  bool ready = false;
+};
+EntryCardState GetEntryCardState(int32_t owner, int32_t entry);
+bool IsEntryOpen(int32_t owner, int32_t entry);
+bool NpcHasOpenEntry(int32_t n);
+// Resets the quest list's cards and adds one per quest-giving NPC of the
+// region (0: the character's), and one "MISC" card for the NPCs without a
+// sprite; then lays them out.
 void BuildQuestList(int32_t region);
-// Filled in by the entry outcomes: the switch changes at the start, whether
-// an outcome does anything, and the outcome itself (until then the dialogue
-// ends and play goes on).
+// Entry outcomes: the running entry's switch changes (then a refresh when
+// any), whether an outcome does anything, and the outcome of the running
+// entry (rewards, job, switches, other quests, TAKE items, the progress
+// action, a follow-up, a transfer and a warp).
 void ApplyEntrySwitches();
 bool OutcomeHasEffect(const Entry& e);
 void ApplyEntryOutcome();
+// Moves the character to a location, or next to NPC n, by a map change.
+void WarpToLocation(const Location& location);
+void WarpToNpc(int32_t n);
+
+// ------------------------------------------------------------ not built yet
 // Filled in by the shop and the gachapon.
 void OpenShop();
 void OpenGachapon();

@@ -25,20 +25,7 @@ namespace {
 constexpr uint8_t kClosed = 255;
 constexpr int32_t kNoAction = -1;
 constexpr int32_t kPressedAtStart = -1;
-// Reward kinds of the reward popup.
-namespace Reward {
-enum : int32_t {
-  Exp = 0,
-  Tavos = 1,
-  Item = 2,
-  MaxHp = 4,
-  MaxMp = 5,
-  Skill = 6,
-  AbilityPoints = 7,
-  SkillPoints = 8
-};
-}
-constexpr int32_t kFinishPopup = -1;
+namespace Reward = d2d::RewardKind;
 constexpr int32_t kHighestSwitch = 999;
 
 const std::string kNoText;
@@ -150,7 +137,7 @@ bool ValidTarget(const Location& l) {
 // Ends a step that names no entry to start: back to play, the popup done.
 void BackToPlay() {
   if (core::screen == Screen::Frozen) core::SetScreen(Screen::Play);
-  d2d::GiveReward(kFinishPopup, 0, 0, 0, 0, 0);
+  d2d::GiveReward(Reward::None, 0, 0, 0, -1, 0);
 }
 
 }  // namespace
@@ -448,7 +435,7 @@ void ContinueDialogue() {
   if (core::screen > 0) {
     NextPage();
   } else {
-    d2d::GiveReward(kFinishPopup, 0, 0, e->outcome.rewardWindowMode != 0 ? -1 : 0,
+    d2d::GiveReward(Reward::None, 0, 0, e->outcome.rewardWindowMode != 0 ? -1 : 0,
                     e->outcome.rewardWindowMode == 0 ? -1 : 0, 0);
     inventory::RecalcCharacterStats(false);
   }

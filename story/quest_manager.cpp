@@ -11,5 +11,8 @@ void QuestWindowMouseUp() {}
 void DrawBestiary() {}
 // Filled in by the quest list window.
 void ResetQuestCards(bool) {}
+void AddQuestCard(const std::string&, const std::string&, int32_t, int32_t, int32_t, int32_t, bool, int32_t,
+                  int32_t, bool) {}
+void LayoutQuestCards() {}
 
 }  // namespace questManager

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace questManager {
@@ -20,7 +21,13 @@ void ClearBestiary(bool keep);
 // Adds a mob id once.
 void AddBestiaryEntry(int16_t mobId);
 void LayoutBestiary();
-// Clears the quest list's cards (the quest list window fills this in).
+// The quest list's cards (the quest list window fills these in): clears
+// them (keeping the pictures when the region did not change), adds an NPC's
+// counts to its card, and lays the cards out once the list is complete.
 void ResetQuestCards(bool keepPictures);
+void AddQuestCard(const std::string& name, const std::string& sprite, int32_t marked, int32_t total,
+                  int32_t frameWidth, int32_t frameHeight, bool ready, int32_t fee, int32_t npc,
+                  bool available);
+void LayoutQuestCards();
 
 }  // namespace questManager
