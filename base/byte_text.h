@@ -48,3 +48,18 @@ inline std::string UpperCaseLatin1(std::string text) {
   }
   return text;
 }
+
+// The text with the first letter of each word (at the start or after a
+// space) in upper case and the other letters in lower case, in Latin-1.
+inline std::string ProperCaseLatin1(std::string text) {
+  bool wordStart = true;
+  for (char& c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    const bool lower = (u >= 'a' && u <= 'z') || (u >= 224 && u <= 254 && u != 247);
+    const bool upper = (u >= 'A' && u <= 'Z') || (u >= 192 && u <= 222 && u != 215);
+    if (wordStart && lower) c = static_cast<char>(u - 32);
+    if (!wordStart && upper) c = static_cast<char>(u + 32);
+    wordStart = u == ' ';
+  }
+  return text;
+}

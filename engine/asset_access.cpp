@@ -173,6 +173,24 @@ std::string PathForWriting(const std::string& path) {
   return Resolve(path, true);
 }
 
+std::vector<std::string> FilesInFolder(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> names;
+  std::string f = Slashes(folder);
+  while (!f.empty() && f.back() == '/') f.pop_back();
+  std::string resolved = Resolve(f, false);
+  if (resolved.empty() || !InsideFolders(folder)) return names;
+  if (resolved.back() != '/') resolved += '/';
+  const std::string ext = Lower(extension);
+  for (const auto& [lower, entry] : ListingOf(resolved).entries) {
+    if (entry.file && lower.size() > ext.size() &&
+        lower.compare(lower.size() - ext.size(), ext.size(), ext) == 0)
+      names.push_back(entry.name);
+  }
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+  return names;
+}
+
 void ForgetFolders() {
   listings.clear();
 }

@@ -137,6 +137,10 @@ void DrawCaptionLabel(int32_t caption, int32_t boxRow, int32_t x, int32_t y, int
 bool DrawEntryTag(const std::string& text, int32_t x, int32_t y, int32_t visibility);
 void DrawHelpLabel(const ByteText& text, int32_t x, int32_t y, int32_t helpId);
 void DrawHelpTooltip();
+// The box and caption of the small tooltip over the mouse (the reward and
+// objectives tooltips): left of the mouse near the right edge, else right of
+// it; a caption of 30 characters or more in the narrow font. Returns its left x.
+int32_t DrawTooltipBox(const std::string& caption);
 void DrawRewardTooltip(int32_t iconCode, const std::string& caption, int32_t amount, int32_t iconRow,
                        int32_t secondAmount);
 // A one-line field bound to a value; its focus id is x + 100 y. Modes: 0 and

@@ -223,8 +223,7 @@ void DrawHelpTooltip() {
   }
 }
 
-void DrawRewardTooltip(int32_t iconCode, const std::string& caption, int32_t amount, int32_t iconRow,
-                       int32_t secondAmount) {
+int32_t DrawTooltipBox(const std::string& caption) {
   int32_t mx = core::mouseX, my = core::mouseY;
   int32_t left = mx <= 550 ? mx + 10 : mx - 237;
   Draw(kInterfaceAtlas, left, my - 81, 234, 445, 234, 59);
@@ -234,6 +233,13 @@ void DrawRewardTooltip(int32_t iconCode, const std::string& caption, int32_t amo
   } else {
     DrawTextAtRow(15, caption, left + 9, my - 73, 275);
   }
+  return left;
+}
+
+void DrawRewardTooltip(int32_t iconCode, const std::string& caption, int32_t amount, int32_t iconRow,
+                       int32_t secondAmount) {
+  int32_t my = core::mouseY;
+  int32_t left = DrawTooltipBox(caption);
   int32_t icon = iconCode, row = iconRow, form = 0;
   if (iconCode >= 'A' && iconCode <= 'Z') {
     icon = iconCode - 'A';

@@ -46,6 +46,10 @@ std::string ResolvePath(const std::string& path);
 // found by later lookups). Empty when the name is refused or a folder on the
 // way is missing.
 std::string PathForWriting(const std::string& path);
+// The names (as on disk, sorted without regard to case) of the files in a folder of the data or dev
+// folder whose names end in `extension` without regard to case; empty when
+// the folder does not exist or the name is refused.
+std::vector<std::string> FilesInFolder(const std::string& folder, const std::string& extension);
 // Reads a whole file found by ResolvePath.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 // Forgets the remembered folder listings (each folder is read from disk once

@@ -1,5 +1,4 @@
-// Module itemManager: its variables, their reset, and the item browser not
-// built yet.
+// Module itemManager: its variables and their reset.
 #include "items/item_manager.h"
 
 namespace itemManager {
@@ -9,14 +8,6 @@ int32_t itemTemplateCount = 0;
 std::array<int32_t, 10> digitDivisors{};
 std::array<int32_t, 10> digitThresholds{};
 bool browserFilter = false;
-
-// ------------------------------------------------------------ not built yet
-
-// Filled in by the item browser.
-void BuildItemBrowserList() {}
-void DrawItemBrowser() {}
-void ItemBrowserMouseDown() {}
-void ItemBrowserMouseUp(int32_t) {}
 
 // Every variable of the module back to its value at start.
 void Reset() {
@@ -29,6 +20,7 @@ void Reset() {
   digitThresholds = {};
   browserFilter = false;
   ResetTooltipCache();
+  ResetBrowser();
 }
 
 }  // namespace itemManager

@@ -48,6 +48,10 @@ void AssignSerial();
 // 0 the inventory, 1..26 an equipment slot, -1 a shop-catalogue entry, -2 and
 // below kept in the buffer. Returns the item's icon, 0 for an unknown id.
 int16_t CreateItem(int16_t id, int32_t destination, int32_t base, int32_t quantity, int32_t bonus);
+// Whether CreateItem(id, 0, ...) would store the item: its template exists
+// and its tab has a stack to join or an empty slot (a monster card always
+// goes to the collection).
+bool HasRoomFor(int16_t id);
 
 // ---- item tooltips
 
@@ -128,13 +132,67 @@ inline int16_t AddStat(int16_t a, int32_t b) {
   return static_cast<int16_t>(s);
 }
 
-// ------------------------------------------------------------ not built yet
+// ------------------------------------------------------------ item browser
 
-// Filled in by the item browser.
+// One listed item: its icon, its id and its sort key of exactly 50 characters.
+struct BrowserEntry {
+  int16_t icon = 0;
+  int16_t id = 0;
+  std::string key;
+};
+constexpr int32_t kBrowserPageSize = 100;
+constexpr int32_t kBrowserKeyLength = 50;
+// The control ids of the browser: categories, sub-categories, filter
+// buttons, an icon or the detail view, and 100 + page for a page button.
+namespace BrowserId {
+enum : int32_t {
+  None = -1,
+  FirstCategory = 0,
+  FirstSubCategory = 3,
+  FirstFilter = 6,
+  CardsFilter = 10,  // the filter kept in browserFilter
+  LastFilter = 61,
+  Item = 62,
+  FirstPage = 100,
+};
+}
+
+extern codec::GrowArray<BrowserEntry> browserEntries;  // 1..browserCount, sorted
+extern int32_t browserCount;
+extern int32_t browserPages;
+extern int32_t browserPage;
+extern int32_t browserFirst, browserLast;
+extern int32_t browserCategory;     // 0 equipment, 1 use, 2 etc
+extern int32_t browserSubCategory;  // equipment: 0 weapons, 1 armour, 2 other wearables
+// Element b (6..61) set keeps the items of filter button b out of the list;
+// element 10 is browserFilter (set at start-up, so monster cards start out
+// unlisted).
+extern std::array<int16_t, BrowserId::LastFilter + 1> browserFilters;
+extern bool browserDetail;
+extern int16_t browserDetailId;
+extern std::string browserCountText;
+extern int32_t browserHovered, browserPressed;
+
+// Filter flag b (6..61), and setting it.
+bool BrowserFlag(int32_t b);
+void SetBrowserFlag(int32_t b, bool set);
+// Does template t pass the current category and filter buttons?
+bool PassesBrowserFilter(int32_t t);
+// The sort key of template t, before it is cut or padded to 50 characters.
+std::string BuildSortKey(int32_t t);
+void SortBrowserEntries(codec::GrowArray<BrowserEntry>& list, int32_t low, int32_t high);
+void SetBrowserPage(int32_t page);
+// Decimal digits with leading zeros up to 2, 3 or 7 characters.
+std::string PadTo2(int32_t n);
+std::string PadTo3(int32_t n);
+std::string PadTo7(int32_t n);
 void BuildItemBrowserList();
+void DrawFilterButton(int32_t b);
 void DrawItemBrowser();
 void ItemBrowserMouseDown();
 void ItemBrowserMouseUp(int32_t code);
+// The browser's state back to its value at start.
+void ResetBrowser();
 
 // Every variable of the module back to its value at start (the item
 // templates and the engine's table-file records).

@@ -37,10 +37,38 @@ int32_t QuantityRange(int64_t v) {
   return static_cast<int32_t>(v);
 }
 
+// The slot of the current character that an item stored in the inventory
+// goes to: the worn ammunition or a quick slot of the same id, a stack of
+// the same id in its tab (merge set), or the tab's first empty slot;
+// nullptr when its tab has no room (or it has no tab).
+Item* StoreTarget(const Item& item, bool& merge) {
+  Character& c = login::Current();
+  merge = true;
+  if (item.type == ItemType::Ammunition && c.Equip(inventory::Slot::Ammunition).id == item.id) {
+    return &c.Equip(inventory::Slot::Ammunition);
+  }
+  if (item.type == ItemType::Consumable) {
+    for (int s = inventory::Slot::FirstEquipment; s <= inventory::Slot::LastQuick; ++s) {
+      if (c.Equip(s).id == item.id) return &c.Equip(s);
+    }
+  }
+  int tab = item.tab;
+  if (tab > 2) return nullptr;
+  bool stacks = tab == 2 || (tab == 1 && item.type != ItemType::SkillBook);
+  for (int s = 1; s <= 75; ++s) {
+    Item& slot = c.Inv(tab, s);
+    if (stacks && slot.id == item.id) return &slot;
+  }
+  merge = false;
+  for (int s = 1; s <= 75; ++s) {
+    if (c.Inv(tab, s).id == 0) return &c.Inv(tab, s);
+  }
+  return nullptr;
+}
+
 // Stores the held buffer in the current character's inventory (destination 0).
 void StoreInInventory(int16_t id, int32_t base, int32_t quantity, int32_t bonus) {
   Item& held = inventory::heldItem;
-  Character& c = login::Current();
 
   npc::RecordPickup(id);
 
@@ -56,44 +84,16 @@ void StoreInInventory(int16_t id, int32_t base, int32_t quantity, int32_t bonus)
   }
   held.count = quantity;
 
-  if (held.type == ItemType::Ammunition && c.Equip(inventory::Slot::Ammunition).id == id) {
-    Item& ammo = c.Equip(inventory::Slot::Ammunition);
-    ammo.count = AddCount(ammo.count, held.count);
+  bool merge = false;
+  Item* target = StoreTarget(held, merge);
+  // A full tab stores nothing.
+  if (!target) return;
+  if (merge) {
+    target->count = AddCount(target->count, held.count);
     return;
   }
-  if (held.type == ItemType::Consumable) {
-    for (int s = inventory::Slot::FirstEquipment; s <= inventory::Slot::LastQuick; ++s) {
-      Item& quick = c.Equip(s);
-      if (quick.id == id) {
-        quick.count = AddCount(quick.count, held.count);
-        return;
-      }
-    }
-  }
-
-  int tab = held.tab;
-  if (tab > 2) return;
-  bool stacks = tab == 2 || (tab == 1 && held.type != ItemType::SkillBook);
-  Item* empty = nullptr;
-  for (int s = 1; s <= 75; ++s) {
-    Item& slot = c.Inv(tab, s);
-    if (tab == 0 || !stacks) {
-      if (slot.id == 0) {
-        empty = &slot;
-        break;
-      }
-      continue;
-    }
-    if (slot.id == id) {
-      slot.count = AddCount(slot.count, held.count);
-      return;
-    }
-    if (slot.id == 0 && !empty) empty = &slot;
-  }
-  // A full tab stores nothing.
-  if (!empty) return;
-  if (tab == 0) AssignSerial();
-  *empty = held;
+  if (held.tab == 0) AssignSerial();
+  *target = held;
 }
 
 }  // namespace
@@ -182,6 +182,15 @@ int16_t CreateItem(int16_t id, int32_t destination, int32_t base, int32_t quanti
   if (destination < -2) return icon;
   if (destination == 0) StoreInInventory(id, base, quantity, bonus);
   return icon;
+}
+
+bool HasRoomFor(int16_t id) {
+  const ItemTemplate* t = TemplateOf(id);
+  if (!t) return false;
+  const Item& item = *t;
+  if (item.type == ItemType::Consumable && item.kind == ItemKind::MonsterCard) return true;
+  bool merge = false;
+  return StoreTarget(item, merge) != nullptr;
 }
 
 }  // namespace itemManager

@@ -8,6 +8,7 @@
 #include "engine/engine_d2d.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "story/npc.h"
 #include "world/login.h"
 
 namespace itemManager {
@@ -492,6 +493,7 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
   if (sepAtFixed) {
     DrawStatLine(Font::Caption, StatCaption(Caption::Price), Font::Number, it.buyPrice, x, y, 4, false, true,
                  false);
+    npc::DrawItemSources(it.id, y);
   }
 }
 

@@ -1,8 +1,8 @@
 // Module d2d, its part that belongs with the story: the numbered portrait and
 // event-picture lists ("ui\ui_sd.dat"), the scene player that shows a
 // dialogue page with its picture layers, tint, dialogue box and rich text,
-// and the reward popup. (The text primitives and widgets are the engine's:
-// engine/d2d.h.)
+// the reward popup, and the information panels, balloons and tooltips.
+// (The text primitives and widgets are the engine's: engine/d2d.h.)
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/codec.h"
+#include "items/npc_info_card.h"
 #include "story/npc_records.h"
 
 namespace d2d {
@@ -102,11 +103,11 @@ void DrawPageNumber(int32_t number);
 int32_t DrawPageText(const Document& doc, const QuestState& quest, int32_t lineViewPage);
 
 // ------------------------------------------------------------ reward popup
-// The kinds of reward GiveReward applies and lists (None gives nothing, for
-// calls that only clear, open or draw the popup).
+// Reward kinds: what d2d::GiveReward applies and lists (the icon of a line
+// is its kind's cell).
 namespace RewardKind {
 enum : int32_t {
-  None = -1,
+  None = -1,  // gives nothing: only the flags act
   Exp = 0,
   Tavos = 1,
   Item = 2,
@@ -116,19 +117,75 @@ enum : int32_t {
   Skill = 6,
   AbilityPoints = 7,
   SkillPoints = 8,
-  EmptyChest = 99
+  EmptyChest = 99,
 };
 }
 
-// ------------------------------------------------------------ not built yet
-// Filled in by the reward popup.
+// One line of the reward popup.
+struct PopupLine {
+  std::string text;
+  int32_t iconX = 0;    // source x of its 18 x 18 icon in atlas 7
+  bool narrow = false;  // drawn with the narrow outlined font
+};
+
+// The text x of a reward list (with icons) and of a chest message.
+inline constexpr int32_t kRewardTextX = 305;
+inline constexpr int32_t kChestTextX = 284;
+
+extern GrowArray<PopupLine> popupLines;  // 1..popupLineCount
+extern int32_t popupLineCount;
+extern int32_t popupTextX;
+
+// Applies reward `kind` to the character in play and lists its line, after
+// emptying the list when reset is set; opens the popup (screen 10) when show
+// is set and the list holds lines. With draw set, or in screen 10, it only
+// draws the popup.
 void GiveReward(int32_t kind, int32_t id, int32_t amount, int32_t reset, int32_t show, int32_t draw);
-// Filled in by the information panels: an idle speech bubble, the mob
-// panel of a link and the objectives of a MISSION button.
-void DrawSpeechBubble(const Bubble& b, int32_t x, int32_t y);
+void AddPopupLine(const std::string& text, int32_t kind);
+// Replaces the list by count (1..3) lines of the given texts.
+void SetPopupLines(int32_t count, const std::string& first, const std::string& second,
+                   const std::string& third);
+
+// ------------------------------------------------------------ information panels
+// The mob information panel as prepared for the mob last asked for: its
+// texts, picture and layout numbers.
+struct MobPanel {
+  int32_t mobId = 0;  // 0: nothing prepared
+  std::string title;
+  // LEVEL, HP, EXP, TAVOS, WEAPON ATT, DEFENSE, ACCURACY, AVOIDABILITY, each
+  // label followed by code 2 and the value.
+  std::array<std::string, 8> lines;
+  std::array<std::string, 3> elementLines;  // the ones in use first
+  int32_t elementLineCount = 0;
+  std::string picture;  // "mob\" + the picture name
+  int32_t pictureLeft = 0, pictureTop = 0, pictureWidth = 0, pictureHeight = 0;
+  int32_t width = 0;          // w: at least 192, the picture's width when wider
+  int32_t secondColumn = 0;   // x of the second column from the text start
+  int32_t pictureOffset = 0;  // x of the picture from the text start
+  int32_t topHeight = 0;      // picture height + 26
+  int32_t elementHeight = 0;  // 6 + 12 per element line
+  int32_t totalHeight = 0;    // top + element lines
+  int32_t outerWidth = 0;     // w + 26
+};
+extern MobPanel mobPanel;
+
+// The elements (in the order "COLD", "FIRE", "LIGHTNING", "HOLY", joined by
+// ",") whose factor is 0, in 0 < f <= 0.5, or at least 1.5; true when any.
+bool ListImmunities(float cold, float fire, float lightning, float holy, std::string& text);
+bool ListResistances(float cold, float fire, float lightning, float holy, std::string& text);
+bool ListWeaknesses(float cold, float fire, float lightning, float holy, std::string& text);
+
+// Near the mouse: a mob's panel (a new mob is prepared in the first call and
+// drawn from the next), an NPC's or machine's card, the one-line place of a
+// source row, the objectives of a MISSION button (the counts from the
+// character's tracker |tracker|; 0: no tracker).
 void DrawMobInfoPanel(int32_t mobId);
+void DrawNpcInfoPanel(const NpcInfoCard& card);
+void DrawNameTooltip(const QuestSourceRow& row);
 void DrawObjectiveTooltip(const std::string& caption, const GrowArray<CommandArg>& args, int32_t tracker);
-// Filled in by the item tooltips.
+// A balloon whose bottom centre (its tail) is (x, y).
+void DrawSpeechBubble(const Bubble& b, int32_t x, int32_t y);
+// The template tooltip of an item (a LINK ITEM link of a dialogue page).
 void DrawItemTooltipById(int32_t itemId);
 
 // Every story-side variable of the module back to its value at start.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "items/npc_info_card.h"
 #include "story/npc_records.h"
 
 namespace npc {
@@ -104,6 +105,8 @@ void StartKeepAnimation(const Npc& n, Placement& p);
 int32_t GetKeepFrameRow(int32_t n);
 void ChoosePlacementAnimation(Placement& p);
 void AdvancePlacementAnimation(Placement& p);
+// Chooses, draws and advances the animation of a sprite NPC's placement.
+void AnimateSpritePlacement(const Npc& n, Placement& p);
 void UpdateMapNpcs();
 void UpdateMapNpcsPassive();
 void DrawEntryMenu();
@@ -240,6 +243,40 @@ void BringFigureToFront(int32_t i);
 void StepRopeFrame(PuzzleFigure& f, uint8_t baseRow);
 void SinkIntoBarrel(PuzzleFigure& f);
 
+// ------------------------------------------------------------ item sources
+// Where the item last shown in the large tooltip can be obtained: the mobs
+// that drop it (sorted by name), the shops and gachapon machines that hold
+// it, and the NPCs whose dialogues give it (a card with a sprite, else a row).
+struct MobSource {
+  std::string name;  // the template's display name
+  int16_t id = 0;    // the mob id
+};
+extern int16_t sourcesItemId;  // the item the lists were built for; 0 none
+extern std::vector<MobSource> sourceMobs;
+extern std::vector<NpcInfoCard> sourceShops, sourceGachapons, sourceQuestCards;
+extern std::vector<QuestSourceRow> sourceQuestRows;
+
+// The text with the first letter of each word in upper case and the others
+// in lower case.
+std::string ProperCase(const std::string& text);
+// Fills a card for NPC n: machine 0 for the NPC itself, colour + 1 for the
+// gachapon machine of that colour.
+void MakeSourceCard(NpcInfoCard& card, int32_t n, int32_t machine);
+// Does the shop entry hold the item on the pages its sub-kind sells from
+// (of those, the pages that take part in the shop)?
+bool ShopSellsItem(int32_t n, const Entry& entry, int16_t item);
+// Does the gachapon entry hold the item on any of its pages?
+bool GachaponHasItem(int32_t n, const Entry& entry, int16_t item);
+// Sorts mob sources first..last (0-based) by name, by character codes.
+void SortSourcesByName(std::vector<MobSource>& list, int32_t first, int32_t last);
+// Rebuilds the lists for an item from the mob and story tables.
+void BuildItemSources(int16_t item);
+// Draws the lists from y down (rebuilding them when the item changed), then
+// the panel of the hovered word; y ends below the lists.
+void DrawItemSources(int16_t item, int32_t& y);
+// Forgets the lists (a new story table, tests).
+void ResetItemSources();
+
 // ------------------------------------------------------------ requirement trackers
 // Trackers 1..trackerCount of the current character; index 0 means none.
 // A new tracker (the first free one, or one appended), its release, the
@@ -316,15 +353,124 @@ void OpenGachapon();
 void DrawGachaponWindow();
 void GachaponWindowMouseDown();
 void GachaponWindowMouseUp();
-// Filled in by the NPC sprite catalog.
-void ScanNpcSprites();
-// Filled in by the NPC editor.
-void DrawEditorMapNpcs();
-void DrawNpcEditor();
-int32_t NpcEditorMouseDown();
-void NpcEditorMouseUp();
 // Filled in by the character panel.
 void DrawCharacterPanel();
 void CharacterPanelMouseUp(int32_t& code);
+
+// ------------------------------------------------------------ NPC sprite catalog
+// One sprite sheet of the data folder's "npc" folder, with the NPCs that use
+// it (an NPC uses a sheet when its key is the sheet's name and it has a sprite).
+struct CatalogSprite {
+  std::string name;     // the file name without ".png", in upper case
+  int16_t useFlag = 6;  // 6 unused, 0 used only on other maps, 9 used on this map
+  int16_t userCount = 0;
+  GrowArray<std::string> userMaps;  // 1-based: the map name of each user, "?" when unknown
+  int16_t frameHeight = 0, frameWidth = 0;
+  GrowArray<int16_t> users;  // 1-based: the NPC index of each user
+};
+struct EditorNpcRow {
+  int16_t npc = 0;
+  int16_t sprite = 0;  // catalog index, 0 none
+};
+// Sprites 1..spriteCatalogCount; slot 0 stays empty and stands for no sprite.
+extern std::vector<CatalogSprite> spriteCatalog;
+extern int16_t spriteCatalogCount;
+// Rows 0..editorNpcListCount of the link page (count 0: not built).
+extern std::vector<EditorNpcRow> editorNpcList;
+extern int16_t editorNpcListCount;
+
+// True when an NPC key may name files: A-Z, a-z, 0-9 and "_-.", without "..".
+bool IsPlainNpcKey(const std::string& key);
+void ScanNpcSprites();
+void IndexNpcsBySprite();
+int32_t FindCatalogSprite(const Npc& n);
+void BuildEditorNpcList();
+int32_t AllocNpcSlot();
+// Both refuse an empty name (nothing is created); link is 0 or -1.
+void CreateRectangleNpc(int32_t link);
+void CreateSpriteNpc(int32_t link);
+void DeleteEditorNpc();
+void RedefineEditorNpc();
+
+// ------------------------------------------------------------ NPC editor
+struct EditorDrag {
+  int32_t grabX = 0, grabY = 0;
+  int16_t dragNpc = 0;  // -n while NPC n's rectangle is being sized
+  int32_t shownMob = 0;
+  std::string transferName;
+};
+extern int32_t editorSelection, editorSprite, editorPlacement, editorItemPage, editorGridPage;
+extern std::string editorNewName;
+extern bool editorButtonsView;
+extern EditorDrag editorDrag;
+// The editor's controls: the one under the mouse this frame and the one
+// latched by the press (0 none for both).
+extern int32_t editorHovered, editorPressed;
+
+// The page groups of the editor; each has its own range of control ids.
+enum class EditorGroup : int32_t { None = 0, NpcList, NpcPages, Create, Entry, Link, Bubbles };
+// The group of a page (None for a page that draws nothing).
+EditorGroup GroupOfPage(int32_t page);
+// The 32-bit control number of a group's local id (never 0), and back.
+int32_t EditorControl(EditorGroup g, int32_t local);
+EditorGroup GroupOfControl(int32_t control);
+int32_t LocalOfControl(int32_t control);
+
+// value + 1, and 0 once it reaches the limit.
+template <class T>
+void CycleValue(T& value, int32_t limit) {
+  int64_t v = static_cast<int64_t>(value) + 1;
+  value = v >= limit ? T{0} : static_cast<T>(v);
+}
+template <class T>
+void BumpZeroForRun(T& value, int32_t commandType) {
+  if (value == 0 && commandType >= 0) value = 1;
+}
+
+Npc* EditedNpc();
+Entry* EditedEntry();
+// The placement of the edited NPC on this map (0 none).
+int32_t EditedPlacement();
+int32_t FindEditorNpcSprite();
+std::string GetEditorEntryTitle();
+void SetEditorEntryTitle(const std::string& title);
+void SelectEntryByQuestId(int32_t questId);
+void OpenEditorEntry(int32_t e);
+void TravelToEntryTransfer();
+void AdjustWalkRange(int32_t delta);
+void NewEntry();
+void CycleEntryKind();
+void DeleteEditorEntry();
+void MoveEntryEarlier(int32_t e);
+void MoveEntryLater(int32_t e);
+int16_t AllocQuestId();
+bool IsQuestIdUsed(int32_t questId);
+void CycleShopType();
+void AddCondition(int16_t code);
+void DeleteCondition(int32_t index);
+void AddLinkTarget(uint8_t type);
+void DeleteLinkTarget(int32_t index);
+void AddRandomReward(uint8_t type);
+void DeleteRandomReward(int32_t index);
+void AddQuestJump(uint8_t kind);
+void DeleteQuestJump(int32_t index);
+void AddCommand();
+void DeleteCommand(int32_t index);
+void CycleCommandType(int32_t index);
+void AddJumpPage(int32_t command);
+void DeleteJumpPage(int32_t command, int32_t page);
+void AddBubble();
+void DeleteBubble(int32_t index);
+
+void DrawEditorMapNpcs();
+void DrawNpcEditor();
+// The panel frame; returns the content top.
+int32_t DrawEditorPanel(int32_t height, const std::string& title, bool mayDock);
+int32_t NpcEditorMouseDown();
+void NpcEditorMouseUp();
+// Acts on a control of the current page (what a release over the pressed control does).
+void DispatchEditorControl(int32_t control);
+// The editor's variables back to their start values.
+void ResetEditor();
 
 }  // namespace npc

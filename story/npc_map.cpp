@@ -123,6 +123,26 @@ void DrawFrame(const Npc& n, const Placement& p, float frame, int32_t rowY) {
   }
 }
 
+}  // namespace
+
+void AnimateSpritePlacement(const Npc& n, Placement& p) {
+  if (p.animKind == 0) ChoosePlacementAnimation(p);
+  if (p.keepActive != 0) {
+    p.keepFrame += p.keepStep;
+    if (p.keepFrame > p.keepLastFrame) p.keepFrame = -0.4f;
+    DrawFrame(n, p, p.keepFrame, p.keepRowY);
+  }
+  DrawFrame(n, p, p.frame, p.rowY);
+  AdvancePlacementAnimation(p);
+  p.duration -= core::stepBase;
+  if (p.duration < 1 && p.frame <= 0) {
+    p.animKind = 0;
+    if (p.turnAtEnd != 0) p.mirrored = p.mirrored == 0 ? -1 : 0;
+  }
+}
+
+namespace {
+
 void UpdatePlacements(bool hoverTest) {
   bool namedHovered = false;
   if (hoverTest) map::hoveredNpc = 0;
@@ -131,21 +151,7 @@ void UpdatePlacements(bool hoverTest) {
     Npc* n = PlacementNpc(p);
     if (!n || p.visible == 0) continue;
     NpcLook& l = n->look;
-    if (l.hasSprite != 0) {
-      if (p.animKind == 0) ChoosePlacementAnimation(p);
-      if (p.keepActive != 0) {
-        p.keepFrame += p.keepStep;
-        if (p.keepFrame > p.keepLastFrame) p.keepFrame = -0.4f;
-        DrawFrame(*n, p, p.keepFrame, p.keepRowY);
-      }
-      DrawFrame(*n, p, p.frame, p.rowY);
-      AdvancePlacementAnimation(p);
-      p.duration -= core::stepBase;
-      if (p.duration < 1 && p.frame <= 0) {
-        p.animKind = 0;
-        if (p.turnAtEnd != 0) p.mirrored = p.mirrored == 0 ? -1 : 0;
-      }
-    }
+    if (l.hasSprite != 0) AnimateSpritePlacement(*n, p);
     if (!hoverTest) continue;
     float x = l.x - static_cast<float>(core::cameraX);
     float y = l.y + p.bobOffset - static_cast<float>(core::cameraY);
@@ -179,6 +185,13 @@ void ParseChibidata(const std::vector<uint8_t>& text, NpcLook& look) {
                          [&](const textlines::Line& line) { parser.Line(line); });
 }
 
+bool IsPlainNpcKey(const std::string& key) {
+  return !key.empty() && key.find("..") == std::string::npos &&
+         std::all_of(key.begin(), key.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+         });
+}
+
 int32_t DefineNpc(const std::string& name, int32_t x, int32_t y, int32_t range, int32_t facing,
                   int32_t index) {
   if (index == 0) {
@@ -207,10 +220,7 @@ int32_t DefineNpc(const std::string& name, int32_t x, int32_t y, int32_t range, 
   for (char& c : display) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   rec->look.displayName = display;
   // The name becomes part of file names: only a plain name may name files.
-  bool plainName = !name.empty() && name.find("..") == std::string::npos &&
-                   std::all_of(name.begin(), name.end(), [](char c) {
-                     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-                   });
+  bool plainName = IsPlainNpcKey(name);
   if (!plainName) {
     rec->look.hasSprite = 0;
   } else if (EngineLoader::AssetExists("npc\\" + name + ".png")) {
@@ -298,6 +308,7 @@ void EnterMapNpcs() {
     hoveredEntry = 0;
     LoadMapNpcs();
     ClearSpecialMaps();
+    IndexNpcsBySprite();
     if (placementCount > 0) {
       if (core::screen == Screen::NpcEditor)
         RefreshMapNpcs();

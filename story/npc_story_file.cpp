@@ -137,16 +137,19 @@ void Reset() {
   lastHoveredPlacement = tagPlacement = hoveredEntry = 0;
   tagTimer = 0;
   editorPage = editorNpc = 0;
+  ResetEditor();
   talkNpc = talkEntry = 0;
   hoveredControl = pressedControl = 0;
   historyPage = historyStart = 0;
   ClearSpecialMaps();
   avatar = JumpAvatar{};
   puzzleQuest = 0;
+  ResetItemSources();
 }
 
 void LoadStory() {
   UnloadMapNpcs();
+  ResetItemSources();
   npcCount = 0;
   pending = PendingLoad{};
   storyLoaded = 0;

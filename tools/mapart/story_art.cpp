@@ -21,6 +21,8 @@ struct Look {
 constexpr Look kWren{Rgb(240, 204, 170), Rgb(226, 226, 232), Rgb(110, 84, 150), Rgb(236, 196, 80)};
 constexpr Look kPim{Rgb(232, 190, 150), Rgb(176, 96, 48), Rgb(70, 140, 90), Rgb(220, 120, 60)};
 constexpr Look kTavi{Rgb(206, 160, 120), Rgb(40, 40, 56), Rgb(180, 70, 60), Rgb(240, 220, 120)};
+// A ferryman no story NPC uses yet: the NPC editor's catalog offers him.
+constexpr Look kMoss{Rgb(214, 170, 130), Rgb(96, 120, 70), Rgb(60, 110, 120), Rgb(200, 200, 150)};
 constexpr Look kPlayer{Rgb(244, 210, 180), Rgb(90, 60, 40), Rgb(60, 100, 170), Rgb(240, 240, 240)};
 
 // One chibi figure with its feet at (cx, base): eyes open or shut, mouth
@@ -276,6 +278,7 @@ std::vector<PictureJob> StoryPictures() {
       {"npc\\TAVI", [] { return TalkerSheet(kTavi); }},
       {"npc\\PIM", [] { return WalkerSheet(kPim); }},
       {"npc\\LUMA", SpiritSheet},
+      {"npc\\MOSS", [] { return TalkerSheet(kMoss); }},
       {"SD\\Wren", [] { return PortraitSheet(kWren, 400); }},
       {"SD\\Tavi", [] { return PortraitSheet(kTavi, 400); }},
       {"SD\\Luma", SpiritPortrait},

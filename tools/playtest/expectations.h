@@ -11,9 +11,16 @@
 namespace playtest {
 
 bool CheckJournalExpectation(const Command& c, std::string& failure);
+bool CheckCatalogExpectation(const Command& c, std::string& failure);
+// The NPC editor's: the developer mode of the next start and the story's NPC names.
+bool CheckNpcEditorExpectation(const Command& c, std::string& failure);
 // The jump-quest avatar and the quests' progress.
 bool CheckMovesExpectation(const Command& c, std::string& failure);
 // Opens a book in the reader the way using its book item does.
 void OpenBook(int book);
+
+// The reward popup's commands (a reward given as an outcome gives it, the
+// outcome's end) and its expectations (the lines it lists).
+bool CheckPanelExpectation(const Command& c, std::string& failure);
 
 }  // namespace playtest

@@ -132,6 +132,8 @@ void Key(int32_t code, bool down) {
     run.input->rightDown[vk - 16] = down;
   }
   run.input->Push(down ? EventKind::KeyDown : EventKind::KeyUp, vk);
+  // Backspace and Enter also reach the text fields, as the window's keys do.
+  if (down && (vk == 8 || vk == 13)) run.input->Push(EventKind::KeyPress, vk);
 }
 
 void Shot(const playtest::Command& c) {
@@ -326,6 +328,20 @@ void Execute() {
       case playtest::Verb::Book:
         playtest::OpenBook(c.a);
         break;
+      case playtest::Verb::ExpectBrowser:
+      case playtest::Verb::ExpectDetail:
+      case playtest::Verb::ExpectSources: {
+        std::string failure;
+        if (playtest::CheckCatalogExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
+      case playtest::Verb::Developer:
+      case playtest::Verb::ExpectNpc:
+      case playtest::Verb::ExpectReward: {
+        std::string failure;
+        if (playtest::CheckNpcEditorExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::ExpectWorld:
       case playtest::Verb::ExpectSetting:
       case playtest::Verb::ExpectKey: {
@@ -375,6 +391,14 @@ void Execute() {
                       std::to_string(c.a) + ", found skill " + std::to_string(s.skillId) + " at level " +
                       std::to_string(s.level));
         }
+        break;
+      }
+      case playtest::Verb::Reward:
+      case playtest::Verb::RewardShow:
+      case playtest::Verb::ExpectPopup:
+      case playtest::Verb::ExpectPopupLine: {
+        std::string failure;
+        if (playtest::CheckPanelExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
       case playtest::Verb::Quit:
@@ -499,9 +523,17 @@ int main(int argc, char** argv) {
     run.typing.clear();
     run.typed = 0;
     ++runs;
-    // Files are cut between runs, before the program starts again.
-    while (run.next < run.commands.size() && run.commands[run.next].verb == playtest::Verb::Cut) {
-      CutFile(run.commands[run.next++]);
+    // Files are cut between runs, before the program starts again, and the
+    // developer mode of the start is chosen there too.
+    for (; run.next < run.commands.size(); ++run.next) {
+      const playtest::Command& c = run.commands[run.next];
+      std::string unused;
+      if (c.verb == playtest::Verb::Cut)
+        CutFile(c);
+      else if (c.verb == playtest::Verb::Developer)
+        playtest::CheckNpcEditorExpectation(c, unused);
+      else
+        break;
     }
     status = mainForm::Run();
   } while (status == 0 && run.next < run.commands.size() && run.next > 0 &&

@@ -173,6 +173,28 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 5 || w.size() > 6 || !Number(w[2], c.a) || c.a < 0 || c.a > 2 || !Number(w[3], c.b) ||
             c.b < 1 || c.b > 75 || !Number(w[4], c.c) || (w.size() == 6 && !Number(w[5], c.d)))
           return bad("expected expect tab 0..2 1..75 ID [COUNT]");
+      } else if (w[1] == "browser") {
+        c.verb = Verb::ExpectBrowser;
+        if (w.size() != 4 || !Number(w[2], c.a) || !Number(w[3], c.b))
+          return bad("expected expect browser COUNT PAGE");
+      } else if (w[1] == "detail") {
+        c.verb = Verb::ExpectDetail;
+        if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect detail ID");
+      } else if (w[1] == "sources") {
+        c.verb = Verb::ExpectSources;
+        if (w.size() != 7 || !Number(w[2], c.a) || !Number(w[3], c.b) || !Number(w[4], c.n) ||
+            !Number(w[5], c.c) || !Number(w[6], c.d))
+          return bad("expected expect sources ID MOBS SHOPS GACHAPONS QUESTS");
+      } else if (w.size() >= 2 && w[1] == "npc") {
+        c.verb = Verb::ExpectNpc;
+        if (w.size() < 4) return bad("expected expect npc KEY NAME");
+        c.text = w[2];
+        c.name = Rest(line, 3);
+      } else if (w.size() >= 2 && w[1] == "reward") {
+        c.verb = Verb::ExpectReward;
+        if (w.size() != 6 || !Number(w[3], c.a) || !Number(w[4], c.b) || !Number(w[5], c.n))
+          return bad("expected expect reward KEY ENTRY COMMAND COUNT");
+        c.text = w[2];
       } else if (w.size() >= 2 && w[1] == "world") {
         c.verb = Verb::ExpectWorld;
         if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect world N");
@@ -200,6 +222,13 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() != 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 20 || !Number(w[3], c.b) ||
             !Number(w[4], c.n))
           return bad("expected expect skill 1..20 ID LEVEL");
+      } else if (w[1] == "popup") {
+        c.verb = Verb::ExpectPopup;
+        if (w.size() != 3 || !Number(w[2], c.a) || c.a < 0) return bad("expected expect popup N");
+      } else if (w[1] == "popup-line") {
+        c.verb = Verb::ExpectPopupLine;
+        if (w.size() < 4 || !Number(w[2], c.a) || c.a < 1) return bad("expected expect popup-line N TEXT");
+        c.text = Rest(line, 3);
       } else if (w[1] == "avatar") {
         c.verb = Verb::ExpectAvatar;
         if (w.size() != 5 || (w[2] != "x" && w[2] != "y" && w[2] != "rope") || !CompareOp(w[3], c.b) ||
@@ -238,6 +267,15 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       if (w.size() < 3 || w.size() > 4 || !Number(w[1], c.a) || c.a < 1 || c.a > 26 || !Number(w[2], c.b) ||
           (w.size() == 4 && (!Number(w[3], c.n) || c.n < 1)))
         return bad("expected equip 1..26 ID [COUNT]");
+    } else if (v == "reward") {
+      c.verb = w.size() == 2 && w[1] == "show" ? Verb::RewardShow : Verb::Reward;
+      if (c.verb == Verb::Reward &&
+          (w.size() != 4 || !Number(w[1], c.a) || !Number(w[2], c.b) || !Number(w[3], c.n)))
+        return bad("expected reward KIND ID AMOUNT or reward show");
+    } else if (v == "developer") {
+      c.verb = Verb::Developer;
+      if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return bad("expected developer on|off");
+      c.a = w[1] == "on" ? 1 : 0;
     } else if (v == "quit") {
       c.verb = Verb::Quit;
     } else {

@@ -46,6 +46,19 @@ enum class Verb {
   Give,         // give ID [COUNT]: the item is created into the current character's inventory
   ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
   ExpectTab,    // expect tab TAB SLOT ID [COUNT] (inventory tab 0..2, slot 1..75; ID 0: empty)
+  // The reward popup.
+  Reward,           // reward KIND ID AMOUNT: one reward listed as an entry's outcome gives it
+  RewardShow,       // reward show: the outcome's end opens the popup when it holds lines
+  ExpectPopup,      // expect popup N: the popup lists N lines
+  ExpectPopupLine,  // expect popup-line N TEXT: line N of the popup reads TEXT
+  // The item browser.
+  ExpectBrowser,  // expect browser COUNT PAGE: the items listed and the page shown
+  ExpectDetail,   // expect detail ID: the detail view shows item ID (0: closed)
+  ExpectSources,  // expect sources ID MOBS SHOPS GACHAPONS QUESTS: the source lists built for item ID
+  // The NPC editor.
+  Developer,     // developer on|off: the next start (after a quit) is in developer mode or not (a: 1 on)
+  ExpectNpc,     // expect npc KEY NAME: the story's NPC of that key has that display name
+  ExpectReward,  // expect reward KEY ENTRY COMMAND COUNT: that REWARD command of the NPC's entry gives COUNT
   // The jump-quest and figure-puzzle maps.
   ExpectAvatar,    // expect avatar x|y|rope OP VALUE (text: the field, b: the OP, a: VALUE)
   ExpectProgress,  // expect progress QUEST N (the quest's progress in the character in play)
@@ -59,10 +72,11 @@ bool Compares(long long value, Compare op, long long wanted);
 struct Command {
   int line = 0;
   Verb verb = Verb::Frames;
-  int a = 0, b = 0;   // numbers: frames, key code, button, x and y, slot
-  std::string text;   // type, shot, cut, expect map, message, slot and notice
-  int n = 0;          // a third number: equip's count, expect skill's level, expect key's code
-  int c = 0, d = -1;  // item id and count (-1: any count) of give, expect equip and expect tab
+  int a = 0, b = 0;    // numbers: frames, key code, button, x and y, slot
+  std::string text;    // type, shot, cut, expect map, message, slot and notice; expect npc's key
+  std::string name{};  // expect npc's display name
+  int n = 0;           // a third number: equip's count, expect skill's level, expect key's code
+  int c = 0, d = -1;   // item id and count (-1: any count) of give, expect equip and expect tab
 };
 
 // Parses a script; false with a message naming the line on a bad command.
