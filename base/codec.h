@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/decimal.h"
@@ -39,7 +40,9 @@ class GrowArray {
   void Allocate(int32_t lower, int32_t upper) {
     allocated_ = true;
     lower_ = lower;
-    items_.assign(Span(lower, upper), T{});
+    // Built in place rather than copied from one default element.
+    items_.clear();
+    items_.resize(Span(lower, upper));
   }
   // Changes the upper bound and keeps the elements that stay in range.
   void Resize(int32_t upper) {
@@ -148,6 +151,11 @@ template <class T>
 struct PlainBytes : std::bool_constant<kPlainNumber<T>> {};
 template <class T, size_t N>
 struct PlainBytes<std::array<T, N>> : std::bool_constant<kPlainNumber<T>> {};
+// The bytes of a plain field in a file.
+template <class T>
+inline constexpr size_t kPlainSize = sizeof(T);
+template <class T, size_t N>
+inline constexpr size_t kPlainSize<std::array<T, N>> = N * sizeof(T);
 
 struct Reader;
 
@@ -223,14 +231,15 @@ struct Reader {
   const std::string& error() const { return error_; }
   void Fail(const std::string& what);
 
-  // Runs of plain fields are read from a local cursor, so that one field's
-  // copy does not make the next one reload the reader's position.
+  // A run of plain fields is checked against the bytes left once and then
+  // copied field by field from fixed offsets; a run the bytes left cannot
+  // hold is read field by field, so the failure names the field's offset.
   template <class... Ts>
   void operator()(Ts&&... fields) {
     if constexpr (std::endian::native == std::endian::little) {
-      Run run(*this);
-      (run.Get(fields), ...);
-      run.Store();
+      using L = FieldRuns<std::remove_cvref_t<Ts>...>;
+      const uint8_t* run = nullptr;
+      ReadRuns<L>(std::index_sequence_for<Ts...>{}, run, fields...);
     } else {
       (Field(fields), ...);
     }
@@ -302,7 +311,7 @@ struct Reader {
  private:
   // Field widths are known where Raw is called, so the common case (the
   // bytes are there) inlines to a plain copy; the rest goes out of line.
-  void Raw(void* out, size_t n) {
+  [[gnu::always_inline]] void Raw(void* out, size_t n) {
     if (ok_ && n <= size_ - pos_) {
       std::memcpy(out, data_ + pos_, n);
       pos_ += n;
@@ -312,36 +321,52 @@ struct Reader {
   }
   void RawShort(void* out, size_t n);
 
-  struct Run {
-    explicit Run(Reader& reader) : r(reader) { Load(); }
-    Reader& r;
-    size_t pos = 0;
-    bool ok = true;
-    template <class T>
-    [[gnu::always_inline]] void Get(T& f) {
-      if constexpr (PlainBytes<T>::value) {
-        if (ok && sizeof(T) <= r.size_ - pos) [[likely]] {
-          std::memcpy(&f, r.data_ + pos, sizeof(T));
-          pos += sizeof(T);
-          return;
+  // Where each field of a record's list stands in its run of plain fields:
+  // whether it is plain, its offset in the run, and at a run's first field
+  // the bytes of the whole run.
+  template <class... Ts>
+  struct FieldRuns {
+    static constexpr size_t kCount = sizeof...(Ts);
+    static constexpr std::array<bool, kCount> plain{PlainBytes<Ts>::value...};
+    static constexpr std::array<size_t, kCount> size{(PlainBytes<Ts>::value ? kPlainSize<Ts> : 0)...};
+    static constexpr std::array<size_t, kCount> offset = [] {
+      std::array<size_t, kCount> at{};
+      for (size_t i = 1; i < kCount; ++i) at[i] = plain[i - 1] ? at[i - 1] + size[i - 1] : 0;
+      return at;
+    }();
+    static constexpr std::array<size_t, kCount> runBytes = [] {
+      std::array<size_t, kCount> bytes{};
+      for (size_t i = kCount; i-- > 0;) {
+        bytes[i] = plain[i] ? size[i] + (i + 1 < kCount && plain[i + 1] ? bytes[i + 1] : 0) : 0;
+      }
+      return bytes;
+    }();
+  };
+
+  template <class L, size_t... I, class... Ts>
+  [[gnu::always_inline]] void ReadRuns(std::index_sequence<I...>, const uint8_t*& run, Ts&... fields) {
+    (ReadInRun<L, I>(fields, run), ...);
+  }
+
+  // `run` is where the current run's bytes start, or null when the run is
+  // read field by field.
+  template <class L, size_t I, class T>
+  [[gnu::always_inline]] void ReadInRun(T& f, const uint8_t*& run) {
+    if constexpr (L::plain[I]) {
+      if constexpr (L::offset[I] == 0) {
+        run = nullptr;
+        if (ok_ && L::runBytes[I] <= size_ - pos_) [[likely]] {
+          run = data_ + pos_;
+          pos_ += L::runBytes[I];
         }
       }
-      Other(f);
+      if (run) [[likely]] {
+        std::memcpy(&f, run + L::offset[I], L::size[I]);
+        return;
+      }
     }
-    // Anything else, and a field that runs past the end, takes the ordinary
-    // path with its checks and its failure.
-    template <class T>
-    [[gnu::noinline]] void Other(T& f) {
-      Store();
-      r.Field(f);
-      Load();
-    }
-    void Store() { r.pos_ = pos; }
-    void Load() {
-      pos = r.pos_;
-      ok = r.ok_;
-    }
-  };
+    Field(f);
+  }
 
   // True when the bytes left can hold n values of type T.
   template <class T>
@@ -350,8 +375,24 @@ struct Reader {
     return static_cast<uint64_t>(n) <= remaining() / (least ? least : 1);
   }
 
+  // An array never allocated (most of them) is read in place; the rest out
+  // of line.
   template <class T>
-  void ReadArray(GrowArray<T>& a, const ArrayBounds& bounds) {
+  [[gnu::always_inline]] void ReadArray(GrowArray<T>& a, const ArrayBounds& bounds) {
+    if (ok_ && remaining() >= 2) [[likely]] {
+      int16_t dims = 0;
+      std::memcpy(&dims, data_ + pos_, 2);
+      if (dims == 0) {
+        pos_ += 2;
+        if (a.allocated()) a.Free();  // (one never allocated has nothing to free)
+        return;
+      }
+    }
+    ReadAllocatedArray(a, bounds);
+  }
+
+  template <class T>
+  [[gnu::noinline]] void ReadAllocatedArray(GrowArray<T>& a, const ArrayBounds& bounds) {
     const size_t start = pos_;
     int16_t dims = 0;
     Field(dims);
@@ -377,13 +418,15 @@ struct Reader {
     }
     // Nothing is allocated for more elements than the bytes left can hold.
     if (!Holds<T>(count)) return fail(std::to_string(count) + " elements, more than the file can hold");
-    std::vector<T> items(static_cast<size_t>(count));
+    std::vector<T> items;
     if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      items.resize(static_cast<size_t>(count));
       if (count > 0) Raw(items.data(), sizeof(T) * items.size());
       if (!ok_) return;
     } else {
-      for (auto& e : items) {
-        Field(e);
+      items.reserve(static_cast<size_t>(count));
+      for (int32_t i = 0; i < count; ++i) {
+        Field(items.emplace_back());
         if (!ok_) return;
       }
     }
@@ -397,6 +440,26 @@ struct Reader {
   bool ok_ = true;
   std::string error_;
 };
+
+// Reads n records into elements 1..n of `out` (n checked first, with
+// Reader::Count or against the bytes left); false, with `out` left as it
+// was, when the bytes run out. Each record is built where it is read, so it
+// is decoded while it is still in the cache.
+template <class T>
+bool ReadRecords(Reader& r, int32_t n, GrowArray<T>& out) {
+  if (n < 0) {
+    r.Fail("negative record count");
+    return false;
+  }
+  std::vector<T> items;
+  items.reserve(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    r(items.emplace_back());
+    if (!r.ok()) return false;
+  }
+  out.Assign(1, std::move(items));
+  return true;
+}
 
 // Appends records to a byte buffer by the same rules. A value its layout
 // cannot hold (a text longer than 65,535 bytes, an array outside its declared

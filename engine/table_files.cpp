@@ -24,7 +24,7 @@ bool DecodeTableFile(const std::vector<uint8_t>& bytes, bool withEditorTables, U
   r(t);
   int32_t n = r.Count<BitmapFont>(r.U8(), "font count");
   codec::GrowArray<BitmapFont> f;
-  if (r.ok()) ReadRecords(r, n, f);
+  if (r.ok()) codec::ReadRecords(r, n, f);
   EditorUiTables e;
   if (r.ok() && withEditorTables) r(e);
   if (!r.ok()) {

@@ -31,19 +31,6 @@ extern std::string tableFileProblem;
 bool DecodeTableFile(const std::vector<uint8_t>& bytes, bool withEditorTables, UiTables& tables,
                      codec::GrowArray<BitmapFont>& fontTable, EditorUiTables& editor, std::string& error);
 
-// Reads n records into out (1-based), n checked first with Reader::Count;
-// false when the bytes run out.
-template <class T>
-bool ReadRecords(codec::Reader& r, int32_t n, codec::GrowArray<T>& out) {
-  std::vector<T> items(static_cast<size_t>(n));
-  for (T& t : items) {
-    r(t);
-    if (!r.ok()) return false;
-  }
-  out.Assign(1, std::move(items));
-  return true;
-}
-
 // The message for a data file that is ignored.
 void ReportIgnoredFile(const char* name, const std::string& error);
 

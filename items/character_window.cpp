@@ -205,7 +205,7 @@ void DrawValues() {
   char digits[40];
   itemManager::FormatDigits(exp, true, digits);
   d2d::DrawText(Font::Value, Format("%s\x1e(%.2f%%)", digits, percent), 135, 172);
-  d2d::DrawTextRightAligned(Font::Value, Thousands(c.money.Whole().ToInt64()), 278, 315);
+  DrawMoney(c.money, 278, 315);
 
   DrawStatValue(totalStr, c.strength, 230);
   DrawStatValue(totalDex, c.dexterity, 248);
@@ -379,10 +379,7 @@ void DrawGrid(bool dragging) {
     if (!l) continue;
     l->highlight = !dragging ? -1 : !fromEquipment || CanSwapBack(s, page) ? 1 : 0;
     if (l->highlight == 0) continue;
-    Cell(*l);
-    Item* item = SlotItem(s, page);
-    HoverSlot(s, *l, item, dragging);
-    if (item && item->id != 0) Icon(item->icon, l->x - 3, l->y - 3, kHeldIconSize);
+    DrawSlotCell(s, SlotItem(s, page), dragging);
   }
 }
 
@@ -427,13 +424,7 @@ void DrawButtonsAndTabs() {
     DrawAbilityPointButtons();
     d2d::DrawTextRightAligned(Font::AbilityPoints, Format("%d", c.abilityPoints), 276, 211);
   }
-  for (int32_t i = 0; i <= Button::LastTab; ++i) {
-    int32_t x = 304 + 39 * i;
-    bool hovered = x < core::mouseX && core::mouseX < x + 39 && 320 < core::mouseY && core::mouseY < 337;
-    if (hovered) hoveredButton = static_cast<int16_t>(i);
-    int32_t look = i == page ? 311 : hovered ? 349 : 330;
-    d2d::DrawCaptionLabel(i, look, x, 319, kRowBright, kRowShade);
-  }
+  DrawTabRow(304, Button::LastTab + 1, page);
 }
 
 }  // namespace
@@ -446,7 +437,29 @@ void DrawAbilityPointButtons() {
   }
 }
 
-void RunDragProtocol(int32_t tab, bool dragging) {
+void DrawSlotCell(int32_t s, const Item* item, bool dragging) {
+  const SlotLayout* l = Layout(s);
+  if (!l) return;
+  Cell(*l);
+  HoverSlot(s, *l, item, dragging);
+  if (item && item->id != 0) Icon(item->icon, l->x - 3, l->y - 3, kHeldIconSize);
+}
+
+void DrawTabRow(int32_t left, int32_t count, int32_t shown) {
+  for (int32_t i = 0; i < count; ++i) {
+    int32_t x = left + 39 * i;
+    bool hovered = x < core::mouseX && core::mouseX < x + 39 && 320 < core::mouseY && core::mouseY < 337;
+    if (hovered) hoveredButton = static_cast<int16_t>(i);
+    int32_t look = i == shown ? 311 : hovered ? 349 : 330;
+    d2d::DrawCaptionLabel(i, look, x, 319, kRowBright, kRowShade);
+  }
+}
+
+void DrawMoney(const codec::Decimal& money, int32_t right, int32_t y) {
+  d2d::DrawTextRightAligned(Font::Value, Thousands(money.Whole().ToInt64()), right, y);
+}
+
+void RunDragProtocol(int32_t tab, bool dragging, bool shop) {
   int32_t s = hoveredSlot;
   if (core::mouseHeld) {
     if (dragging) {
@@ -467,7 +480,11 @@ void RunDragProtocol(int32_t tab, bool dragging) {
     DropHeldItem(s, tab, 0);
     core::cursorState = 4;
   } else if (s != 0 && heldItem.id != 0) {
-    itemManager::DrawItemTooltip(heldItem, false);
+    itemManager::DrawItemTooltip(heldItem, shop);
+    if (shop && core::shopAction) {
+      core::shopAction = false;
+      MoveByShopAction(s, tab);
+    }
   }
   heldItem.id = 0;
 }
@@ -498,7 +515,7 @@ void DrawCharacterWindow() {
   if (page == kSkillsPage) DrawSkillsPage();
   if (page == kCollectionPage) DrawCollectionPage();
   if (!dragging) DrawButtonsAndTabs();
-  RunDragProtocol(page, dragging);
+  RunDragProtocol(page, dragging, false);
   if (hoveredButton >= Button::FirstSkillIcon)
     DrawSkillTooltip(hoveredButton - (Button::FirstSkillIcon - 1), false);
   if (d2d::helpIndex > 0) d2d::DrawHelpTooltip();

@@ -1,5 +1,4 @@
-// Module inventory: its variables, their reset, and the item windows not
-// built yet.
+// Module inventory: its variables and their reset.
 #include "items/inventory.h"
 
 namespace inventory {
@@ -8,6 +7,8 @@ Item heldItem;
 const Item emptyItem{};
 int32_t heldOrigin = 0;
 std::array<Item, 25> tradeList{};
+uint8_t shopTab = 0;
+uint8_t stashTab = 0;
 int16_t effectRunning = 0;
 int16_t effectSlot = 0;
 int32_t effectSheetX = 0;
@@ -17,23 +18,13 @@ float effectCounter = 0;
 int16_t twoHandedWorn = 0;
 int16_t overallWorn = 0;
 
-// ------------------------------------------------------------ not built yet
-
-// Filled in by the shop and trade window.
-void DrawShopWindow() {}
-void ShopWindowMouseDown() {}
-void ShopWindowMouseUp() {}
-void CancelTrade() {}
-// Filled in by the stash window.
-void DrawStashWindow() {}
-void StashWindowMouseDown() {}
-void StashWindowMouseUp() {}
-
 // Every variable of the module back to its value at start.
 void Reset() {
   heldItem = {};
   heldOrigin = 0;
   tradeList = {};
+  shopTab = 0;
+  stashTab = 0;
   effectRunning = 0;
   effectSlot = 0;
   effectSheetX = 0;

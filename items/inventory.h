@@ -214,14 +214,58 @@ void SetSkillButton(int32_t n, int32_t mode);
 // The developer panel's reset: points back to their tiers, slots cleared.
 void ResetSkills();
 
-// ------------------------------------------------------------ not built yet
+// ------------------------------------------------------------ the shop and trade window
 
-// Filled in by the shop and trade window.
+// The inventory tab 0..2 shown beside the trade list.
+extern uint8_t shopTab;
+// What the trade list is worth: + the sales, - the purchases, each price a
+// 64-bit product of count and price.
+int64_t TradeBalance();
+// Whether any entry is offered (state 1) or bought (state 2).
+bool TradeListTradeable();
+// Whether TRADE may settle the list now: something to trade, the money
+// covers the balance and every bought item finds room in its tab.
+bool CanCommitTrade();
+// Settles the whole list (sales first, then purchases) and empties it;
+// false, and nothing changes hands, when CanCommitTrade is false.
+bool CommitTrade();
+// Returns every offered item to its tab and discards the bought entries.
+void CancelTrade();
+// The hover copy of a catalogue cell in heldItem (state 3): `quantity`
+// units of a use or etc item (0 gives 1), one of anything else.
+void CreateCatalogueCopy(int16_t id, int32_t quantity);
+// The drop checks while an item is dragged in the shop window.
+bool CanDropOnTrade(int32_t entrySlot, int32_t tab);
+bool CanDropOnInventory(int32_t slot, int32_t tab);
+// The double-click move of the item at slot s (hover copy in heldItem):
+// an own item into the first empty trade entry, an offered entry back into
+// its tab, a bought entry out of the list, a catalogue item into the list.
+void MoveByShopAction(int32_t s, int32_t tab);
+// The first slot 1..75 of the item's own tab that takes it back: tab 0 the
+// first empty slot; tabs 1 and 2 a stack of the same id (in tab 1 only one
+// whose target is 0), else the first empty slot; nullptr when full.
+Item* RoomInOwnTab(const Item& item);
+// What the room rule reads of a tab's slots 1..75 (at 0..74).
+struct TabCell {
+  int16_t id = 0;
+  uint8_t target = 0;
+};
+using TabCells = std::array<TabCell, 75>;
+void SnapshotTab(int32_t tab, TabCells& cells);
+// The slot 1..75 that RoomInOwnTab would choose among `cells`; 0 none.
+int32_t RoomIndex(const TabCells& cells, const Item& item);
 void DrawShopWindow();
 void ShopWindowMouseDown();
 void ShopWindowMouseUp();
-void CancelTrade();
-// Filled in by the stash window.
+
+// ------------------------------------------------------------ the stash window
+
+// The tab 0..2 shown for both grids.
+extern uint8_t stashTab;
+// Moves money between the character and the stash; false (nothing moves)
+// when the paying side holds less than the amount or it is not above 0.
+bool DepositStashMoney(const codec::Decimal& amount);
+bool WithdrawStashMoney(const codec::Decimal& amount);
 void DrawStashWindow();
 void StashWindowMouseDown();
 void StashWindowMouseUp();
@@ -260,7 +304,17 @@ void DrawCollectionPage();
 // The per-frame end of the drag protocol for a window showing tab `tab`,
 // `dragging` being whether an item was held when the frame began: pick up,
 // split, drop on hoveredSlot, and the tooltip of the hovered item.
-void RunDragProtocol(int32_t tab, bool dragging);
+// In the shop window the tooltip shows the price tag and a double click
+// moves the hovered item.
+void RunDragProtocol(int32_t tab, bool dragging, bool shop);
+// The cell of slot s with its item's icon; the hit test sets hoveredSlot
+// and, with nothing held, makes the item the hover copy.
+void DrawSlotCell(int32_t s, const Item* item, bool dragging);
+// Tab captions 0..count-1 from x `left` at y 319, tab `shown` selected;
+// the hovered one becomes hoveredButton.
+void DrawTabRow(int32_t left, int32_t count, int32_t shown);
+// A money value with thousands separators, right-aligned ending at x `right`.
+void DrawMoney(const codec::Decimal& money, int32_t right, int32_t y);
 // The window's state back to its value at start.
 void ResetCharacterWindow();
 

@@ -52,25 +52,37 @@ Item* UseOrigin(int32_t tab) {
   return DropTarget(heldOrigin, heldItem);
 }
 
-// The first slot of the held item's tab that takes it back from the trade
-// list: a stack of the same id (tab 1 only when the stack's target is 0), or
-// the first empty slot.
-Item* RoomInOwnTab(const Item& item) {
-  if (item.tab > 2) return nullptr;
-  Character& c = login::Current();
-  Item* empty = nullptr;
-  for (int s = 1; s <= 75; ++s) {
-    Item& slot = c.Inv(item.tab, s);
-    if (item.tab != 0 && slot.id == item.id && (item.tab == 2 || slot.target == 0)) return &slot;
-    if (slot.id == 0 && !empty) {
-      empty = &slot;
+}  // namespace
+
+int32_t RoomIndex(const TabCells& cells, const Item& item) {
+  if (item.tab > 2) return 0;
+  int32_t empty = 0;
+  for (int32_t s = 1; s <= 75; ++s) {
+    const TabCell& slot = cells[static_cast<size_t>(s - 1)];
+    if (item.tab != 0 && slot.id == item.id && (item.tab == 2 || slot.target == 0)) return s;
+    if (slot.id == 0 && empty == 0) {
+      empty = s;
       if (item.tab == 0) break;
     }
   }
   return empty;
 }
 
-}  // namespace
+void SnapshotTab(int32_t tab, TabCells& cells) {
+  Character& c = login::Current();
+  for (int32_t s = 1; s <= 75; ++s) {
+    const Item& it = c.Inv(tab, s);
+    cells[static_cast<size_t>(s - 1)] = {it.id, it.target};
+  }
+}
+
+Item* RoomInOwnTab(const Item& item) {
+  if (item.tab > 2) return nullptr;
+  TabCells cells;
+  SnapshotTab(item.tab, cells);
+  int32_t s = RoomIndex(cells, item);
+  return s == 0 ? nullptr : &login::Current().Inv(item.tab, s);
+}
 
 void StartEffect(int32_t slot, int32_t sheetX, int32_t frames, int32_t offsetX) {
   effectRunning = 1;

@@ -27,7 +27,7 @@ bool DecodeItemFile(const std::vector<uint8_t>& bytes, codec::GrowArray<ItemTemp
     r.Fail("item count " + std::to_string(n) + " above " + std::to_string(kMaxItemTemplates));
   }
   codec::GrowArray<ItemTemplate> read;
-  if (r.ok()) ReadRecords(r, n, read);
+  if (r.ok()) codec::ReadRecords(r, n, read);
   if (!r.ok()) {
     error = r.error();
     return false;

@@ -34,16 +34,6 @@ constexpr int32_t kFirstCaption = 5;
 constexpr int32_t kHeaderX = 256;
 constexpr int32_t kPageSlots = 30;  // slots 1..30 of an item page hold items
 
-// The machine pictures in atlas 7 by machine colour.
-struct MachinePicture {
-  int16_t width, height, sheetX, sheetY;
-};
-constexpr std::array<MachinePicture, 3> kMachines = {{
-    {103, 137, 296, 2568},
-    {115, 135, 399, 2570},
-    {88, 130, 528, 2575},
-}};
-
 // Item page p of an entry, or nullptr when the entry has no such page.
 const ItemPage* PageOf(const Entry& entry, int32_t p) {
   return entry.itemPages.Get(p);
@@ -155,14 +145,13 @@ void MakeSourceCard(NpcInfoCard& card, int32_t n, int32_t machine) {
     card.pictureWidth = rec->look.frameWidth;
     card.pictureHeight = rec->look.frameHeight;
     card.keepRow = static_cast<int16_t>(GetKeepFrameRow(n));
-  } else if (machine >= 1 && machine <= static_cast<int32_t>(kMachines.size())) {
-    const MachinePicture& m = kMachines[static_cast<size_t>(machine - 1)];
+  } else if (const MachinePicture* m = GachaponMachinePicture(machine - 1)) {
     card.title = "Gachapon";
     card.picture = ProperCase(place);
-    card.pictureWidth = m.width;
-    card.pictureHeight = m.height;
-    card.sheetX = m.sheetX;
-    card.sheetY = m.sheetY;
+    card.pictureWidth = static_cast<int16_t>(m->w);
+    card.pictureHeight = static_cast<int16_t>(m->h);
+    card.sheetX = static_cast<int16_t>(m->x);
+    card.sheetY = static_cast<int16_t>(m->y);
   }
   card.place = ByteText::FromString(place);
   // The title takes the first font it fits the picture's width in; when it

@@ -1,7 +1,10 @@
 // The SDL graphics device: an SDL_Renderer on the game window (accelerated
 // with vsync, or software), render-target and picture textures (PNG through
 // libpng), shapes
-// through SDL_RenderGeometry, presenting with the title strip.
+// through SDL_RenderGeometry, presenting with the title strip. A frame drawn
+// into the presented back buffer is kept as its list of calls and drawn when
+// the back buffer is needed; a frame whose calls and pictures are those of
+// the frame the back buffer already holds is not drawn again.
 #include <SDL.h>
 #include <png.h>
 
@@ -105,6 +108,7 @@ class SdlGraphicsImpl : public Graphics {
     }
     textures_.clear();
     freeIds_.clear();
+    ForgetKeptFrame();
     if (title_) SDL_DestroyTexture(title_);
     title_ = nullptr;
     titleWidth_ = 0;
@@ -194,6 +198,11 @@ class SdlGraphicsImpl : public Graphics {
   void DestroyTexture(TextureId id) override {
     Tex* t = Find(id);
     if (!t) return;
+    if (id == kept_) {
+      ForgetKeptFrame();
+    } else if (t->readByKept) {
+      DrawKeptFrame(false);
+    }
     if (target_ == id) SetTarget(0);
     SDL_DestroyTexture(t->tex);
     *t = Tex{};
@@ -216,7 +225,7 @@ class SdlGraphicsImpl : public Graphics {
   // it: a first draw that covers the whole target with copied pixels makes
   // the clear unneeded (the title's backdrop over the back buffer).
   void Clear(const Color& c) override {
-    if (!renderer_) return;
+    if (!renderer_ || Kept({.kind = Call::kClear, .colour = c})) return;
     SDL_Color k = ToSdl(c);
     Tex* t = Find(target_);
     if (!t) {
@@ -234,6 +243,17 @@ class SdlGraphicsImpl : public Graphics {
   void DrawTexture(TextureId id, const FRect& src, const FRect& dst, float opacity, ScaleMode mode) override {
     Tex* t = Find(id);
     if (!t) return;
+    if (id == kept_) DrawKeptFrame(false);
+    if (Kept({.kind = Call::kTexture,
+              .texture = id,
+              .version = t->version,
+              .a = src,
+              .b = dst,
+              .value = opacity,
+              .mode = mode})) {
+      t->readByKept = true;
+      return;
+    }
     FRect s = src, d = dst;
     if (!ClipSourceToTexture(s, d, t->w, t->h)) return;
     FinishClear(*t);
@@ -252,7 +272,7 @@ class SdlGraphicsImpl : public Graphics {
   }
 
   void FillRect(const FRect& r, const Color& c) override {
-    if (!renderer_) return;
+    if (!renderer_ || Kept({.kind = Call::kFill, .a = r, .colour = c})) return;
     SDL_FRect f{Snap(r.x), Snap(r.y), Snap(r.x + r.w) - Snap(r.x), Snap(r.y + r.h) - Snap(r.y)};
     if (f.w <= 0 || f.h <= 0) return;
     FinishTargetClear();  // (it sets its own draw colour)
@@ -263,6 +283,7 @@ class SdlGraphicsImpl : public Graphics {
 
   void FillRoundedRect(const FRect& r, float radius, const Color& c) override {
     if (!renderer_ || r.w <= 0 || r.h <= 0) return;
+    if (Kept({.kind = Call::kRounded, .a = r, .value = radius, .colour = c})) return;
     float rad = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
     SDL_Color k = ToSdl(c);
     constexpr int kSteps = 8;  // segments per quarter circle
@@ -305,6 +326,7 @@ class SdlGraphicsImpl : public Graphics {
 
   void DrawLine(float x1, float y1, float x2, float y2, float width, const Color& c) override {
     if (!renderer_ || width <= 0) return;
+    if (Kept({.kind = Call::kLine, .a = {x1, y1, x2, y2}, .value = width, .colour = c})) return;
     float dx = x2 - x1, dy = y2 - y1;
     float len = std::sqrt(dx * dx + dy * dy);
     if (len <= 0) return;
@@ -321,8 +343,16 @@ class SdlGraphicsImpl : public Graphics {
 
   bool Present(TextureId backBuffer, const FRect& src, const Rect& dst, ScaleMode mode) override {
     if (!renderer_) return false;
+    // The kept frame of another back buffer is drawn before this one is
+    // kept in its place.
+    if (backBuffer != kept_) {
+      DrawKeptFrame(false);
+      ForgetKeptFrame();
+    }
+    DrawKeptFrame(true);
     bool ok = !lost_;
     Tex* back = Find(backBuffer);
+    kept_ = back ? backBuffer : 0;
     if (back) FinishClear(*back);
     SetTarget(0);
     // The back buffer's rectangle is cleared only where the back buffer
@@ -362,6 +392,7 @@ class SdlGraphicsImpl : public Graphics {
     TextureId before = target_;
     Tex* t = Find(id);
     if (id != 0 && !t) return false;
+    if (id == kept_) DrawKeptFrame(false);
     if (t) FinishClear(*t);
     SetTarget(id);
     // The software renderer answers the size of the current target.
@@ -381,6 +412,7 @@ class SdlGraphicsImpl : public Graphics {
 
   void DrawStraight(TextureId target, const std::vector<StraightDraw>& draws) {
     if (!renderer_) return;
+    DrawKeptFrame(false);
     for (const StraightDraw& d : draws) {
       if (Tex* t = Find(d.texture)) FinishClear(*t);
     }
@@ -430,7 +462,118 @@ class SdlGraphicsImpl : public Graphics {
     // A clear asked for and not yet done (see Clear).
     bool clearPending = false;
     SDL_Color clearColour{};
+    // Changes whenever the pixels may have: a kept call that draws this
+    // texture names the version it saw.
+    uint64_t version = 0;
+    // A call of the kept frame draws this texture: changing or destroying it
+    // draws the kept frame first.
+    bool readByKept = false;
   };
+
+  // One drawing call into the back buffer, as it was made.
+  struct Call {
+    enum Kind : uint8_t { kClear, kTexture, kFill, kRounded, kLine } kind = kClear;
+    TextureId texture = 0;
+    uint64_t version = 0;
+    FRect a{}, b{};   // source and destination; the rectangle; the line's two ends
+    float value = 0;  // opacity, corner radius or line width
+    ScaleMode mode = ScaleMode::Nearest;
+    Color colour{};
+    static bool Same(const FRect& x, const FRect& y) {
+      return x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h;
+    }
+    bool operator==(const Call& o) const {
+      return kind == o.kind && texture == o.texture && version == o.version && Same(a, o.a) && Same(b, o.b) &&
+             value == o.value && mode == o.mode && colour.r == o.colour.r && colour.g == o.colour.g &&
+             colour.b == o.colour.b && colour.a == o.colour.a;
+    }
+  };
+
+  // Called first by every drawing call: true when the call is kept for
+  // later. Calls into the back buffer are kept from its first clear after a
+  // present on; a call into any other target first draws the kept calls
+  // that read that target.
+  bool Kept(const Call& call) {
+    if (replaying_) return false;
+    if (target_ != 0 && target_ == kept_) {
+      if (!keeping_ && call.kind == Call::kClear) {
+        keeping_ = true;
+        calls_.clear();
+      }
+      // (A back buffer drawn on and on without a present is drawn as it goes.)
+      if (keeping_ && calls_.size() >= kMostKeptCalls) DrawKeptFrame(false);
+      if (keeping_) {
+        calls_.push_back(call);
+        return true;
+      }
+      // Drawn outside a kept frame: the back buffer no longer holds what
+      // `held_` says.
+      heldValid_ = false;
+      return false;
+    }
+    if (Tex* t = Find(target_)) {
+      if (t->readByKept) DrawKeptFrame(false);
+      t->version = ++versions_;
+    }
+    return false;
+  }
+
+  // Draws the kept calls into the back buffer, unless `mayReuse` and they
+  // are those of the frame it already holds. A frame drawn early (something
+  // needed the back buffer before the present) is not reused, since calls
+  // made after it go straight to the back buffer.
+  void DrawKeptFrame(bool mayReuse) {
+    if (!keeping_) return;
+    keeping_ = false;
+    for (const Call& c : calls_) {
+      if (Tex* t = c.kind == Call::kTexture ? Find(c.texture) : nullptr) t->readByKept = false;
+    }
+    const bool same = mayReuse && heldValid_ && !lost_ && calls_ == held_;
+    if (!same) {
+      const TextureId before = target_;
+      SetTarget(kept_);
+      replaying_ = true;
+      for (const Call& c : calls_) Replay(c);
+      replaying_ = false;
+      SetTarget(before);
+    }
+    // The list starts with a clear, so what it draws does not depend on the
+    // pixels before it.
+    heldValid_ = mayReuse;
+    held_.swap(calls_);
+    calls_.clear();
+  }
+
+  void Replay(const Call& c) {
+    switch (c.kind) {
+      case Call::kClear:
+        Clear(c.colour);
+        break;
+      case Call::kTexture:
+        DrawTexture(c.texture, c.a, c.b, c.value, c.mode);
+        break;
+      case Call::kFill:
+        FillRect(c.a, c.colour);
+        break;
+      case Call::kRounded:
+        FillRoundedRect(c.a, c.value, c.colour);
+        break;
+      case Call::kLine:
+        DrawLine(c.a.x, c.a.y, c.a.w, c.a.h, c.value, c.colour);
+        break;
+    }
+  }
+
+  void ForgetKeptFrame() {
+    for (const Call& c : calls_) {
+      if (Tex* t = c.kind == Call::kTexture ? Find(c.texture) : nullptr) t->readByKept = false;
+    }
+    keeping_ = false;
+    heldValid_ = false;
+    calls_.clear();
+    held_.clear();
+    kept_ = 0;
+  }
 
   static int SDLCALL WatchDevice(void* self, SDL_Event* e) {
     if (e->type == SDL_RENDER_DEVICE_RESET || e->type == SDL_RENDER_TARGETS_RESET) {
@@ -441,7 +584,7 @@ class SdlGraphicsImpl : public Graphics {
 
   TextureId Add(SDL_Texture* t, int32_t w, int32_t h) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    Tex rec{t, w, h, 255, ScaleMode::Nearest, false, {}, SDL_BLENDMODE_BLEND, false, {}};
+    Tex rec{t, w, h, 255, ScaleMode::Nearest, false, {}, SDL_BLENDMODE_BLEND, false, {}, ++versions_, false};
     if (!freeIds_.empty()) {
       TextureId id = freeIds_.back();
       freeIds_.pop_back();
@@ -563,6 +706,15 @@ class SdlGraphicsImpl : public Graphics {
   bool watching_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  // The kept frame (see Kept): the back buffer last presented, the calls
+  // kept for it, and those whose pixels it holds.
+  static constexpr size_t kMostKeptCalls = 1 << 16;
+  TextureId kept_ = 0;
+  bool keeping_ = false;
+  bool replaying_ = false;
+  bool heldValid_ = false;
+  std::vector<Call> calls_, held_;
+  uint64_t versions_ = 0;
 };
 
 SdlGraphicsImpl& Impl() {

@@ -6,9 +6,4 @@
 #include "world/login.h"
 #include "world/map.h"
 
-namespace npc {
-
-void OpenShop() {}
-void OpenGachapon() {}
-
-}  // namespace npc
+namespace npc {}  // namespace npc

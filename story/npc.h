@@ -4,6 +4,7 @@
 // figure-puzzle maps, the gachapon window, and the NPC editor.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -243,6 +244,79 @@ void BringFigureToFront(int32_t i);
 void StepRopeFrame(PuzzleFigure& f, uint8_t baseRow);
 void SinkIntoBarrel(PuzzleFigure& f);
 
+// ------------------------------------------------------------ the shop's catalogue
+// The catalogue page 0..8 whose ids fill cells 1..30, the selected tab
+// (layout 0) or quantity button 1..5 (layout 2), which pages have a tab,
+// the y of the first tab.
+extern int16_t shopPage, shopSelection;
+extern std::array<int16_t, 9> shopTabFlags;
+extern int32_t shopTabTop;
+// The keeper's picture: its image, position and size, and the interior of
+// the frame around it (left, top, half width, height); image 0 draws none.
+struct ShopFrame {
+  int32_t image = 0;
+  int32_t pictureX = 0, pictureY = 0;
+  int16_t width = 0, height = 0;
+  int32_t left = 0, top = 0, half = 0, inner = 0;
+};
+extern ShopFrame shopFrame;
+
+// Opens the shop of the running entry: screen 6, the first page and the
+// tabs by the entry's layout, and the keeper's picture.
+void OpenShop();
+// Shows page p when it takes part (result false); true otherwise, so a
+// chain of calls stops at the first page that takes part.
+bool SelectShopPage(int32_t p);
+// Page p of the running shop entry takes part (its setting is 0).
+bool ShopPageUsed(int32_t p);
+void DrawShopKeeper();
+// The item id of catalogue cell 1..30 of the shown page (0 empty).
+int16_t GetShopItemId(int32_t cell);
+// The page tabs (layout 0) or quantity buttons (layout 2); the quantity
+// of new catalogue copies (1 .. 10000 by the selected button; 0 otherwise).
+int32_t DrawShopTabs();
+void ResetShop();
+
+// ------------------------------------------------------------ the gachapon
+// One prize of the list, or one slot of the history (minimum then holds
+// the quantity won; itemId 0 marks an empty slot).
+struct GachaponPrize {
+  int16_t itemId = 0;
+  int16_t icon = 0;
+  int64_t minimum = 0;
+  int64_t span = 0;  // addition x step
+  int64_t addition = 0;
+  int64_t step = 0;
+};
+extern std::vector<GachaponPrize> gachaponPrizes;
+extern std::array<GachaponPrize, 16> gachaponHistory;
+extern int32_t gachaponLeft, gachaponColumns, gachaponLastHeight;
+extern int32_t gachaponPrice;  // tavos per spin; 0: paid in items
+extern int16_t gachaponPriceItem;
+extern int32_t gachaponPriceCount;
+extern int32_t gachaponColour;
+extern std::string gachaponStatus;
+extern bool gachaponAffordable;
+
+// The machine's picture in atlas 7 by its colour (page 8's setting); only
+// colours 0..2 have one (nullptr otherwise).
+struct MachinePicture {
+  int32_t x, y, w, h;
+};
+const MachinePicture* GachaponMachinePicture(int32_t colour);
+// The step of a quantity rule's step index (0 outside 0..8).
+int64_t GachaponStep(int32_t index);
+void OpenGachapon();
+void UpdateGachaponStatus();
+// Takes the price and gives one prize; false (and nothing taken) when the
+// machine has no prizes, the price cannot be paid or the prize's tab has
+// no room for it.
+bool SpinGachapon();
+void DrawGachaponWindow();
+void GachaponWindowMouseDown();
+void GachaponWindowMouseUp();
+void ResetGachapon();
+
 // ------------------------------------------------------------ item sources
 // Where the item last shown in the large tooltip can be obtained: the mobs
 // that drop it (sorted by name), the shops and gachapon machines that hold
@@ -346,13 +420,6 @@ void WarpToLocation(const Location& location);
 void WarpToNpc(int32_t n);
 
 // ------------------------------------------------------------ not built yet
-// Filled in by the shop and the gachapon.
-void OpenShop();
-void OpenGachapon();
-// Filled in by the gachapon window.
-void DrawGachaponWindow();
-void GachaponWindowMouseDown();
-void GachaponWindowMouseUp();
 // Filled in by the character panel.
 void DrawCharacterPanel();
 void CharacterPanelMouseUp(int32_t& code);

@@ -144,6 +144,8 @@ void Reset() {
   ClearSpecialMaps();
   avatar = JumpAvatar{};
   puzzleQuest = 0;
+  ResetShop();
+  ResetGachapon();
   ResetItemSources();
 }
 

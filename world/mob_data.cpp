@@ -44,12 +44,7 @@ bool ReadTable(codec::Reader& r, int32_t count, codec::GrowArray<R>& table) {
     r.Fail("record count larger than the file");
     return false;
   }
-  table.Allocate(1, count);
-  for (R& rec : table) {
-    r(rec);
-    if (!r.ok()) return false;
-  }
-  return true;
+  return codec::ReadRecords(r, count, table);
 }
 
 void ClearMobTables() {
@@ -134,17 +129,19 @@ void LoadMobAndFootholdData() {
   ClearFootholdTables();
   std::vector<uint8_t> bytes;
   std::string error;
-  std::string path = DataPath(kMobFile);
-  if (EngineLoader::FileExists(path)) {
-    if (!EngineLoader::ReadWholeFile(path, bytes)) {
+  // A file the folder listing does not hold is missing (no message); one it
+  // holds is read once.
+  std::string path = EngineLoader::ResolvePath(DataPath(kMobFile));
+  if (!path.empty()) {
+    if (!codec::ReadFile(path, bytes)) {
       core::Warn(std::string(kMobFile) + ": the file cannot be read; no mobs");
     } else if (!DecodeMobFile(bytes, error)) {
       core::Warn(std::string(kMobFile) + ": " + error + "; no mobs");
     }
   }
-  path = DataPath(kFootholdFile);
-  if (EngineLoader::FileExists(path)) {
-    if (!EngineLoader::ReadWholeFile(path, bytes)) {
+  path = EngineLoader::ResolvePath(DataPath(kFootholdFile));
+  if (!path.empty()) {
+    if (!codec::ReadFile(path, bytes)) {
       core::Warn(std::string(kFootholdFile) + ": the file cannot be read; no spawn records");
     } else if (!DecodeFootholdFile(bytes, error)) {
       // A damaged table is not written back at exit either (the flag stays
@@ -200,6 +197,24 @@ void BuildBestiaryList(int32_t region) {
     }
   }
   questManager::LayoutBestiary();
+}
+
+std::array<std::string, 8> TemplateStatLines(const MobTemplate& t) {
+  auto line = [](const char* label, int64_t value) {
+    return label + std::string(1, '\x02') + std::to_string(value);
+  };
+  std::array<std::string, 8> lines{
+      line("LEVEL:", t.level),
+      line("HP:", t.hp),
+      line("EXP:", t.exp),
+      line("TAVOS:", t.moneyMin),
+      line("WEAPON ATT:", t.weaponAttack),
+      line("DEFENSE:", t.defence),
+      line("ACCURACY:", t.accuracy),
+      line("AVOIDABILITY:", t.avoid),
+  };
+  lines[3] += "-" + std::to_string(int32_t{t.moneyMin} + t.moneyRange);
+  return lines;
 }
 
 void ImportFootholdText(int32_t record) {

@@ -50,6 +50,20 @@ struct WideLists {
   }
 };
 
+// Plain fields on both sides of a text.
+struct Mixed {
+  uint8_t a = 0;
+  int16_t b = 0;
+  int32_t c = 0;
+  std::string s;
+  int16_t d = 0;
+  float e = 0;
+  template <class IO>
+  void Io(IO& io) {
+    io(a, b, c, s, d, e);
+  }
+};
+
 }  // namespace
 
 TEST(Codec, UnallocatedArrayIsTwoZeroBytes) {
@@ -199,6 +213,43 @@ TEST(Codec, DamagedInputIsRejected) {
   codec::Reader r(badTag);
   r(d);
   EXPECT_FALSE(r.ok());
+}
+
+// A record cut short anywhere fails at the offset of the field that runs
+// out, with every field before it read, however its plain fields are
+// grouped.
+TEST(Codec, ACutRecordFailsAtTheFieldThatRunsOut) {
+  Mixed whole{7, -2, 100000, "abc", 9, 1.5f};
+  const Bytes bytes = codec::Encode(whole);
+  ASSERT_EQ(bytes.size(), 18u);
+  // The cut lengths from which each field fails, and the offset it names.
+  struct Case {
+    size_t from;
+    size_t failsAt;
+    int fieldsRead;
+  };
+  const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {3, 3, 2}, {7, 7, 3}, {9, 9, 3}, {12, 12, 4}, {14, 14, 5}};
+  for (size_t cut = 0; cut < bytes.size(); ++cut) {
+    const Case* c = &cases[0];
+    for (const Case& k : cases) {
+      if (k.from <= cut) c = &k;
+    }
+    Mixed m;
+    codec::Reader r(bytes.data(), cut);
+    r(m);
+    SCOPED_TRACE(::testing::Message() << "cut at " << cut);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().find("at byte " + std::to_string(c->failsAt)), std::string::npos) << r.error();
+    EXPECT_EQ(m.a, c->fieldsRead >= 1 ? 7 : 0);
+    EXPECT_EQ(m.b, c->fieldsRead >= 2 ? -2 : 0);
+    EXPECT_EQ(m.c, c->fieldsRead >= 3 ? 100000 : 0);
+    EXPECT_EQ(m.d, c->fieldsRead >= 5 ? 9 : 0);
+    EXPECT_EQ(m.e, 0);
+  }
+  Mixed m;
+  ASSERT_TRUE(codec::Decode(bytes, m));
+  EXPECT_EQ(m.s, "abc");
+  EXPECT_EQ(m.e, 1.5f);
 }
 
 TEST(Decimal, Arithmetic) {

@@ -21,7 +21,7 @@ using content_test::SourceDir;
 
 namespace {
 
-// The story sources in the order the content build reads them: by name.
+// The story sources in the order the build compiles them: by file name.
 std::vector<content::Section> DemoSources() {
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(SourceDir() + "/content/story")) files.push_back(e.path());
@@ -121,12 +121,28 @@ TEST(StoryCompiler, FaultsNameTheLine) {
       {"command.2 = 1 | 1 | 0 | EXIT | \"GO\" | 0\n", "test.txt:9: command.1 is missing"},
       {"colour = 3\n", "test.txt:9: unknown key \"colour\""},
       {"[page ANN Q]\ntext = ^x\n", "test.txt:10: \"^\" is followed by a style number"},
+      {"conditions = has Spring Water\n", "test.txt:9: a condition is a number"},
+      {"conditions = take Nothing Here\n", "test.txt:9: unknown item \"Nothing Here\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     std::string error = ErrorOf([&] { Compile(OneNpc(c.entry)); });
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+TEST(StoryCompiler, ConditionsAreNumbersOrNamedByWhatTheyAsk) {
+  auto story =
+      Compile(OneNpc("conditions = switch 5 | noswitch 6 | item Spring Water | noitem Spring Water | take "
+                     "Spring Water | -12\n"));
+  const int16_t water = static_cast<int16_t>(Symbols().itemIds.at("SPRING WATER"));
+  std::vector<int16_t> want = {5,
+                               -6,
+                               static_cast<int16_t>(water + 11000),
+                               static_cast<int16_t>(water - 11000),
+                               static_cast<int16_t>(water + 21001),
+                               -12};
+  EXPECT_EQ(story.npcs[1].entries[1].rules.conditions.items(), want);
 }
 
 TEST(StoryCompiler, MarkupBecomesTheCellsOfThePage) {

@@ -242,6 +242,72 @@ TEST(SdlGraphics, PutOffClearsGiveThePixelsOfImmediateOnes) {
   EXPECT_EQ(wrong, 0);
 }
 
+// The frame drawn into a presented back buffer is kept and drawn when it is
+// needed, and not drawn again when it repeats the last one: every present
+// must show what drawing at once would, whatever changed between frames.
+TEST(SdlGraphics, KeptFramesShowWhatDrawingAtOnceWould) {
+  SoftwareDevice d;
+  ASSERT_TRUE(d.ready);
+  platform::Graphics& g = *d.g;
+  const auto nearest = platform::ScaleMode::Nearest;
+  const platform::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+  const platform::TextureId back = g.CreateTarget(2, 1), layer = g.CreateTarget(1, 1);
+  const platform::FRect one{0, 0, 1, 1};
+  // The frame: the back buffer cleared red, the layer shown on its right.
+  const auto frame = [&] {
+    g.SetTarget(back);
+    g.Clear(red);
+    g.DrawTexture(layer, one, {1, 0, 1, 1}, 1, nearest);
+  };
+  const auto paint = [&](platform::Color c) {
+    g.SetTarget(layer);
+    g.Clear(c);
+  };
+  // The window's pixels under the back buffer after a present.
+  const auto shown = [&]() -> std::vector<uint32_t> {
+    EXPECT_TRUE(g.Present(back, {0, 0, 2, 1}, {0, 0, 2, 1}, nearest));
+    std::vector<uint32_t> px;
+    int32_t w = 0, h = 0;
+    EXPECT_TRUE(g.ReadWindowPixels(px, w, h));
+    if (px.size() < 2) return {};
+    return {px[0] | 0xFF000000u, px[1] | 0xFF000000u};
+  };
+  const std::vector<uint32_t> redGreen{0xFFFF0000u, 0xFF00FF00u}, redBlue{0xFFFF0000u, 0xFF0000FFu};
+
+  paint(green);
+  frame();
+  EXPECT_EQ(shown(), redGreen);
+  frame();  // the same calls and pictures
+  EXPECT_EQ(shown(), redGreen);
+  paint(blue);  // the same calls over a changed picture
+  frame();
+  EXPECT_EQ(shown(), redBlue);
+  // The layer changes after the frame has drawn it: the frame shows it as
+  // it was when drawn.
+  paint(green);
+  frame();
+  paint(blue);
+  EXPECT_EQ(shown(), redGreen);
+  // The back buffer read in the middle of a frame, then drawn on.
+  frame();
+  std::vector<uint32_t> px;
+  int32_t w = 0, h = 0;
+  ASSERT_TRUE(g.ReadPixels(back, px, w, h));
+  ASSERT_EQ(px.size(), 2u);
+  EXPECT_EQ(px[1], 0xFF0000FFu);
+  g.SetTarget(back);
+  g.FillRect({0, 0, 1, 1}, green);
+  EXPECT_EQ(shown(), (std::vector<uint32_t>{0xFF00FF00u, 0xFF0000FFu}));
+  frame();
+  EXPECT_EQ(shown(), redBlue);
+  // A picture the frame draws destroyed before the present: drawn first.
+  frame();
+  g.DestroyTexture(layer);
+  EXPECT_EQ(shown(), redBlue);
+  g.SetTarget(0);
+  g.DestroyTexture(back);
+}
+
 TEST(SdlGraphics, DemoPicturesDecodeAsSdlImageDecodesThem) {
   const std::filesystem::path data = std::string(VORLA_BUILD_DIR) + "/data";
   if (!std::filesystem::is_directory(data)) GTEST_SKIP() << "the demo data is not built";

@@ -89,6 +89,32 @@ TEST_F(QuestOutcome, JobQuestJumpsTakeItemsAndTheProgressAction) {
   EXPECT_EQ(core::screen, Screen::Play);
 }
 
+TEST_F(QuestOutcome, WithoutRoomForItsItemsNothingIsGiven) {
+  using item_fixtures::Instance;
+  using item_fixtures::Template;
+  item_fixtures::Install({Template(4, 23, 2), Template(6, 23, 2)});
+  Character& ch = r->Char();
+  for (int s = 1; s <= 75; ++s) ch.Inv(2, s) = Instance(itemManager::itemTemplates[2], 1);
+  Outcome().itemIds[0] = 4;
+  Outcome().itemCounts[0] = 1;
+  Outcome().switchChange1 = 9;
+  Outcome().progressAction = 0;
+  npc::ApplyEntryOutcome();
+  EXPECT_EQ(ch.switches[9], 0);
+  EXPECT_EQ(r->Quest(1).progress, 0);  // not closed: finishing again gives it all
+  EXPECT_EQ(core::screen, Screen::Play);
+  bool said = false;
+  for (const map::Notice& n : map::MapEvent.notices)
+    said = said || (n.timer > 0 && n.text.find("full") != std::string::npos);
+  EXPECT_TRUE(said);
+  // A stack of the item already held makes room.
+  ch.Inv(2, 75) = Instance(itemManager::itemTemplates[1], 1);
+  Talk(1);
+  npc::ApplyEntryOutcome();
+  EXPECT_EQ(ch.switches[9], 1);
+  EXPECT_EQ(r->Quest(1).progress, 255);
+}
+
 TEST_F(QuestOutcome, AFollowUpStartsAtOnceOrAfterTheFade) {
   Outcome().followUpQuest = 2;
   Outcome().progressAction = 0;

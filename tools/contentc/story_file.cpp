@@ -37,6 +37,13 @@ namespace content {
 namespace {
 
 constexpr int32_t kLinesPerPage = 5;
+
+// The setting of an item page the source does not write: a shop shows only
+// the pages written for it (setting 0), so the others get 1; a gachapon's
+// settings are numbers of its rules, 0 unless written.
+int32_t UnwrittenPageSetting(const ::Entry& e) {
+  return e.kind == EntryKind::Shop ? 1 : 0;
+}
 constexpr int32_t kTextRight = 793;
 constexpr int32_t kPlainTextX = 6;
 constexpr int32_t kPortraitTextX = 200;
@@ -272,6 +279,26 @@ class Compiler {
     auto it = sym_.maps.find(Upper(path));
     if (it == sym_.maps.end()) where.Fail("unknown map \"" + path + "\"");
     return it->second;
+  }
+  // A condition code, as a number or by what it asks: "switch N" (on),
+  // "noswitch N" (not exactly 1), "item NAME" (held or worn), "noitem NAME"
+  // and "take NAME" (in the inventory, one taken when the entry completes).
+  int32_t ConditionCode(const std::string& field, const Entry& where) const {
+    size_t space = field.find(' ');
+    if (space == std::string::npos) return static_cast<int32_t>(ParseInt(field, -32768, 32767, where));
+    std::string kind = field.substr(0, space), rest = field.substr(space + 1);
+    if (kind == "switch" || kind == "noswitch") {
+      int32_t n = static_cast<int32_t>(ParseInt(rest, 1, 999, where));
+      return kind == "switch" ? n : -n;
+    }
+    if (kind == "item" || kind == "noitem" || kind == "take") {
+      int32_t id = Item(rest, where);
+      if (id > 10000) where.Fail("a condition names items up to id 10000");
+      return kind == "item" ? id + 11000 : kind == "noitem" ? id - 11000 : id + 21001;
+    }
+    where.Fail(
+        "a condition is a number, \"switch N\", \"noswitch N\", \"item NAME\", \"noitem NAME\" or "
+        "\"take NAME\"");
   }
   static int32_t Int(const std::vector<std::string>& f, size_t i, int64_t lo, int64_t hi,
                      const Entry& where) {
@@ -684,8 +711,7 @@ class Compiler {
     auto f = c->Fields();
     e.rules.conditions.Allocate(1, static_cast<int32_t>(f.size()));
     for (size_t i = 0; i < f.size(); ++i)
-      e.rules.conditions[static_cast<int32_t>(i + 1)] =
-          static_cast<int16_t>(ParseInt(f[i], -32768, 32767, *c));
+      e.rules.conditions[static_cast<int32_t>(i + 1)] = static_cast<int16_t>(ConditionCode(f[i], *c));
     e.rules.conditionCount = static_cast<uint8_t>(f.size());
   }
   EntryOutcome& o = e.outcome;
@@ -764,6 +790,7 @@ class Compiler {
   auto itemPages = Family(s, "itemPage", 0);
   if (e.kind == EntryKind::Shop || e.kind == EntryKind::Gachapon || !itemPages.empty()) {
     e.itemPages.Allocate(0, 8);
+    for (int32_t p = 0; p <= 8; ++p) e.itemPages[p].slots[0] = static_cast<int16_t>(UnwrittenPageSetting(e));
     for (const Entry* p : itemPages) {
       int32_t n = std::stoi(p->key.substr(9));
       if (n > 8) p->Fail("item pages are 0..8");
@@ -1065,11 +1092,20 @@ class Decompiler {
         << int(q.value) << "\n";
     }
     if (e.itemPages.allocated()) {
-      for (int32_t p = 0; p <= 8; ++p) {
-        const ItemPage& page = e.itemPages[p];
+      // The pages are written in a row up to the last one that differs from
+      // an unwritten page.
+      auto lastItem = [&](int32_t p) {
         int32_t last = 0;
-        for (int32_t s = 1; s <= 30; ++s) last = page.slots[static_cast<size_t>(s)] != 0 ? s : last;
-        if (last == 0 && page.slots[0] == 0) continue;
+        for (int32_t s = 1; s <= 30; ++s) last = e.itemPages[p].slots[static_cast<size_t>(s)] != 0 ? s : last;
+        return last;
+      };
+      int32_t lastPage = -1;
+      for (int32_t p = 0; p <= 8; ++p) {
+        if (lastItem(p) != 0 || e.itemPages[p].slots[0] != UnwrittenPageSetting(e)) lastPage = p;
+      }
+      for (int32_t p = 0; p <= lastPage; ++p) {
+        const ItemPage& page = e.itemPages[p];
+        int32_t last = lastItem(p);
         o << "itemPage." << p << " = " << page.slots[0];
         for (int32_t s = 1; s <= last; ++s) o << " | " << Item(page.slots[static_cast<size_t>(s)]);
         o << "\n";

@@ -21,6 +21,10 @@ struct Look {
 constexpr Look kWren{Rgb(240, 204, 170), Rgb(226, 226, 232), Rgb(110, 84, 150), Rgb(236, 196, 80)};
 constexpr Look kPim{Rgb(232, 190, 150), Rgb(176, 96, 48), Rgb(70, 140, 90), Rgb(220, 120, 60)};
 constexpr Look kTavi{Rgb(206, 160, 120), Rgb(40, 40, 56), Rgb(180, 70, 60), Rgb(240, 220, 120)};
+constexpr Look kHobb{Rgb(226, 180, 140), Rgb(150, 110, 60), Rgb(120, 150, 70), Rgb(230, 200, 90)};
+constexpr Look kMara{Rgb(214, 170, 130), Rgb(60, 40, 30), Rgb(60, 110, 70), Rgb(170, 120, 60)};
+constexpr Look kMarlo{Rgb(226, 180, 140), Rgb(120, 70, 40), Rgb(70, 130, 90), Rgb(230, 200, 110)};
+constexpr Look kMaren{Rgb(214, 170, 130), Rgb(60, 70, 90), Rgb(40, 90, 140), Rgb(230, 230, 240)};
 // A ferryman no story NPC uses yet: the NPC editor's catalog offers him.
 constexpr Look kMoss{Rgb(214, 170, 130), Rgb(96, 120, 70), Rgb(60, 110, 120), Rgb(200, 200, 150)};
 constexpr Look kPlayer{Rgb(244, 210, 180), Rgb(90, 60, 40), Rgb(60, 100, 170), Rgb(240, 240, 240)};
@@ -78,6 +82,15 @@ Canvas WalkerSheet(const Look& l) {
     Figure(c, cx, base, l, false, false, row == 1 ? f % 2 : 0, row == 1 ? kSteps[f] : 0);
     // The courier's satchel.
     c.Shape({cx + 6, base - 50, 22, 20}, Rect(cx + 8, base - 48, 16, 14), kWood, kInk, 1);
+  });
+}
+
+// An old wooden chest, its lid shut: one frame.
+Canvas ChestSheet() {
+  return Sheet(60, 50, 1, 1, [&](Canvas& c, int32_t cx, int32_t base, int32_t, int32_t) {
+    c.Shape({cx - 28, base - 40, 56, 40}, Rect(cx - 26, base - 28, 52, 26), kWood, kInk, 2);
+    c.Shape({cx - 28, base - 40, 56, 16}, Rect(cx - 26, base - 38, 52, 12), Shade(kWood, 0.8f), kInk, 2);
+    c.Fill({cx - 4, base - 30, 8, 10}, kBrass);
   });
 }
 
@@ -270,14 +283,37 @@ Canvas SparkStrip() {
   return c;
 }
 
+// The quest list's card for the townsfolk without a sprite of their own:
+// three small figures side by side, 54 x 81.
+Canvas FolkCard() {
+  Canvas c(54, 81);
+  static constexpr Colour kCloaks[] = {Rgb(150, 120, 90), Rgb(110, 130, 150), Rgb(140, 110, 140)};
+  static constexpr int32_t kX[] = {14, 40, 27};
+  static constexpr int32_t kBase[] = {70, 70, 80};
+  for (size_t i = 0; i < 3; ++i) {
+    float x = static_cast<float>(kX[i]), base = static_cast<float>(kBase[i]);
+    c.Shape({kX[i] - 13, kBase[i] - 34, 26, 34},
+            Polygon({{x - 5, base - 30}, {x + 5, base - 30}, {x + 11, base - 1}, {x - 11, base - 1}}),
+            kCloaks[i], kInk, 1);
+    c.Shape({kX[i] - 9, kBase[i] - 46, 18, 18}, Circle(x, base - 37, 8), Rgb(232, 196, 160), kInk, 1);
+  }
+  return c;
+}
+
 }  // namespace
 
 std::vector<PictureJob> StoryPictures() {
   return {
       {"npc\\WREN", [] { return TalkerSheet(kWren); }},
       {"npc\\TAVI", [] { return TalkerSheet(kTavi); }},
+      {"npc\\MARLO", [] { return TalkerSheet(kMarlo); }},
       {"npc\\PIM", [] { return WalkerSheet(kPim); }},
       {"npc\\LUMA", SpiritSheet},
+      {"npc\\HOBB", [] { return TalkerSheet(kHobb); }},
+      {"npc\\MARA", [] { return TalkerSheet(kMara); }},
+      {"npc\\OLDCHEST", ChestSheet},
+      {"npc\\MAREN", [] { return TalkerSheet(kMaren); }},
+      {"npc\\MISC", FolkCard},
       {"npc\\MOSS", [] { return TalkerSheet(kMoss); }},
       {"SD\\Wren", [] { return PortraitSheet(kWren, 400); }},
       {"SD\\Tavi", [] { return PortraitSheet(kTavi, 400); }},

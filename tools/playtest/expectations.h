@@ -14,7 +14,14 @@ bool CheckJournalExpectation(const Command& c, std::string& failure);
 bool CheckCatalogExpectation(const Command& c, std::string& failure);
 // The NPC editor's: the developer mode of the next start and the story's NPC names.
 bool CheckNpcEditorExpectation(const Command& c, std::string& failure);
-// The jump-quest avatar and the quests' progress.
+bool CheckTradeExpectation(const Command& c, std::string& failure);
+// The quest states, switches and job of the character in play.
+bool CheckQuestExpectation(const Command& c, std::string& failure);
+// Counts kills of a mob template for the trackers and the kill counts (and
+// the map's kill target), without the experience, drops or respawn of a
+// fight.
+void CountKills(int mobId, int count);
+// The jump-quest climber.
 bool CheckMovesExpectation(const Command& c, std::string& failure);
 // Opens a book in the reader the way using its book item does.
 void OpenBook(int book);

@@ -344,13 +344,31 @@ void Execute() {
       }
       case playtest::Verb::ExpectWorld:
       case playtest::Verb::ExpectSetting:
-      case playtest::Verb::ExpectKey: {
+      case playtest::Verb::ExpectKey:
+      case playtest::Verb::ExpectCard:
+      case playtest::Verb::ExpectBestiary: {
         std::string failure;
         if (playtest::CheckJournalExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
-      case playtest::Verb::ExpectAvatar:
-      case playtest::Verb::ExpectProgress: {
+      case playtest::Verb::ExpectStash:
+      case playtest::Verb::ExpectStashMoney: {
+        std::string failure;
+        if (playtest::CheckTradeExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
+      case playtest::Verb::ExpectQuest:
+      case playtest::Verb::ExpectSwitch:
+      case playtest::Verb::ExpectJob:
+      case playtest::Verb::ExpectTracker: {
+        std::string failure;
+        if (playtest::CheckQuestExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
+      case playtest::Verb::Kill:
+        playtest::CountKills(c.a, c.b);
+        break;
+      case playtest::Verb::ExpectAvatar: {
         std::string failure;
         if (playtest::CheckMovesExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;

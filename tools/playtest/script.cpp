@@ -29,20 +29,6 @@ bool Button(const std::string& s, int& out) {
   return true;
 }
 
-// A comparison by its sign (=, !=, <, <=, >, >=) as a Compare value.
-bool CompareOp(const std::string& s, int& out) {
-  static const std::pair<const char*, Compare> kOps[] = {
-      {"=", Compare::Equal},      {"!=", Compare::NotEqual}, {"<", Compare::Less},
-      {"<=", Compare::LessEqual}, {">", Compare::Greater},   {">=", Compare::GreaterEqual}};
-  for (const auto& [name, op] : kOps) {
-    if (s == name) {
-      out = static_cast<int>(op);
-      return true;
-    }
-  }
-  return false;
-}
-
 // The rest of the line after the first `words` words.
 std::string Rest(const std::string& line, int words) {
   size_t i = 0;
@@ -52,6 +38,20 @@ std::string Rest(const std::string& line, int words) {
   }
   if (i < line.size() && line[i] == ' ') ++i;
   return line.substr(i);
+}
+
+// The comparison named by `op` as a Compare value in `out`.
+bool CompareOp(const std::string& op, int& out) {
+  static const std::pair<const char*, Compare> kOps[] = {
+      {"=", Compare::Equal},      {"!=", Compare::NotEqual}, {"<", Compare::Less},
+      {"<=", Compare::LessEqual}, {">", Compare::Greater},   {">=", Compare::GreaterEqual}};
+  for (const auto& [name, value] : kOps) {
+    if (op == name) {
+      out = static_cast<int>(value);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -150,9 +150,27 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       } else if (w.size() >= 2 && w[1] == "page") {
         c.verb = Verb::ExpectPage;
         if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect page N");
+      } else if (w.size() >= 2 && w[1] == "quest") {
+        c.verb = Verb::ExpectQuest;
+        c.b = w.size() == 4 && w[3] == "new" ? 0 : w.size() == 4 && w[3] == "closed" ? 255 : -1;
+        if (w.size() != 4 || !Number(w[2], c.a) || (c.b < 0 && (!Number(w[3], c.b) || c.b < 0 || c.b > 255)))
+          return bad("expected expect quest ID new|closed|PROGRESS");
+      } else if (w.size() >= 2 && w[1] == "switch") {
+        c.verb = Verb::ExpectSwitch;
+        if (w.size() != 4 || !Number(w[2], c.a) || c.a < 1 || c.a > 999 || !Number(w[3], c.b))
+          return bad("expected expect switch 1..999 VALUE");
+      } else if (w.size() >= 2 && w[1] == "tracker") {
+        c.verb = Verb::ExpectTracker;
+        c.b = w.size() == 4 ? (w[3] == "met" ? -1 : w[3] == "unmet" ? 1 : w[3] == "none" ? 0 : 2) : 2;
+        if (w.size() != 4 || !Number(w[2], c.a) || c.b == 2)
+          return bad("expected expect tracker QUEST met|unmet|none");
+      } else if (w.size() >= 2 && w[1] == "job") {
+        c.verb = Verb::ExpectJob;
+        if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect job N");
       } else if (w.size() >= 2 && w[1] == "character") {
         c.verb = Verb::ExpectCharacter;
-        if (w.size() != 5 || !CompareOp(w[3], c.b) || !Number(w[4], c.a) ||
+        bool opFound = w.size() == 5 && CompareOp(w[3], c.b);
+        if (!opFound || !Number(w[4], c.a) ||
             (w[2] != "level" && w[2] != "exp" && w[2] != "money" && w[2] != "hp")) {
           return bad("expected expect character level|exp|money|hp =|!=|<|<=|>|>= VALUE");
         }
@@ -195,6 +213,15 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() != 6 || !Number(w[3], c.a) || !Number(w[4], c.b) || !Number(w[5], c.n))
           return bad("expected expect reward KEY ENTRY COMMAND COUNT");
         c.text = w[2];
+      } else if (w.size() >= 2 && w[1] == "stash") {
+        c.verb = Verb::ExpectStash;
+        if (w.size() < 5 || w.size() > 6 || !Number(w[2], c.a) || c.a < 0 || c.a > 2 || !Number(w[3], c.b) ||
+            c.b < 1 || c.b > 75 || !Number(w[4], c.c) || (w.size() == 6 && !Number(w[5], c.d)))
+          return bad("expected expect stash 0..2 1..75 ID [COUNT]");
+      } else if (w.size() >= 2 && w[1] == "stash-money") {
+        c.verb = Verb::ExpectStashMoney;
+        if (w.size() != 4 || !CompareOp(w[2], c.b) || !Number(w[3], c.a))
+          return bad("expected expect stash-money =|!=|<|<=|>|>= VALUE");
       } else if (w.size() >= 2 && w[1] == "world") {
         c.verb = Verb::ExpectWorld;
         if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect world N");
@@ -207,6 +234,14 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() != 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 6 || !Number(w[3], c.b) || c.b < 0 ||
             c.b > 48 || !Number(w[4], c.n))
           return bad("expected expect key SLOT(1..6) ACTION(0..48) CODE");
+      } else if (w.size() >= 2 && w[1] == "card") {
+        c.verb = Verb::ExpectCard;
+        if (w.size() < 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 18)
+          return bad("expected expect card 1..18 NAME COUNT");
+        c.text = Rest(line, 3);
+      } else if (w.size() >= 3 && w[1] == "bestiary") {
+        c.verb = Verb::ExpectBestiary;
+        c.text = Rest(line, 2);
       } else if (w.size() == 2 && w[1] == "no-messages") {
         c.verb = Verb::ExpectNoMessages;
       } else if (w[1] == "effect" || w[1] == "no-effect") {
@@ -235,10 +270,6 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
             !Number(w[4], c.a))
           return bad("expected expect avatar x|y|rope =|!=|<|<=|>|>= VALUE");
         c.text = w[2];
-      } else if (w[1] == "progress") {
-        c.verb = Verb::ExpectProgress;
-        if (w.size() != 4 || !Number(w[2], c.a) || c.a < 1 || !Number(w[3], c.b))
-          return bad("expected expect progress QUEST N");
       } else {
         return bad("unknown expectation");
       }
@@ -267,6 +298,12 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       if (w.size() < 3 || w.size() > 4 || !Number(w[1], c.a) || c.a < 1 || c.a > 26 || !Number(w[2], c.b) ||
           (w.size() == 4 && (!Number(w[3], c.n) || c.n < 1)))
         return bad("expected equip 1..26 ID [COUNT]");
+    } else if (v == "kill") {
+      c.verb = Verb::Kill;
+      c.b = 1;
+      if (w.size() < 2 || w.size() > 3 || !Number(w[1], c.a) ||
+          (w.size() == 3 && (!Number(w[2], c.b) || c.b < 1)))
+        return bad("expected kill MOB [COUNT]");
     } else if (v == "reward") {
       c.verb = w.size() == 2 && w[1] == "show" ? Verb::RewardShow : Verb::Reward;
       if (c.verb == Verb::Reward &&

@@ -32,6 +32,8 @@ enum class Verb {
   ExpectWorld,       // expect world N (the world the world map shows)
   ExpectSetting,     // expect setting NAME N (a setting of the shared save)
   ExpectKey,         // expect key SLOT ACTION CODE (a key-map entry of slot 1..6)
+  ExpectCard,        // expect card N NAME COUNT (quest card N: its name and its count text)
+  ExpectBestiary,    // expect bestiary NAME (the mob whose bestiary page is open; "list": none)
   Quit,
   // The character's growth.
   GiveExp,         // exp N: experience as from a kill, before the EXP rate
@@ -42,6 +44,12 @@ enum class Verb {
   ExpectNoEffect,  // expect no-effect ID
   ExpectSkill,     // expect skill SLOT ID LEVEL: skill slot 1..20 holds the skill at that level
   ExpectQuick,     // expect quick SLOT COUNT: quick slot 1..5 holds COUNT units (0: empty)
+  // Quests.
+  ExpectQuest,    // expect quest ID STATE: quest ID's progress (new 0, closed 255, or the number)
+  ExpectSwitch,   // expect switch N VALUE: the character's switch N (1..999)
+  ExpectJob,      // expect job N: the character's job (0..5)
+  ExpectTracker,  // expect tracker QUEST met|unmet|none: the sign its quest state last stored
+  Kill,           // kill MOB [COUNT]: kills of mob template MOB counted for the quests, as kills are
   // Items of the character window.
   Give,         // give ID [COUNT]: the item is created into the current character's inventory
   ExpectEquip,  // expect equip SLOT ID (equipment slot 1..26; ID 0: empty)
@@ -59,9 +67,11 @@ enum class Verb {
   Developer,     // developer on|off: the next start (after a quit) is in developer mode or not (a: 1 on)
   ExpectNpc,     // expect npc KEY NAME: the story's NPC of that key has that display name
   ExpectReward,  // expect reward KEY ENTRY COMMAND COUNT: that REWARD command of the NPC's entry gives COUNT
-  // The jump-quest and figure-puzzle maps.
-  ExpectAvatar,    // expect avatar x|y|rope OP VALUE (text: the field, b: the OP, a: VALUE)
-  ExpectProgress,  // expect progress QUEST N (the quest's progress in the character in play)
+  // The stash shared by the characters.
+  ExpectStash,       // expect stash TAB SLOT ID [COUNT] (stash tab 0..2, slot 1..75; ID 0: empty)
+  ExpectStashMoney,  // expect stash-money OP VALUE (a: VALUE, b: the OP)
+  // The jump-quest map.
+  ExpectAvatar,  // expect avatar x|y|rope OP VALUE (text: the field, b: the OP, a: VALUE)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
