@@ -4,6 +4,7 @@
 // dispatch of the entry pages' controls (the command rows included).
 #include <algorithm>
 
+#include "base/byte_text.h"
 #include "editors/npc_editor_controls.h"
 #include "engine/core.h"
 #include "engine/d2d.h"
@@ -170,7 +171,7 @@ void DrawLinks(Document& d, int32_t g) {
           if (t.targetId != editorDrag.shownMob) {
             editorDrag.shownMob = t.targetId;
             const auto* m = mob::Template(t.targetId);
-            t.name = t.targetId < 1 || !m ? std::string() : ProperCase(m->name);
+            t.name = t.targetId < 1 || !m ? std::string() : ProperCaseLatin1(m->name);
           }
           ReportMob(editorDrag.shownMob);
         }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/byte_text.h"
 #include "base/middle_quicksort.h"
 #include "base/round.h"
 #include "engine/d2d.h"
@@ -118,21 +119,6 @@ int32_t DrawList(const List& list, int32_t listNumber, int32_t x, int32_t& y, Wo
 
 }  // namespace
 
-std::string ProperCase(const std::string& text) {
-  std::string out = text;
-  bool wordStart = true;
-  for (char& c : out) {
-    if (c == ' ') {
-      wordStart = true;
-      continue;
-    }
-    if (wordStart && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (!wordStart && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    wordStart = false;
-  }
-  return out;
-}
-
 void MakeSourceCard(NpcInfoCard& card, int32_t n, int32_t machine) {
   card = NpcInfoCard{};
   const Npc* rec = NpcAt(n);
@@ -140,14 +126,14 @@ void MakeSourceCard(NpcInfoCard& card, int32_t n, int32_t machine) {
   card.npc = static_cast<int16_t>(n);
   std::string place = world::GetLocationName(rec->location);
   if (machine == 0) {
-    card.title = ProperCase(rec->look.displayName);
+    card.title = ProperCaseLatin1(rec->look.displayName);
     card.picture = rec->look.spriteName;
     card.pictureWidth = rec->look.frameWidth;
     card.pictureHeight = rec->look.frameHeight;
     card.keepRow = static_cast<int16_t>(GetKeepFrameRow(n));
   } else if (const MachinePicture* m = GachaponMachinePicture(machine - 1)) {
     card.title = "Gachapon";
-    card.picture = ProperCase(place);
+    card.picture = ProperCaseLatin1(place);
     card.pictureWidth = static_cast<int16_t>(m->w);
     card.pictureHeight = static_cast<int16_t>(m->h);
     card.sheetX = static_cast<int16_t>(m->x);
@@ -241,7 +227,8 @@ void BuildItemSources(int16_t item) {
         } else {
           std::string place = world::GetLocationName(rec->location);
           int32_t width = d2d::MeasureText(kPlaceFont, place) + 11;
-          sourceQuestRows.push_back({ProperCase(rec->look.displayName), place, static_cast<int16_t>(width)});
+          sourceQuestRows.push_back(
+              {ProperCaseLatin1(rec->look.displayName), place, static_cast<int16_t>(width)});
         }
       } else if (entry->kind == EntryKind::Shop && !shop && ShopSellsItem(n, *entry, item)) {
         shop = true;

@@ -330,9 +330,6 @@ extern std::vector<MobSource> sourceMobs;
 extern std::vector<NpcInfoCard> sourceShops, sourceGachapons, sourceQuestCards;
 extern std::vector<QuestSourceRow> sourceQuestRows;
 
-// The text with the first letter of each word in upper case and the others
-// in lower case.
-std::string ProperCase(const std::string& text);
 // Fills a card for NPC n: machine 0 for the NPC itself, colour + 1 for the
 // gachapon machine of that colour.
 void MakeSourceCard(NpcInfoCard& card, int32_t n, int32_t machine);
