@@ -212,6 +212,9 @@ extern bool reviveEventPending;
 extern bool titleHover;
 extern bool upHeld, downHeld, leftHeld, rightHeld;
 extern int32_t cameraX, cameraY, cameraMaxX, cameraMaxY;
+// The jump-quest avatar's jump and fall phase: above 0 while rising, 0 on
+// the ground, below 0 while falling (never below -11).
+extern int16_t jumpCounter;
 extern std::vector<int16_t> frameTimes;  // 1..refreshRate at [1..]
 extern int32_t clockStart;
 extern int32_t clockFrame;

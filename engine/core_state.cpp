@@ -31,6 +31,7 @@ bool reviveEventPending = false;
 bool titleHover = false;
 bool upHeld = false, downHeld = false, leftHeld = false, rightHeld = false;
 int32_t cameraX = 0, cameraY = 0, cameraMaxX = 0, cameraMaxY = 0;
+int16_t jumpCounter = 0;
 std::vector<int16_t> frameTimes;
 int32_t clockStart = 0;
 int32_t clockFrame = 1;

@@ -6,8 +6,4 @@
 #include "world/login.h"
 #include "world/map.h"
 
-namespace npc {
-
-void CheckPuzzleSolved() {}
-
-}  // namespace npc
+namespace npc {}  // namespace npc

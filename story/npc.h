@@ -145,6 +145,105 @@ void OpenDialogueHistory();
 void HistoryForward();
 void HistoryBack();
 
+// ------------------------------------------------------------ jump-quest and figure-puzzle maps
+
+// One avatar sheet: 10 x 7 frames, with the sheet's fixed metrics.
+struct AvatarSheet {
+  int32_t sheetWidth = 0, sheetHeight = 0;
+  int16_t frameWidth = 0, frameHeight = 0;
+  int16_t footOffset = 0, leftMargin = 0, rightMargin = 0;
+};
+// The eight avatar sheets: 0..3 female, 4..7 male.
+constexpr int32_t kAvatarSheetCount = 8;
+// The picture of sheet 0..7 ("obj\tessaly\jpf1" ...).
+std::string AvatarSheetPicture(int32_t sheet);
+// Loads sheet 0..7 (flipped when asked) and fills its metrics; the image slot.
+int32_t LoadAvatarSheet(int32_t sheet, bool flip, AvatarSheet& metrics);
+
+// The frame steppers of the avatar and the figures: the walking columns
+// 3..6, the breathing columns 0..2, the blinking rows 1 and 2.
+void StepWalkFrame(float& timer, uint8_t& column);
+void StepBreathFrame(float& timer, uint8_t& column);
+void StepBlinkFrame(float& timer, uint8_t& row);
+
+// The jump-quest avatar.
+struct JumpAvatar {
+  int32_t image = 0, imageFlipped = 0;
+  AvatarSheet sheet;
+  int32_t sheetNumber = 0;
+  int32_t anchorX = 0;
+  float x = 0, y = 0;  // the foot point, map coordinates
+  uint8_t row = 0, column = 0;
+  float animTimer = 0, blinkTimer = 0;
+  int16_t facing = 0;  // 0 right (normal image), -1 left (flipped image)
+  bool onRope = false;
+};
+extern JumpAvatar avatar;
+// On entering a jump-quest map: a sheet for the character's gender, the start
+// at the "PLAYER" marker.
+void SetupJumpQuest();
+// The jump key on the jump-quest map.
+void StartJump();
+// Every frame on the jump-quest map: keys, physics, animation, camera, drawing.
+void UpdateJumpQuest();
+// On every map entry: the avatar's images, the figures and the spots go.
+void ClearSpecialMaps();
+
+// The figure puzzle.
+namespace FigureState {
+enum : uint8_t { Idle = 0, Resting = 1, Hovered = 2, Leaving = 3, Dragged = 4, OnRope = 5, InBarrel = 6 };
+}
+namespace SpotKind {
+enum : int32_t { Ladder = 1, Rope = 2, Barrel = 3 };
+}
+struct PuzzleFigure {
+  int32_t image = 0;
+  int32_t sheetWidth = 0, sheetHeight = 0;
+  int16_t frameHeight = 0, frameWidth = 0;
+  int16_t footOffset = 0;
+  float x = 0, y = 0;  // the frame's top-left corner, map coordinates
+  int16_t leftMargin = 0, rightMargin = 0;
+  uint8_t row = 0, column = 0;
+  float animTimer = 0, blinkTimer = 0;
+  int32_t grabX = 0, grabY = 0;
+  uint8_t state = FigureState::Idle;
+  float stateTimer = 0;
+  int16_t number = 0;
+  int16_t sheet = 0;
+};
+struct PuzzleSpot {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  int32_t kind = 0;
+  int32_t occupant = 0;
+  int32_t homeOf = 0;
+  int32_t width = 0;
+  int32_t anchorX = 0, anchorY = 0;
+  int32_t target = 0;  // -1: must hold a figure for the puzzle to be solved
+};
+extern std::vector<PuzzleFigure> figures;  // 1..figureCount at [1..]
+extern int32_t figureCount;
+extern std::vector<PuzzleSpot> spots;  // 1..spotCount at [1..]
+extern int32_t spotCount;
+extern int32_t puzzleQuest;
+extern int32_t draggedFigure;
+
+void SetupFigurePuzzle();
+void AddFigure(int32_t x, int32_t y, int32_t width, int32_t height);
+void AddSpot(int32_t x, int32_t y, int32_t width, int32_t height, int32_t figure, int32_t kind,
+             int32_t anchorX, int32_t anchorY);
+void UpdateFigurePuzzle();
+// When the clicked NPC's own talk is the puzzle's quest and every target
+// holds a figure, the quest's progress becomes 2.
+void CheckPuzzleSolved();
+bool IsMouseOverFigure(const PuzzleFigure& f);
+// The occupant and kind of the first spot containing the point (0, 0 when none).
+void FindSpotAt(int32_t x, int32_t y, int32_t& occupant, int32_t& kind);
+void PlaceFigure(int32_t figure, int32_t x, int32_t y);
+void ReturnFigureHome(int32_t figure);
+void BringFigureToFront(int32_t i);
+void StepRopeFrame(PuzzleFigure& f, uint8_t baseRow);
+void SinkIntoBarrel(PuzzleFigure& f);
+
 // ------------------------------------------------------------ the shop's catalogue
 // The catalogue page 0..8 whose ids fill cells 1..30, the selected tab
 // (layout 0) or quantity button 1..5 (layout 2), which pages have a tab,
@@ -316,15 +415,6 @@ void ApplyEntryOutcome();
 // Moves the character to a location, or next to NPC n, by a map change.
 void WarpToLocation(const Location& location);
 void WarpToNpc(int32_t n);
-
-// ------------------------------------------------------------ not built yet
-// Filled in by the figure puzzle.
-void CheckPuzzleSolved();
-// Filled in by the jump-quest map.
-void StartJump();
-void UpdateJumpQuest();
-// Filled in by the figure-puzzle map.
-void UpdateFigurePuzzle();
 
 // ------------------------------------------------------------ NPC sprite catalog
 // One sprite sheet of the data folder's "npc" folder, with the NPCs that use

@@ -307,17 +307,20 @@ void EnterMapNpcs() {
     editorNpc = 0;
     hoveredEntry = 0;
     LoadMapNpcs();
+    ClearSpecialMaps();
     IndexNpcsBySprite();
     if (placementCount > 0) {
       if (core::screen == Screen::NpcEditor)
         RefreshMapNpcs();
       else
         RefreshMapNpcsAndAutoStart(-1);
-      return;
+      break;
     }
     // A map with no NPCs takes its developer seeds once.
-    if (!ImportMapNpcSeeds()) return;
+    if (!ImportMapNpcSeeds()) break;
   }
+  if (core::mapBaseScreen == Screen::PuzzleMap) SetupFigurePuzzle();
+  if (core::mapBaseScreen == Screen::JumpQuestMap) SetupJumpQuest();
 }
 
 void UnloadMapNpcs() {

@@ -141,6 +141,9 @@ void Reset() {
   talkNpc = talkEntry = 0;
   hoveredControl = pressedControl = 0;
   historyPage = historyStart = 0;
+  ClearSpecialMaps();
+  avatar = JumpAvatar{};
+  puzzleQuest = 0;
   ResetShop();
   ResetGachapon();
   ResetItemSources();

@@ -261,6 +261,27 @@ void RunAttackCooldown(int32_t index);
 void MobAttack(int32_t index);
 void MobSkillAttack(int32_t index, int32_t slot);
 
+// ------------------------------------------------------------ the jump-quest avatar
+
+// The avatar's moves against the footholds of the current spawn record: x, y
+// are its foot point in map coordinates. WALL segments (a WALL node to its
+// next node) are walls and ceilings, ROPE segments ropes, chains from START
+// nodes the ground.
+// One step left (refused by a wall; never to 20 or less).
+void MovePlayerLeft(float& x, float y);
+// One step right (refused by a wall; never to the camera's x limit + 790).
+void MovePlayerRight(float& x, float y);
+// Rises by `step` unless the head (`headHeight` above the feet) meets a ceiling.
+void MovePlayerUp(float x, float& y, float step, float headHeight);
+// True when a rope is within 5 px and spans y; x then moves onto it (the last
+// such rope among the nodes wins).
+bool GrabRope(float& x, float y);
+// One falling step by core::jumpCounter: lands on the ground it passes
+// (counter 0) or falls on (counter one lower, never below -11).
+void FallOrLand(float x, float& y);
+// The fall step of a counter value.
+float FallStep(int32_t counter);
+
 // ------------------------------------------------------------ editor
 
 // Filled in by the foothold and spawn editor.

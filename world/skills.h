@@ -84,9 +84,55 @@ void Regenerate();
 void DrawStatusBar();
 // The icon box of one effect at x in the status bar.
 void DrawEffectCountdown(const Countdown& c, int32_t x);
-// Filled in by the rest scene.
+// ------------------------------------------------------------ the rest scene
+
+// A rectangle of atlas 8.
+struct RestPicture {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+};
+struct RestPoint {
+  int32_t x = 0, y = 0;
+};
+struct RestBob {
+  bool active = false;
+  float phase = 0;  // degrees
+  float offset = 0;
+};
+struct RestFigure {
+  int32_t x = 0, y = 0;  // x 0: no figure
+  float phase = 0;
+};
+struct RestExtra {
+  int32_t frames = 0;  // 0: none
+  float speed = 0;     // phase step a frame
+  int32_t frameWidth = 0, frameHeight = 0;
+  int32_t sourceX = 0, sourceY = 0;
+  int32_t x = 0, y = 0;
+  float phase = 0;
+};
+struct RestRecovery {
+  int32_t hp = 0, mp = 0;
+};
+// The first and last rest item with a layout of its own.
+constexpr int32_t kFirstRestLayout = 2201;
+constexpr int32_t kLastRestLayout = 2224;
+// The equipment slot of the rest item.
+constexpr int32_t kRestSlot = 26;
+
+extern RestPicture restPicture;
+extern RestPoint restPicturePos;
+extern RestBob restBob;
+extern RestFigure restFigurePos;
+extern RestExtra restExtra;
+extern RestRecovery restRecovery;
+extern int32_t restTickCount;
+
+// Opening the rest scene: false when no rest item is worn. The layout of
+// items 2201..2224 replaces the previous one; the recovery is read anew.
 bool OpenRestScreen();
+// The figure, the picture and the extra animation, every frame of the scene.
 void DrawRestScreen();
+// Once a second in the scene: every tenth second the recovery is added.
 void TickRestRecovery();
 
 // Every variable of the module back to its value at start.

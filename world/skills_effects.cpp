@@ -250,6 +250,13 @@ void ClearEffects() {
 void Reset() {
   ClearEffects();
   tickCount = 0;
+  restPicture = {};
+  restPicturePos = {};
+  restBob = {};
+  restFigurePos = {};
+  restExtra = {};
+  restRecovery = {};
+  restTickCount = 0;
 }
 
 void UseSkillSlot(int32_t n) {

@@ -498,6 +498,7 @@ std::vector<PictureJob> AllPictures() {
       {"map\\Frostmere\\Lightning", Lightning},
   };
   for (PictureJob& job : StoryPictures()) jobs.push_back(std::move(job));
+  for (PictureJob& job : SpecialMapPictures()) jobs.push_back(std::move(job));
 
   // The gallery's specimens, one per kind: (label, width, frame height,
   // frames). Frame heights are the b (or f) their lines give.

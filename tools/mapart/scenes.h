@@ -34,6 +34,8 @@ struct PictureJob {
 };
 // The pictures of the demo story: NPC sheets, portraits, event pictures.
 std::vector<PictureJob> StoryPictures();
+// The gallery's play maps (the tower, the attic) and the avatar sheets.
+std::vector<PictureJob> SpecialMapPictures();
 // Every picture of the maps, their objects and the world maps.
 std::vector<PictureJob> AllPictures();
 

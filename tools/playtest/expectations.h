@@ -21,6 +21,8 @@ bool CheckQuestExpectation(const Command& c, std::string& failure);
 // the map's kill target), without the experience, drops or respawn of a
 // fight.
 void CountKills(int mobId, int count);
+// The jump-quest climber.
+bool CheckMovesExpectation(const Command& c, std::string& failure);
 // Opens a book in the reader the way using its book item does.
 void OpenBook(int book);
 

@@ -269,6 +269,12 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         c.verb = Verb::ExpectPopupLine;
         if (w.size() < 4 || !Number(w[2], c.a) || c.a < 1) return bad("expected expect popup-line N TEXT");
         c.text = Rest(line, 3);
+      } else if (w[1] == "avatar") {
+        c.verb = Verb::ExpectAvatar;
+        if (w.size() != 5 || (w[2] != "x" && w[2] != "y" && w[2] != "rope") || !CompareOp(w[3], c.b) ||
+            !Number(w[4], c.a))
+          return bad("expected expect avatar x|y|rope =|!=|<|<=|>|>= VALUE");
+        c.text = w[2];
       } else {
         return bad("unknown expectation");
       }

@@ -72,6 +72,8 @@ enum class Verb {
   ExpectStashMoney,  // expect stash-money OP VALUE (a: VALUE, b: the OP)
   // The balloon editor.
   ExpectBubble,  // expect bubble KEY N TEXT: balloon N of the NPC of that key reads TEXT ("|" a line break)
+  // The jump-quest map.
+  ExpectAvatar,  // expect avatar x|y|rope OP VALUE (text: the field, b: the OP, a: VALUE)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
