@@ -3,8 +3,8 @@
 // column of a talk entry; the shop's and the gachapon's item pages; and the
 // dispatch of the entry pages' controls (the command rows included).
 #include <algorithm>
-#include <cctype>
 
+#include "base/byte_text.h"
 #include "editors/npc_editor_controls.h"
 #include "engine/core.h"
 #include "engine/d2d.h"
@@ -140,17 +140,6 @@ void DrawOutcome(Entry& e) {
   ListButton(RewardWindow, o.rewardWindowMode, 322, 320, 23);
 }
 
-std::string TitleCase(const std::string& s) {
-  std::string out = s;
-  bool start = true;
-  for (char& c : out) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    c = static_cast<char>(start ? std::toupper(u) : std::tolower(u));
-    start = c == ' ';
-  }
-  return out;
-}
-
 void DrawLinks(Document& d, int32_t g) {
   core::engine->FillRectangle(11, 202, 249, 402, 7, 0);
   const int32_t head = 140 + 20 * g;
@@ -182,7 +171,7 @@ void DrawLinks(Document& d, int32_t g) {
           if (t.targetId != editorDrag.shownMob) {
             editorDrag.shownMob = t.targetId;
             const auto* m = mob::Template(t.targetId);
-            t.name = t.targetId < 1 || !m ? std::string() : TitleCase(m->name);
+            t.name = t.targetId < 1 || !m ? std::string() : ProperCaseLatin1(m->name);
           }
           ReportMob(editorDrag.shownMob);
         }

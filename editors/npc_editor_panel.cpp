@@ -139,6 +139,8 @@ void DrawGridPages(int32_t items) {
 template <class Cell>
 void DrawGrid(int32_t items, Cell cell) {
   DrawGridPages(items);
+  // A page chosen on a longer grid falls back to the first page here.
+  if (editorGridPage * 81 >= items) editorGridPage = 0;
   const int32_t first = editorGridPage * 81 + 1;
   for (int32_t i = first; i <= items && i < first + 81; ++i) {
     const int32_t k = i - first;
@@ -622,6 +624,7 @@ void DispatchEditorControl(int32_t control) {
       BubblePageControl(id);
       break;
     case EditorGroup::None:
+    case EditorGroup::CharacterPanel:
       break;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "base/round.h"
 #include "engine/core.h"
+#include "story/d2d_scenes.h"
 #include "story/npc.h"
 #include "world/world.h"
 
@@ -107,6 +108,8 @@ void SetEditorEntryTitle(const std::string& title) {
 void OpenEditorEntry(int32_t e) {
   Npc* n = EditedNpc();
   if (!n || e < 1 || e > EntryCountOf(editorNpc)) return;
+  // The scene pictures of the last talk make way for the entry's page.
+  d2d::ResetSceneLayers();
   editorSprite = 0;
   editorSelection = e;
   core::textFieldId = 0;

@@ -491,6 +491,13 @@ void DrawContents(const Item& it, const ItemTemplate* tpl, Origin o, int32_t qmi
     }
   }
   if (sepAtFixed) {
+    // Types that lay out no lines of their own (materials, a seat with a
+    // short description) continue below the icon box, as cards and books
+    // do, instead of drawing the price and sources at the top of the screen.
+    if (y == 0) {
+      Separator(257 - 7, 150);
+      y = 154;
+    }
     DrawStatLine(Font::Caption, StatCaption(Caption::Price), Font::Number, it.buyPrice, x, y, 4, false, true,
                  false);
     npc::DrawItemSources(it.id, y);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/byte_text.h"
 #include "base/middle_quicksort.h"
 #include "base/round.h"
 #include "engine/d2d.h"

@@ -325,9 +325,6 @@ void StartJump();
 void UpdateJumpQuest();
 // Filled in by the figure-puzzle map.
 void UpdateFigurePuzzle();
-// Filled in by the character panel.
-void DrawCharacterPanel();
-void CharacterPanelMouseUp(int32_t& code);
 
 // ------------------------------------------------------------ NPC sprite catalog
 // One sprite sheet of the data folder's "npc" folder, with the NPCs that use
@@ -380,7 +377,7 @@ extern EditorDrag editorDrag;
 extern int32_t editorHovered, editorPressed;
 
 // The page groups of the editor; each has its own range of control ids.
-enum class EditorGroup : int32_t { None = 0, NpcList, NpcPages, Create, Entry, Link, Bubbles };
+enum class EditorGroup : int32_t { None = 0, NpcList, NpcPages, Create, Entry, Link, Bubbles, CharacterPanel };
 // The group of a page (None for a page that draws nothing).
 EditorGroup GroupOfPage(int32_t page);
 // The 32-bit control number of a group's local id (never 0), and back.
@@ -444,5 +441,15 @@ void NpcEditorMouseUp();
 void DispatchEditorControl(int32_t control);
 // The editor's variables back to their start values.
 void ResetEditor();
+
+// ------------------------------------------------------------ character panel
+// The item id field (-10000..10000), the NPC whose entries are listed (0
+// none) and the switch number field (0..999); kept between visits.
+extern int32_t panelItemId, panelNpc, panelSwitch;
+// Draws the panel over the frozen map; a release over the control latched
+// by NpcEditorMouseDown acts with the step of the mouse code (left 1,
+// right 10, middle 100).
+void DrawCharacterPanel();
+void CharacterPanelMouseUp(int32_t& code);
 
 }  // namespace npc

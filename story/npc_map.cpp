@@ -330,6 +330,8 @@ void UnloadMapNpcs() {
   placementCount = 0;
   tagPlacement = 0;
   lastHoveredPlacement = 0;
+  panelItemId = 0;
+  panelNpc = 0;
 }
 
 void InitPlacementFacing(Placement& p) {

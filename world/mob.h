@@ -45,6 +45,11 @@ void ImportFootholdText(int32_t record);
 // The import itself, on a text already read (for the importer and tests).
 void ImportFootholdLines(SpawnRecord& record, const std::string& text);
 void BuildBestiaryList(int32_t region);
+// The eight number lines of a mob's panel and bestiary page: "LEVEL:",
+// "HP:", "EXP:", "TAVOS:" (the least "-" the most), "WEAPON ATT:",
+// "DEFENSE:", "ACCURACY:" and "AVOIDABILITY:", each label followed by the
+// code 2 (the marker glyph, then the value in font 6) and the value.
+std::array<std::string, 8> TemplateStatLines(const MobTemplate& t);
 
 // ------------------------------------------------------------ live mobs
 

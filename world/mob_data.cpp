@@ -199,6 +199,24 @@ void BuildBestiaryList(int32_t region) {
   questManager::LayoutBestiary();
 }
 
+std::array<std::string, 8> TemplateStatLines(const MobTemplate& t) {
+  auto line = [](const char* label, int64_t value) {
+    return label + std::string(1, '\x02') + std::to_string(value);
+  };
+  std::array<std::string, 8> lines{
+      line("LEVEL:", t.level),
+      line("HP:", t.hp),
+      line("EXP:", t.exp),
+      line("TAVOS:", t.moneyMin),
+      line("WEAPON ATT:", t.weaponAttack),
+      line("DEFENSE:", t.defence),
+      line("ACCURACY:", t.accuracy),
+      line("AVOIDABILITY:", t.avoid),
+  };
+  lines[3] += "-" + std::to_string(int32_t{t.moneyMin} + t.moneyRange);
+  return lines;
+}
+
 void ImportFootholdText(int32_t record) {
   SpawnRecord* rec = spawnRecords.Get(record);
   if (!rec) return;

@@ -89,6 +89,8 @@ int16_t GetLocationRegion(const Location& l);
 int16_t GetAreaRegion(const Location& l);
 
 // Regions of the quest list and the bestiary.
+// The name of a region from UiTables.regionNames ("" when there is none).
+std::string RegionName(int32_t region);
 bool SetQuestListRegion(int16_t& region);
 bool SetBestiaryRegion(int16_t& region);
 bool IsInQuestListRegion(const Location& l);

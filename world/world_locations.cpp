@@ -26,12 +26,12 @@ std::string Upper(std::string s) {
   return s;
 }
 
+}  // namespace
+
 std::string RegionName(int32_t region) {
   const std::string* name = itemManager::uiTables.regionNames.Get(region);
   return name ? *name : std::string();
 }
-
-}  // namespace
 
 std::string SetLocation(const Location& l) {
   Character& c = login::Current();

@@ -7,6 +7,8 @@
 
 #include "story/npc.h"
 #include "tests/engine/render_rig.h"
+#include "tests/items/item_fixtures.h"
+#include "tests/items/tooltip_text.h"
 #include "world/mob.h"
 
 namespace {
@@ -279,7 +281,8 @@ TEST_F(Sources, CardLayout) {
   EXPECT_EQ(c.sheetX, 0);
 }
 
-TEST_F(Sources, ProperCase) {
+// Card titles and quest rows are in proper case, Latin-1 letters included.
+TEST_F(Sources, ProperCaseTitles) {
   struct Case {
     const char* in;
     const char* out;
@@ -288,7 +291,8 @@ TEST_F(Sources, ProperCase) {
                                          {"mAry-ann", "Mary-ann"},
                                          {"  two  spaces", "  Two  Spaces"},
                                          {"", ""},
-                                         {"9LIVES", "9lives"}}) {
+                                         {"9LIVES", "9lives"},
+                                         {"\xe9LISE \xc9T\xc9", "\xc9lise \xc9t\xe9"}}) {
     EXPECT_EQ(ProperCaseLatin1(c.in), c.out) << c.in;
   }
 }
@@ -315,6 +319,45 @@ TEST_F(Sources, ListsKeptUntilAnotherItemIsShown) {
   EXPECT_EQ(y, 200);  // nothing to list, nothing drawn
   npc::DrawItemSources(kItem, y);
   EXPECT_EQ(MobNames(), (std::vector<std::string>{"Ant", "Bee"}));
+}
+
+TEST_F(Sources, TheLargeTooltipEndsWithThePriceAndTheSources) {
+  rig::Recording r;
+  r.LoadAtlases();
+  rig::InstallFonts();
+  auto& ui = itemManager::uiTables;
+  ui.statLabels.Allocate(0, 25);
+  ui.statLabels[25] = ByteText::FromString("PRICE:");
+  ui.itemLabels.Allocate(0, 9);
+  ui.itemLabels[5] = ByteText::FromString("DROPPED BY:");
+  ui.itemLabels[6] = ByteText::FromString("SOLD:");
+  InstallMobs({{"Ant", {kItem}, {}}});
+  AddNpc("TAVI", true, {Shop(0, 0, kItem)});
+  core::mouseX = core::mouseY = 0;
+  struct Case {
+    const char* what;
+    uint8_t type;
+    int priceY;
+  };
+  // A material lays out no lines of its own: the price and the sources
+  // follow the icon box, as a book's do.
+  for (const Case& c : std::vector<Case>{{"material", 25, 154}, {"book", 21, 154}}) {
+    item_fixtures::Install({item_fixtures::Template(kItem, c.type, 2, 6)});
+    itemManager::ResetTooltipCache();
+    r.ClearLog();
+    itemManager::DrawItemTemplateTooltip(kItem, 5, 0, 0);
+    std::vector<tooltip_text::Line> lines = tooltip_text::Lines(r);
+    auto at = [&](const std::string& text) {
+      for (const auto& l : lines) {
+        if (l.text == text) return l.y;
+      }
+      return -1;
+    };
+    EXPECT_EQ(at("PRICE: 6"), c.priceY) << c.what;
+    // Each header with its words on one line (the test font runs them together).
+    EXPECT_EQ(at("DROPPED BY: Ant"), c.priceY + 12) << c.what;
+    EXPECT_EQ(at("SOLD:Tavi"), c.priceY + 24) << c.what;
+  }
 }
 
 }  // namespace

@@ -94,9 +94,12 @@ void PaintQuestCard(View& v, const Element& e, Context&) {
   v.Fill(6, 93, v.w() - 12, 1, Colour("edge"));
 }
 
+// The bestiary's cards stand 109 px apart: the card keeps a clear margin at
+// each side of its 116-px cell so that neighbours do not overlap.
 void PaintMobCard(View& v, const Element& e, Context&) {
-  Card(v, e.Str("state", "normal") == "hover", "steel");
-  v.Fill(14, 22, v.w() - 28, 1, Colour("edge"));
+  View card = v.Sub(6, 1, v.w() - 12, v.h() - 2);
+  Card(card, e.Str("state", "normal") == "hover", "steel");
+  card.Fill(8, 21, card.w() - 16, 1, Colour("edge"));
 }
 
 void PaintPromptCaption(View& v, const Element&, Context&) {

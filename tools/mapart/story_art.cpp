@@ -24,6 +24,7 @@ constexpr Look kTavi{Rgb(206, 160, 120), Rgb(40, 40, 56), Rgb(180, 70, 60), Rgb(
 constexpr Look kHobb{Rgb(226, 180, 140), Rgb(150, 110, 60), Rgb(120, 150, 70), Rgb(230, 200, 90)};
 constexpr Look kMara{Rgb(214, 170, 130), Rgb(60, 40, 30), Rgb(60, 110, 70), Rgb(170, 120, 60)};
 constexpr Look kMarlo{Rgb(226, 180, 140), Rgb(120, 70, 40), Rgb(70, 130, 90), Rgb(230, 200, 110)};
+constexpr Look kMaren{Rgb(214, 170, 130), Rgb(60, 70, 90), Rgb(40, 90, 140), Rgb(230, 230, 240)};
 // A ferryman no story NPC uses yet: the NPC editor's catalog offers him.
 constexpr Look kMoss{Rgb(214, 170, 130), Rgb(96, 120, 70), Rgb(60, 110, 120), Rgb(200, 200, 150)};
 constexpr Look kPlayer{Rgb(244, 210, 180), Rgb(90, 60, 40), Rgb(60, 100, 170), Rgb(240, 240, 240)};
@@ -282,6 +283,23 @@ Canvas SparkStrip() {
   return c;
 }
 
+// The quest list's card for the townsfolk without a sprite of their own:
+// three small figures side by side, 54 x 81.
+Canvas FolkCard() {
+  Canvas c(54, 81);
+  static constexpr Colour kCloaks[] = {Rgb(150, 120, 90), Rgb(110, 130, 150), Rgb(140, 110, 140)};
+  static constexpr int32_t kX[] = {14, 40, 27};
+  static constexpr int32_t kBase[] = {70, 70, 80};
+  for (size_t i = 0; i < 3; ++i) {
+    float x = static_cast<float>(kX[i]), base = static_cast<float>(kBase[i]);
+    c.Shape({kX[i] - 13, kBase[i] - 34, 26, 34},
+            Polygon({{x - 5, base - 30}, {x + 5, base - 30}, {x + 11, base - 1}, {x - 11, base - 1}}),
+            kCloaks[i], kInk, 1);
+    c.Shape({kX[i] - 9, kBase[i] - 46, 18, 18}, Circle(x, base - 37, 8), Rgb(232, 196, 160), kInk, 1);
+  }
+  return c;
+}
+
 }  // namespace
 
 std::vector<PictureJob> StoryPictures() {
@@ -294,6 +312,8 @@ std::vector<PictureJob> StoryPictures() {
       {"npc\\HOBB", [] { return TalkerSheet(kHobb); }},
       {"npc\\MARA", [] { return TalkerSheet(kMara); }},
       {"npc\\OLDCHEST", ChestSheet},
+      {"npc\\MAREN", [] { return TalkerSheet(kMaren); }},
+      {"npc\\MISC", FolkCard},
       {"npc\\MOSS", [] { return TalkerSheet(kMoss); }},
       {"SD\\Wren", [] { return PortraitSheet(kWren, 400); }},
       {"SD\\Tavi", [] { return PortraitSheet(kTavi, 400); }},

@@ -1,10 +1,12 @@
-// The expectations of the world map and the options window (the world shown,
-// a setting of the shared save, a key of a character's key map) and the
-// command that opens a book in the reader.
+// The expectations of the world map, the options window, the quest list and
+// the bestiary (the world shown, a setting of the shared save, a key of a
+// character's key map, a quest card, the open bestiary page) and the command
+// that opens a book in the reader.
 #include <string>
 
 #include "engine/core.h"
 #include "story/book_manager.h"
+#include "story/quest_manager.h"
 #include "tools/playtest/expectations.h"
 #include "world/login.h"
 #include "world/world.h"
@@ -57,6 +59,26 @@ bool CheckJournalExpectation(const Command& c, std::string& failure) {
         failure = "expected key " + std::to_string(c.n) + " for action " + std::to_string(c.b) + " of slot " +
                   std::to_string(c.a) + ", found " + std::to_string(key);
       }
+      return true;
+    }
+    case Verb::ExpectCard: {
+      // The text is the name and the count text, the last word the count.
+      const auto& cards = questManager::questCards;
+      const std::string found =
+          c.a <= static_cast<int>(cards.size())
+              ? cards[static_cast<size_t>(c.a - 1)].name + " " + cards[static_cast<size_t>(c.a - 1)].countText
+              : "no card";
+      if (found != c.text)
+        failure = "expected quest card " + std::to_string(c.a) + " " + c.text + ", found " + found;
+      return true;
+    }
+    case Verb::ExpectBestiary: {
+      const int selected = questManager::bestiarySelected;
+      const auto& entries = questManager::bestiaryEntries;
+      const std::string found = selected >= 1 && selected <= static_cast<int>(entries.size())
+                                    ? entries[static_cast<size_t>(selected - 1)].name
+                                    : "list";
+      if (found != c.text) failure = "expected bestiary page " + c.text + ", found " + found;
       return true;
     }
     default:

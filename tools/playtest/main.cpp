@@ -344,7 +344,9 @@ void Execute() {
       }
       case playtest::Verb::ExpectWorld:
       case playtest::Verb::ExpectSetting:
-      case playtest::Verb::ExpectKey: {
+      case playtest::Verb::ExpectKey:
+      case playtest::Verb::ExpectCard:
+      case playtest::Verb::ExpectBestiary: {
         std::string failure;
         if (playtest::CheckJournalExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;

@@ -234,6 +234,14 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() != 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 6 || !Number(w[3], c.b) || c.b < 0 ||
             c.b > 48 || !Number(w[4], c.n))
           return bad("expected expect key SLOT(1..6) ACTION(0..48) CODE");
+      } else if (w.size() >= 2 && w[1] == "card") {
+        c.verb = Verb::ExpectCard;
+        if (w.size() < 5 || !Number(w[2], c.a) || c.a < 1 || c.a > 18)
+          return bad("expected expect card 1..18 NAME COUNT");
+        c.text = Rest(line, 3);
+      } else if (w.size() >= 3 && w[1] == "bestiary") {
+        c.verb = Verb::ExpectBestiary;
+        c.text = Rest(line, 2);
       } else if (w.size() == 2 && w[1] == "no-messages") {
         c.verb = Verb::ExpectNoMessages;
       } else if (w[1] == "effect" || w[1] == "no-effect") {

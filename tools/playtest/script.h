@@ -32,6 +32,8 @@ enum class Verb {
   ExpectWorld,       // expect world N (the world the world map shows)
   ExpectSetting,     // expect setting NAME N (a setting of the shared save)
   ExpectKey,         // expect key SLOT ACTION CODE (a key-map entry of slot 1..6)
+  ExpectCard,        // expect card N NAME COUNT (quest card N: its name and its count text)
+  ExpectBestiary,    // expect bestiary NAME (the mob whose bestiary page is open; "list": none)
   Quit,
   // The character's growth.
   GiveExp,         // exp N: experience as from a kill, before the EXP rate
