@@ -377,7 +377,16 @@ extern EditorDrag editorDrag;
 extern int32_t editorHovered, editorPressed;
 
 // The page groups of the editor; each has its own range of control ids.
-enum class EditorGroup : int32_t { None = 0, NpcList, NpcPages, Create, Entry, Link, Bubbles, CharacterPanel };
+enum class EditorGroup : int32_t {
+  None = 0,
+  NpcList,
+  NpcPages,
+  Create,
+  Entry,
+  Link,
+  Bubbles,
+  CharacterPanel
+};
 // The group of a page (None for a page that draws nothing).
 EditorGroup GroupOfPage(int32_t page);
 // The 32-bit control number of a group's local id (never 0), and back.
