@@ -48,16 +48,8 @@ void PrepareMobPanel(int32_t id, const mob::MobTemplate& t) {
   MobPanel p;
   p.mobId = id;
   p.title = ProperCaseLatin1(t.name);
+  p.lines = mob::TemplateStatLines(t);
   auto line = [](const char* label, const std::string& value) { return std::string(label) + '\x02' + value; };
-  p.lines = {
-      line("LEVEL:", std::to_string(t.level)),
-      line("HP:", std::to_string(t.hp)),
-      line("EXP:", std::to_string(t.exp)),
-      line("TAVOS:", std::to_string(t.moneyMin) + "-" + std::to_string(int32_t(t.moneyMin) + t.moneyRange)),
-      line("WEAPON ATT:", std::to_string(t.weaponAttack)),
-      line("DEFENSE:", std::to_string(t.defence)),
-      line("ACCURACY:", std::to_string(t.accuracy)),
-      line("AVOIDABILITY:", std::to_string(t.avoid))};
   std::string list;
   const float c = t.coldFactor, f = t.fireFactor, l = t.lightningFactor, h = t.holyFactor;
   if (ListImmunities(c, f, l, h, list)) p.elementLines[p.elementLineCount++] = line("IMMUNE TO:", list);
