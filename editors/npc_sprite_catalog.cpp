@@ -175,13 +175,7 @@ void CreateSpriteNpc(int32_t link) {
   if (n == 0) return;
   Npc& rec = npcs[n];
   Placement& p = AppendPlacement(n, link);
-  if (rec.look.hasSprite != 0) {
-    int32_t w = 0, h = 0;
-    p.image = core::engine->LoadImage("npc\\" + rec.look.spriteName, 0, 0, w, h);
-    p.sheetWidth = w;
-    p.imageMirrored = core::engine->LoadImage("npc\\" + rec.look.spriteName, 1, 0, w, h);
-    InitPlacementFacing(p);
-  }
+  if (rec.look.hasSprite != 0) LoadPlacementSprite(rec, p);
   rec.look.displayName = editorNewName;
   rec.entryCount = static_cast<int16_t>(link);
   StartKeepAnimation(rec, p);

@@ -102,6 +102,9 @@ void EnterMapNpcs();
 void LoadMapNpcs();
 void UnloadMapNpcs();
 void InitPlacementFacing(Placement& p);
+// Loads the NPC's sprite sheet and its mirror into the placement and sets
+// its facing.
+void LoadPlacementSprite(const Npc& n, Placement& p);
 void StartKeepAnimation(const Npc& n, Placement& p);
 int32_t GetKeepFrameRow(int32_t n);
 void ChoosePlacementAnimation(Placement& p);

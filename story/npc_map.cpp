@@ -289,11 +289,7 @@ void LoadMapNpcs() {
     p.ownerNpc = static_cast<int16_t>(OwnerOf(n));
     p.visible = -1;
     if (rec.look.hasSprite != 0) {
-      int32_t w = 0, h = 0;
-      p.image = core::engine->LoadImage("npc\\" + rec.look.spriteName, 0, 0, w, h);
-      p.sheetWidth = w;
-      p.imageMirrored = core::engine->LoadImage("npc\\" + rec.look.spriteName, 1, 0, w, h);
-      InitPlacementFacing(p);
+      LoadPlacementSprite(rec, p);
       StartKeepAnimation(rec, p);
     }
     placements.push_back(p);
@@ -335,6 +331,14 @@ void UnloadMapNpcs() {
   lastHoveredPlacement = 0;
   panelItemId = 0;
   panelNpc = 0;
+}
+
+void LoadPlacementSprite(const Npc& n, Placement& p) {
+  int32_t w = 0, h = 0;
+  p.image = core::engine->LoadImage("npc\\" + n.look.spriteName, 0, 0, w, h);
+  p.sheetWidth = w;
+  p.imageMirrored = core::engine->LoadImage("npc\\" + n.look.spriteName, 1, 0, w, h);
+  InitPlacementFacing(p);
 }
 
 void InitPlacementFacing(Placement& p) {
