@@ -17,6 +17,17 @@ namespace bookManager {
 BookFile bookFile;
 int32_t currentBook = 0;
 int16_t booksDirty = 0;
+// The book editor's state.
+codec::GrowArray<AssetEntry> assetTable;
+int32_t assetCount = 0;
+int16_t currentAsset = 1;
+int16_t cursor = 0;
+int16_t currentLine = 0;
+int16_t editStyle = 6;
+float caretTimer = 0;
+int16_t textOverflow = 0;
+int16_t hoveredButton = -1, pressedButton = 0;
+int16_t draggedAsset = 0, dragOffsetX = 0, dragOffsetY = 0;
 
 namespace {
 
@@ -34,19 +45,19 @@ std::string BookFilePath() {
   return core::dataFolder + kBookFile;
 }
 
-// The advance of a cell in its font; 0 for glyphs the fonts do not hold.
-int32_t Advance(const Cell& c) {
-  const BitmapFont* f = itemManager::fonts.Get(c.attribute <= kLastFont14Style ? kBodyFont : kSmallFont);
-  if (!f || c.glyph >= f->advances.size()) return 0;
-  return f->advances[c.glyph];
-}
-
 BookLine LineOf(const Book& b, int32_t n) {
   const BookLine* l = b.lines.Get(n);
   return l ? *l : BookLine{};
 }
 
 }  // namespace
+
+// The advance of a cell in its font; 0 for glyphs the fonts do not hold.
+int32_t CellAdvance(const Cell& c) {
+  const BitmapFont* f = itemManager::fonts.Get(c.attribute <= kLastFont14Style ? kBodyFont : kSmallFont);
+  if (!f || c.glyph >= f->advances.size()) return 0;
+  return f->advances[c.glyph];
+}
 
 int32_t LineIndent(const Book& b, uint8_t alignment) {
   if (alignment < Align::Middle || alignment > Align::Last) return 0;
@@ -111,7 +122,7 @@ void LayOutBookText(int32_t x, int32_t y) {
     while (k < length) {
       const Cell& c = b.text[k];
       if (c.attribute > kLastFont1Style) break;
-      const int32_t advance = Advance(c);
+      const int32_t advance = CellAdvance(c);
       if (room + advance > b.width) break;
       room += advance;
       ++k;
@@ -131,7 +142,7 @@ void LayOutBookText(int32_t x, int32_t y) {
     }
     for (int32_t i = j; i < k; ++i) {
       const Cell& c = b.text[i];
-      const int32_t advance = Advance(c);
+      const int32_t advance = CellAdvance(c);
       if (c.attribute <= kLastFont14Style) {
         e.TextRender(pen, y, 10 * c.glyph, 275 + 15 * c.attribute, advance, kGlyphHeight);
       } else {
@@ -181,6 +192,21 @@ void Reset() {
   bookFile = {};
   currentBook = 0;
   booksDirty = 0;
+  ResetBookEditor();
+}
+
+void ResetBookEditor() {
+  assetTable = {};
+  assetCount = 0;
+  currentAsset = 1;
+  cursor = 0;
+  currentLine = 0;
+  editStyle = 6;
+  caretTimer = 0;
+  textOverflow = 0;
+  hoveredButton = -1;
+  pressedButton = 0;
+  draggedAsset = dragOffsetX = dragOffsetY = 0;
 }
 
 }  // namespace bookManager

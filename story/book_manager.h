@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/codec.h"
 #include "story/npc_records.h"
@@ -93,6 +94,8 @@ void LoadBooks();
 bool SaveBooks();
 // The book of the given number, or nullptr outside 1..bookCount.
 Book* FindBook(int32_t book);
+// The advance of a cell in its font; 0 for glyphs the fonts do not hold.
+int32_t CellAdvance(const Cell& c);
 // The indent of a line by its alignment: a share of the book's line width
 // for alignments 3..12, else 0.
 int32_t LineIndent(const Book& b, uint8_t alignment);
@@ -105,11 +108,45 @@ void LayOutBookText(int32_t x, int32_t y);
 bool OpenBook(int32_t book);
 // The book reader, each frame.
 void DrawBook();
-// Filled in by the book editor.
+// The book editor (developer screen 22).
+// A decoration of the editor's table: its atlas-3 rectangle and a screen
+// position that centres it.
+struct AssetEntry {
+  int16_t sourceX = 0, sourceY = 0, width = 0, height = 0, x = 0, y = 0;
+};
+extern codec::GrowArray<AssetEntry> assetTable;  // 1-based by id
+extern int32_t assetCount;                       // highest id; 0 unread, -1 no file
+extern int16_t currentAsset;
+extern int16_t cursor;       // the cell before which typing inserts
+extern int16_t currentLine;  // the caret's line, 0 none
+extern int16_t editStyle;    // 0..14
+extern float caretTimer;
+extern int16_t textOverflow;  // the text did not fit the pages last frame
+extern int16_t hoveredButton, pressedButton;
+extern int16_t draggedAsset, dragOffsetX, dragOffsetY;
+
 void OpenBookEditor();
 void DrawBookEditor();
 void BookEditorMouseDown();
 void BookEditorMouseUp();
+void AddBook();
+void RemoveBook();
+// Steps the current book's format by the given amount (within 0..8) and
+// applies the new format's page geometry.
+void ApplyBookFormat(int32_t step);
+void InsertCell(uint8_t glyph, uint8_t style);
+void DeleteCellBeforeCursor();
+void DeleteCellAtCursor();
+void MoveCursorUp();
+void MoveCursorDown();
+// Lays out and draws the current book's text with its caret.
+void DrawEditorText();
+void DrawBookCaret(int32_t x, int32_t y);
+// One line of "ui_assets.txt": "id,sourceX,sourceY,width,height".
+bool StoreAssetEntry(const std::string& line);
+void PlaceBookAsset();
+void RemoveBookAsset(int32_t i);
+void ResetBookEditor();
 
 // Every variable of the module back to its value at start.
 void Reset();
