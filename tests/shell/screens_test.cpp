@@ -141,7 +141,7 @@ TEST_F(Shell, SetScreenOpensClosesAndRefuses) {
       {0, 0, false, 24, 0, {}, 0},
       {0, 0, true, 20, 20, {}, 6},
       {0, 0, true, 21, 21, {}, 6},
-      {0, 0, true, 22, 22, {}, 0},
+      {0, 0, true, 22, 22, {}, 6},
       {18, 0, true, 23, 23, {}, 6},
       // Back to play with the closing sound of the window left.
       {1, 0, false, 0, 0, {9}, 4},

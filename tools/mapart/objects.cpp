@@ -532,7 +532,7 @@ std::vector<PictureJob> AllPictures() {
     jobs.push_back({std::string("world\\") + kNames[w], [w] { return WorldPicture(w); }});
     jobs.push_back({std::string("world\\To ") + kNames[w], [w] { return WorldLink(w); }});
   }
-  for (int32_t format = 1; format <= 2; ++format) {
+  for (int32_t format = 0; format <= 8; ++format) {
     jobs.push_back({"ui\\ui_book_" + std::to_string(format), [format] { return BookBackground(format); }});
   }
   return jobs;

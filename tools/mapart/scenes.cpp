@@ -290,16 +290,18 @@ Canvas WorldLink(int32_t targetWorld) {
 namespace mapart {
 
 Canvas BookBackground(int32_t format) {
-  // The reader draws this 770 x 570 picture at (15, 25): format 1 an open
-  // book of two pages, format 2 a single journal page on a cover.
+  // The reader draws this 770 x 570 picture at (15, 25): formats 0 and 1 an
+  // open book of two pages, format 2 and above a single journal page on a
+  // cover (the book editor offers all nine).
   Canvas c(770, 570);
-  const Colour cover = format == 2 ? kClothBlue : kWoodDark;
+  const bool onePage = format >= 2;
+  const Colour cover = format % 2 == 0 ? kClothBlue : kWoodDark;
   const Colour paper = Rgb(240, 228, 196);
   const Colour paperShade = Rgb(222, 206, 168);
   c.Shape({0, 0, 770, 570}, Rect(0, 0, 770, 570), cover, kInk, 3);
   c.Fill({12, 12, 746, 3}, kBrass);
   c.Fill({12, 555, 746, 3}, kBrass);
-  if (format == 2) {
+  if (onePage) {
     c.Shape({40, 30, 690, 510}, Rect(40, 30, 690, 510), paper, kInk, 2);
     for (int32_t y = 100; y < 520; y += 30) c.Fill({70, y, 630, 1}, paperShade);
     c.Fill({110, 40, 2, 490}, Rgb(214, 120, 110));  // the margin line
