@@ -23,6 +23,8 @@ bool CheckQuestExpectation(const Command& c, std::string& failure);
 void CountKills(int mobId, int count);
 // The jump-quest climber.
 bool CheckMovesExpectation(const Command& c, std::string& failure);
+// The node count of the current map's spawn record.
+bool CheckFootholdExpectation(const Command& c, std::string& failure);
 // Opens a book in the reader the way using its book item does.
 void OpenBook(int book);
 

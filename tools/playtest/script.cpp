@@ -208,6 +208,9 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 4) return bad("expected expect npc KEY NAME");
         c.text = w[2];
         c.name = Rest(line, 3);
+      } else if (w[1] == "footholds") {
+        c.verb = Verb::ExpectFootholds;
+        if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect footholds COUNT");
       } else if (w.size() >= 2 && w[1] == "bubble") {
         c.verb = Verb::ExpectBubble;
         if (w.size() < 5 || !Number(w[3], c.a)) return bad("expected expect bubble KEY N TEXT");
