@@ -32,4 +32,7 @@ void OpenBook(int book);
 // outcome's end) and its expectations (the lines it lists).
 bool CheckPanelExpectation(const Command& c, std::string& failure);
 
+// The hair tables the chibi manager tunes.
+bool CheckChibiExpectation(const Command& c, std::string& failure);
+
 }  // namespace playtest

@@ -379,6 +379,11 @@ void Execute() {
         if (playtest::CheckMovesExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
+      case playtest::Verb::ExpectHair: {
+        std::string failure;
+        if (playtest::CheckChibiExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::GiveExp:
         map::GiveExp(c.a);
         break;

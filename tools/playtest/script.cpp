@@ -278,6 +278,12 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
             !Number(w[4], c.a))
           return bad("expected expect avatar x|y|rope =|!=|<|<=|>|>= VALUE");
         c.text = w[2];
+      } else if (w[1] == "hair") {
+        c.verb = Verb::ExpectHair;
+        if (w.size() != 6 || !Number(w[2], c.a) || !Number(w[3], c.b) || !Number(w[5], c.n) ||
+            (w[4] != "back-x" && w[4] != "back-y" && w[4] != "front-x" && w[4] != "front-y"))
+          return bad("expected expect hair 0|1 ID back-x|back-y|front-x|front-y VALUE");
+        c.text = w[4];
       } else {
         return bad("unknown expectation");
       }
