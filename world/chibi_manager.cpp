@@ -20,6 +20,13 @@ std::array<ChibiFigureState, kFigureCount> figureStates{};
 uint8_t editHairId = 0;
 uint8_t editFaceId = 0;
 uint8_t editFaceLayer = 0;
+uint8_t editHairColour = 0;
+uint8_t editHairGender = 0;
+uint8_t editHairLayer = 0;
+bool hairHasNoBack = false;
+uint8_t editFaceGender = 0;
+int16_t hoveredButton = 0;
+int16_t pressedButton = 0;
 
 namespace {
 
@@ -205,6 +212,13 @@ void Reset() {
   editHairId = 0;
   editFaceId = 0;
   editFaceLayer = 0;
+  editHairColour = 0;
+  editHairGender = 0;
+  editHairLayer = 0;
+  hairHasNoBack = false;
+  editFaceGender = 0;
+  hoveredButton = 0;
+  pressedButton = 0;
 }
 
 }  // namespace chibiManager

@@ -89,6 +89,15 @@ extern std::array<ChibiFigureState, kFigureCount> figureStates;
 extern uint8_t editHairId;
 extern uint8_t editFaceId;
 extern uint8_t editFaceLayer;  // 0 all frames (animated), 1..3 frame 0..2
+// The rest of the manager's edit state, kept while the program runs.
+extern uint8_t editHairColour;  // 0..7
+extern uint8_t editHairGender;  // 0 male, 1 female
+extern uint8_t editHairLayer;   // 0 back, 1 front, 2 both
+extern bool hairHasNoBack;
+extern uint8_t editFaceGender;  // 0 male, 1 female
+// The manager's button under the mouse this frame and the one latched by
+// the press (0 none for both).
+extern int16_t hoveredButton, pressedButton;
 
 void LoadChibiData();
 void LoadChibiSheets();
@@ -100,10 +109,17 @@ void ReleaseChibiData();
 // One animation step of a figure (both drawing routines start with it).
 void AnimateFigure(int32_t figure);
 
-// The chibi manager window (not built yet).
+// The chibi manager window: the hair and face previews and the buttons
+// that nudge their offsets; a release over the pressed button acts with the
+// step 1, or 10 for the right button (code 2).
 void DrawChibiManager();
 void ChibiManagerMouseDown();
 void ChibiManagerMouseUp(int32_t code);
+// Offsets of the current face (one frame 0..2) or hair (the layer chosen),
+// axis 0 x and 1 y, kept within 0..100; ids outside the tables change nothing.
+void StepFaceOffset(int32_t delta, int32_t frame, int32_t axis);
+void StepFaceLayers(int32_t delta, int32_t axis);
+void StepHairOffset(int32_t delta, int32_t axis);
 
 // Every variable of the module back to its value at start.
 void Reset();

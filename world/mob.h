@@ -284,11 +284,33 @@ float FallStep(int32_t counter);
 
 // ------------------------------------------------------------ editor
 
-// Filled in by the foothold and spawn editor.
+// The foothold and spawn editor: edits the node graph of the current spawn
+// record in place. Tools: 0 MOVE, 1 ADD DOT, 2 DEL DOT, 3 ADD NEW, 4 ADD
+// NEXT, 5 MODE, 7 MOB. Commands: 2..6 node operations, 100 + tool, 108
+// ERASE, 197 COPY, 198 PASTE, 199 UPDATE; -1 none.
+extern int16_t hoveredNode, hoveredSegment, mobAssignNode, footholdTool;
+extern int16_t footholdPending, footholdLatched, footholdClipboard;
 void ResetFootholdEditor();
 void DrawFootholdEditor();
 void FootholdEditorMouseDown();
 void FootholdEditorMouseUp();
+// Runs one armed command (what a release over its latch does).
+void RunFootholdCommand(int32_t command);
+// Node operations on the current record; each needs its target (the
+// hovered node or segment) and does nothing without it.
+int16_t AllocFootholdNode();
+void InsertFootholdNode();
+void DeleteFootholdNode();
+void AddFootholdChain();
+void AppendFootholdNode();
+void CycleFootholdNodeType();
+void EraseFootholds();
+void PasteFootholds();
+void ApplyFootholds();
+// The hover tests at the mouse: the last node under it, and the segment of
+// a chain drawn left to right under it.
+void HitTestFootholdNodes();
+void HitTestFootholdChain();
 
 // ------------------------------------------------------------ levels
 

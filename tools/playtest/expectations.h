@@ -23,11 +23,16 @@ bool CheckQuestExpectation(const Command& c, std::string& failure);
 void CountKills(int mobId, int count);
 // The jump-quest climber.
 bool CheckMovesExpectation(const Command& c, std::string& failure);
+// The node count of the current map's spawn record.
+bool CheckFootholdExpectation(const Command& c, std::string& failure);
 // Opens a book in the reader the way using its book item does.
 void OpenBook(int book);
 
 // The reward popup's commands (a reward given as an outcome gives it, the
 // outcome's end) and its expectations (the lines it lists).
 bool CheckPanelExpectation(const Command& c, std::string& failure);
+
+// The hair tables the chibi manager tunes.
+bool CheckChibiExpectation(const Command& c, std::string& failure);
 
 }  // namespace playtest

@@ -369,9 +369,19 @@ void Execute() {
       case playtest::Verb::Kill:
         playtest::CountKills(c.a, c.b);
         break;
+      case playtest::Verb::ExpectFootholds: {
+        std::string failure;
+        if (playtest::CheckFootholdExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::ExpectAvatar: {
         std::string failure;
         if (playtest::CheckMovesExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
+      case playtest::Verb::ExpectHair: {
+        std::string failure;
+        if (playtest::CheckChibiExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
       case playtest::Verb::GiveExp:

@@ -208,6 +208,9 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 4) return bad("expected expect npc KEY NAME");
         c.text = w[2];
         c.name = Rest(line, 3);
+      } else if (w[1] == "footholds") {
+        c.verb = Verb::ExpectFootholds;
+        if (w.size() != 3 || !Number(w[2], c.a)) return bad("expected expect footholds COUNT");
       } else if (w.size() >= 2 && w[1] == "bubble") {
         c.verb = Verb::ExpectBubble;
         if (w.size() < 5 || !Number(w[3], c.a)) return bad("expected expect bubble KEY N TEXT");
@@ -275,6 +278,12 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
             !Number(w[4], c.a))
           return bad("expected expect avatar x|y|rope =|!=|<|<=|>|>= VALUE");
         c.text = w[2];
+      } else if (w[1] == "hair") {
+        c.verb = Verb::ExpectHair;
+        if (w.size() != 6 || !Number(w[2], c.a) || !Number(w[3], c.b) || !Number(w[5], c.n) ||
+            (w[4] != "back-x" && w[4] != "back-y" && w[4] != "front-x" && w[4] != "front-y"))
+          return bad("expected expect hair 0|1 ID back-x|back-y|front-x|front-y VALUE");
+        c.text = w[4];
       } else {
         return bad("unknown expectation");
       }

@@ -74,6 +74,10 @@ enum class Verb {
   ExpectBubble,  // expect bubble KEY N TEXT: balloon N of the NPC of that key reads TEXT ("|" a line break)
   // The jump-quest map.
   ExpectAvatar,  // expect avatar x|y|rope OP VALUE (text: the field, b: the OP, a: VALUE)
+  // The foothold editor.
+  ExpectFootholds,  // expect footholds COUNT: the current map's spawn record has COUNT nodes
+  // The chibi manager.
+  ExpectHair,  // expect hair GENDER ID back-x|back-y|front-x|front-y VALUE (a: gender 0|1, b: id, n: value)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
