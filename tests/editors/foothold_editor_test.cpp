@@ -296,7 +296,10 @@ TEST_F(FootholdEditor, UpdateRespawnsWritesTheFileAndARestartKeepsTheEdits) {
   rec.nodes[3].mob = 2;
   rec.nodes[1].mob = 1;
   mob::RunFootholdCommand(199);
-  EXPECT_EQ(mob::liveCount, 2);
+  ASSERT_EQ(mob::liveCount, 2);  // placed on the edited nodes
+  EXPECT_EQ(mob::liveMobs[0].spawnNode, 1);
+  EXPECT_EQ(mob::liveMobs[1].spawnNode, 3);
+  EXPECT_EQ(mob::liveMobs[1].templateId, 2);
   EXPECT_FALSE(mob::footholdsDirty);
   const std::vector<NodeRow> edited = Nodes(rec);
 
