@@ -298,6 +298,10 @@ void DrawMoveButtons(PanelFrame& f, int32_t slot, int32_t count) {
 
 }  // namespace
 
+std::string PageCommandKindName(int32_t kind) {
+  return kind >= 1 && kind <= kKindCount ? kAddButtons[static_cast<size_t>(kind - 1)].label : "";
+}
+
 PageCommand NewPageCommand(int32_t kind) {
   PageCommand c;
   if (kind < 1 || kind > kKindCount) return c;

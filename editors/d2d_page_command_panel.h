@@ -41,6 +41,9 @@ constexpr int32_t Row(int32_t slot, int32_t what) {
 // The most commands a page gets through the panel.
 inline constexpr int32_t kMaxPageCommands = 8;
 
+// A kind's name as its "+" is labelled ("EFFECT" .. "ANM2"); empty for
+// other numbers.
+std::string PageCommandKindName(int32_t kind);
 // A new command of the kind with the values the panel starts it with.
 PageCommand NewPageCommand(int32_t kind);
 // Appends a new command of the kind; false (nothing changed) when the page

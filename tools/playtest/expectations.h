@@ -35,4 +35,7 @@ bool CheckPanelExpectation(const Command& c, std::string& failure);
 // The hair tables the chibi manager tunes.
 bool CheckChibiExpectation(const Command& c, std::string& failure);
 
+// The scene commands of a page of an NPC entry's document.
+bool CheckPageCommandExpectation(const Command& c, std::string& failure);
+
 }  // namespace playtest

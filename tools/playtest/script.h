@@ -78,6 +78,9 @@ enum class Verb {
   ExpectFootholds,  // expect footholds COUNT: the current map's spawn record has COUNT nodes
   // The chibi manager.
   ExpectHair,  // expect hair GENDER ID back-x|back-y|front-x|front-y VALUE (a: gender 0|1, b: id, n: value)
+  // The document editor's page commands.
+  ExpectPageCommand,  // expect page-command KEY ENTRY PAGE SLOT KIND|none (a: entry, b: page, n: slot, name:
+                      // kind)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
