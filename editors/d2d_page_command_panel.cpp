@@ -145,28 +145,86 @@ struct PanelFrame {
   }
 };
 
-int32_t PortraitCount() {
-  return sceneImages.portraitCount;
-}
-int32_t EventCount() {
-  return sceneImages.eventCount;
+// Each kind's labels and byte boxes (parameter, x offset, largest value),
+// and which picture list its value box numbers (none for kinds without).
+struct LabelAt {
+  const char* text;
+  int32_t dx;
+  int32_t help;
+};
+struct BoxAt {
+  int32_t param, dx, maximum;
+};
+enum class Pictures { None, Portraits, Events };
+struct KindLayout {
+  Pictures pictures;
+  std::array<LabelAt, 5> labels;
+  std::array<BoxAt, 4> boxes;
+};
+constexpr int32_t kValueBoxX = 34;
+constexpr LabelAt kId{"ID", 15, 0};
+const std::array<KindLayout, kKindCount + 1> kLayouts{{
+    {},
+    {Pictures::None, {{{"SHAKE", 15, 0}, {"MOVEOUT", 103, 0}}}, {}},
+    {Pictures::None, {{{"OPACITY", 15, 0}}}, {}},
+    {},
+    {Pictures::Portraits,
+     {{kId, {"BODY", 68, 0}, {"FACE", 127, 0}, {"X", 185, 0}}},
+     {{{0, 102, 20}, {1, 160, 20}, {2, 200, 100}}}},
+    {Pictures::Events, {{kId, {"ROW", 68, 0}, {"COLUMN", 123, 0}}}, {{{0, 98, 20}, {1, 168, 20}}}},
+    {Pictures::Events,
+     {{kId, {"ROW", 68, 0}, {"L1", 123, 0}, {"L2", 166, 0}}},
+     {{{0, 98, 20}, {1, 141, 20}, {2, 186, 20}}}},
+    {Pictures::Events,
+     {{kId, {"R,S,E", 68, kHelpAnim}, {"SPE", 182, 0}}},
+     {{{0, 104, 20}, {4, 129, 20}, {1, 154, 20}, {2, 209, 99}}}},
+    {Pictures::Portraits,
+     {{kId, {"L1", 68, 0}, {"L2", 111, 0}, {"L3", 156, 0}, {"X", 201, 0}}},
+     {{{0, 86, 20}, {1, 131, 20}, {2, 176, 20}, {3, 216, 100}}}},
+    {Pictures::None,
+     {{{"MC-BODY", 15, 0}, {"FACE", 93, 0}, {"MARK", 151, 0}}},
+     {{{0, 68, 20}, {1, 126, 20}, {2, 185, 20}}}},
+    {Pictures::None, {{{"MAP-OP", 15, 0}}}, {}},
+    {Pictures::None, {{{"SOUND", 15, 0}}}, {}},
+    {Pictures::None, {{{"BGM", 15, 0}}}, {}},
+    {Pictures::Events,
+     {{kId, {"RCSXW", 68, kHelpAnm2}}},
+     {{{0, 110, 20}, {1, 135, 100}, {2, 160, 99}, {4, 185, 100}}}},
+}};
+
+int32_t PictureCount(Pictures p) {
+  return p == Pictures::Portraits ? sceneImages.portraitCount
+         : p == Pictures::Events  ? sceneImages.eventCount
+                                  : 0;
 }
 
 // The controls of command `slot` after its "*", at row x `x` and y `y`.
 void DrawControls(PanelFrame& f, PageCommand& c, int32_t slot, int32_t x, int32_t y) {
-  auto cycleValue = Ctl::Row(slot, Ctl::CycleValue);
+  if (c.kind < 1 || c.kind > kKindCount) return;
+  // Older commands hold three or four parameters; the start frame and the
+  // play mode need all five.
+  if (c.kind == SceneKind::Anim && c.params.allocated() && c.params.count() >= 3 && c.params.count() <= 4) {
+    c.params.EnsureIndex(4, 0);
+  }
+  const KindLayout& layout = kLayouts[c.kind];
+  for (const LabelAt& l : layout.labels) {
+    if (l.text) f.Label(l.text, x + l.dx, y, l.help);
+  }
+  if (layout.pictures != Pictures::None)
+    PanelFrame::ValueBox(c, x + kValueBoxX, y, PictureCount(layout.pictures));
+  for (const BoxAt& b : layout.boxes) {
+    if (b.dx != 0) PanelFrame::ParamBox(c, b.param, x + b.dx, y, b.maximum);
+  }
+
+  const int32_t cycleValue = Ctl::Row(slot, Ctl::CycleValue);
   auto cycleParam = [&](int32_t i) { return Ctl::Row(slot, Ctl::CycleParam + i); };
-  auto box = [&](int32_t i, int32_t dx, int32_t maximum) { PanelFrame::ParamBox(c, i, x + dx, y, maximum); };
   switch (c.kind) {
     case SceneKind::Effect:
-      f.Label("SHAKE", x + 15, y);
       f.Button(NameOf(kShakes, c.value), x + 56, y, cycleValue);
-      f.Label("MOVEOUT", x + 103, y);
       f.Button(NameOf(kMoveOuts, c.Param(0)), x + 157, y, cycleParam(0));
-      if (c.Param(0) != 0) box(1, 194, 99);
+      if (c.Param(0) != 0) PanelFrame::ParamBox(c, 1, x + 194, y, 99);
       break;
     case SceneKind::Opacity:
-      f.Label("OPACITY", x + 15, y);
       if (c.value == 0) {
         f.Button("NO", x + 65, y, cycleValue);
       } else {
@@ -185,97 +243,28 @@ void DrawControls(PanelFrame& f, PageCommand& c, int32_t slot, int32_t x, int32_
       f.Button(NameOf(kTitleSlots, c.value), x + 239, y, cycleValue);
       break;
     }
-    case SceneKind::Sd:
-      f.Label("ID", x + 15, y);
-      PanelFrame::ValueBox(c, x + 34, y, PortraitCount());
-      f.Label("BODY", x + 68, y);
-      box(0, 102, 20);
-      f.Label("FACE", x + 127, y);
-      box(1, 160, 20);
-      f.Label("X", x + 185, y);
-      box(2, 200, 100);
-      break;
-    case SceneKind::Evt:
-      f.Label("ID", x + 15, y);
-      PanelFrame::ValueBox(c, x + 34, y, EventCount());
-      f.Label("ROW", x + 68, y);
-      box(0, 98, 20);
-      f.Label("COLUMN", x + 123, y);
-      box(1, 168, 20);
-      break;
-    case SceneKind::Evt2:
-      f.Label("ID", x + 15, y);
-      PanelFrame::ValueBox(c, x + 34, y, EventCount());
-      f.Label("ROW", x + 68, y);
-      box(0, 98, 20);
-      f.Label("L1", x + 123, y);
-      box(1, 141, 20);
-      f.Label("L2", x + 166, y);
-      box(2, 186, 20);
-      break;
-    case SceneKind::Anim:
-      // Older commands hold three or four parameters; the start frame and
-      // the play mode need all five.
-      if (c.params.allocated() && c.params.count() >= 3 && c.params.count() <= 4) c.params.EnsureIndex(4, 0);
-      f.Label("ID", x + 15, y);
-      PanelFrame::ValueBox(c, x + 34, y, EventCount());
-      f.Label("R,S,E", x + 68, y, kHelpAnim);
-      box(0, 104, 20);
-      box(4, 129, 20);
-      box(1, 154, 20);
-      f.Label("SPE", x + 182, y);
-      box(2, 209, 99);
-      f.Button(NameOf(kPlayModes, c.Param(3)), x + 234, y, cycleParam(3));
-      break;
-    case SceneKind::Sd3:
-      f.Label("ID", x + 15, y);
-      PanelFrame::ValueBox(c, x + 34, y, PortraitCount());
-      f.Label("L1", x + 68, y);
-      box(0, 86, 20);
-      f.Label("L2", x + 111, y);
-      box(1, 131, 20);
-      f.Label("L3", x + 156, y);
-      box(2, 176, 20);
-      f.Label("X", x + 201, y);
-      box(3, 216, 100);
-      break;
-    case SceneKind::Mc:
-      f.Label("MC-BODY", x + 15, y);
-      box(0, 68, 20);
-      f.Label("FACE", x + 93, y);
-      box(1, 126, 20);
-      f.Label("MARK", x + 151, y);
-      box(2, 185, 20);
-      break;
     case SceneKind::Mo:
-      f.Label("MAP-OP", x + 15, y);
       for (int32_t i = 0; i < 6; ++i) {
         f.Label(std::string(1, static_cast<char>('A' + i)), x + 64 + 29 * i, y);
         f.Button(NameOf(kSwitches, c.Param(i)), x + 77 + 29 * i, y, cycleParam(i));
       }
       break;
     case SceneKind::Snd:
-      f.Label("SOUND", x + 15, y);
       f.Button(ListName(itemManager::uiTables.soundNames, c.value), x + 56, y, cycleValue);
       break;
     case SceneKind::Bgm:
-      f.Label("BGM", x + 15, y);
       f.Button(ListName(itemManager::uiTables.musicNames, c.value), x + 45, y, cycleValue);
       break;
     case SceneKind::Anm2: {
-      f.Label("ID", x + 15, y);
-      PanelFrame::ValueBox(c, x + 34, y, EventCount());
-      f.Label("RCSXW", x + 68, y, kHelpAnm2);
-      box(0, 110, 20);
-      box(1, 135, 100);
-      box(2, 160, 99);
-      box(4, 185, 100);
       int32_t width = Anm2FrameWidth(c);
       DrawNumberBox(width, x + 210, y, kValueBoxWidth, 4, 0, 510);
       if (width != Anm2FrameWidth(c)) SetAnm2FrameWidth(c, width);
       f.Button(NameOf(kPlayModes, c.Param(3)), x + 234, y, cycleParam(3));
       break;
     }
+    case SceneKind::Anim:
+      f.Button(NameOf(kPlayModes, c.Param(3)), x + 234, y, cycleParam(3));
+      break;
     default:
       break;
   }

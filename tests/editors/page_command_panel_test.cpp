@@ -5,6 +5,7 @@
 // place their boxes where their kinds put them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,7 @@ TEST_F(PageCommandPanel, RowsPlaceTheirBoxesByKind) {
         xs.push_back(d.dst.x);
       }
     }
+    std::sort(xs.begin(), xs.end());
     return xs;
   };
   EXPECT_EQ(boxes(1), (std::vector<float>{303, 322, 356, 390, 415, 448, 473, 488})) << "SD";
