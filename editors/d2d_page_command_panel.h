@@ -9,15 +9,13 @@
 #include <cstdint>
 #include <string>
 
+#include "editors/d2d_document_editor.h"
 #include "story/npc_records.h"
 
 namespace d2d {
 
-// Draws the panel for page `page` (0-based) and returns the hovered control
-// (a number from 1000 up), 0 when none.
-int32_t DrawPageCommandPanel(Document& doc, int32_t page);
-// Runs a control of the panel that the editor's click latch released.
-void RunPageCommandControl(Document& doc, int32_t page, int32_t control);
+// DrawPageCommandPanel and RunPageCommandControl, declared with the editor,
+// draw this panel for a page and run the control its latch released.
 
 // The panel's control numbers: a "+" is Add + kind, "R" is Reset, and the
 // controls of command row k are Row(k, what).
@@ -38,16 +36,13 @@ constexpr int32_t Row(int32_t slot, int32_t what) {
 }
 }  // namespace PageCommandControl
 
-// The most commands a page gets through the panel.
-inline constexpr int32_t kMaxPageCommands = 8;
-
 // A kind's name as its "+" is labelled ("EFFECT" .. "ANM2"); empty for
 // other numbers.
 std::string PageCommandKindName(int32_t kind);
 // A new command of the kind with the values the panel starts it with.
 PageCommand NewPageCommand(int32_t kind);
 // Appends a new command of the kind; false (nothing changed) when the page
-// already holds kMaxPageCommands or the kind is not 1..13.
+// already holds kMaxPageCommands (the editor's limit) or the kind is not 1..13.
 bool AddPageCommand(Page& page, int32_t kind);
 // Removes command `slot`, the later ones moving up; the array is released
 // when the last one goes.
