@@ -162,7 +162,10 @@ bool ApplyKey(Document& doc, int16_t key, int32_t lastPage, int32_t caretX, int3
 }  // namespace
 
 void DrawDocumentEditor(Document& doc, const std::string& speaker, const Entry& entry) {
-  // 1. Pagination.
+  // 1. Pagination. A cursor left beyond the cells (the document was
+  // replaced under it) stands on the last cell.
+  const int32_t lastCell = static_cast<int32_t>(docedit::Cells(doc).size()) - 1;
+  documentCursor = std::clamp(documentCursor, 0, std::max(0, lastCell));
   const int32_t lastPage = PaginateDocument(doc);
   if (documentPage > lastPage) documentPage = static_cast<int16_t>(lastPage);
   if (documentPage < 0) documentPage = 0;

@@ -84,7 +84,7 @@ int32_t DrawTextModePanel() {
   return hovered;
 }
 
-void RunControl(Document& doc, int32_t control, int32_t lastPage) {
+void RunControl(Document& doc, int32_t control) {
   switch (control) {
     case kModeButton:
       PanelState() = (PanelState() & ~0xFF) | (docedit::PanelMode() == 0 ? 1 : 0);
@@ -99,7 +99,13 @@ void RunControl(Document& doc, int32_t control, int32_t lastPage) {
       pageDeleteUnlocked = pageDeleteUnlocked ? 0 : -1;
       break;
     case kDeletePage:
-      if (pageDeleteUnlocked) DeletePage(doc, documentPage, lastPage);
+      if (pageDeleteUnlocked) {
+        // The page bounds again, in case a key of this frame moved them.
+        const int16_t shown = documentPage;
+        const int32_t last = PaginateDocument(doc);
+        documentPage = std::min<int16_t>(shown, static_cast<int16_t>(last));
+        DeletePage(doc, documentPage, last);
+      }
       break;
     default:
       if (control >= kPageCommandControls) RunPageCommandControl(doc, documentPage, control);
@@ -130,7 +136,6 @@ int32_t PanelMode() {
 }
 
 void DrawPanelAndDispatch(Document& doc) {
-  const int32_t lastPage = doc.PageCount() - 1;
   int32_t hovered = 0;
   if (PanelMode() == 1) {
     if (DrawButton("b", 52, 436, 0, 0, 0, false)) hovered = kModeButton;
@@ -146,7 +151,7 @@ void DrawPanelAndDispatch(Document& doc) {
     latched = 0;
     if (hovered != kNoControl) {
       npc::storyDirty = true;
-      RunControl(doc, hovered, lastPage);
+      RunControl(doc, hovered);
     }
   }
 }

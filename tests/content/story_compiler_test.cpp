@@ -114,7 +114,10 @@ TEST(StoryCompiler, LongTextsBreakAtSpacesIntoPagesOfFiveLines) {
       const Cell& c = d.cells[i];
       if (c.attribute == CellAttr::LineBreak) {
         // No word is cut: a line ends before a space that became its break.
-        if (i > page.firstCell) EXPECT_NE(d.cells[i - 1].glyph, 0) << "page " << p << " cell " << i;
+        const Cell* before = i > page.firstCell ? &d.cells[i - 1] : nullptr;
+        if (before && before->attribute != CellAttr::LineBreak) {
+          EXPECT_NE(before->glyph, 0) << "page " << p << " cell " << i;
+        }
         ++lines, width = 0;
         continue;
       }

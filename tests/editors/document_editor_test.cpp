@@ -408,6 +408,13 @@ TEST_F(DocumentEditorTest, DeletePageWorksOnlyWhileUnlockedAndClicksNeedPressAnd
   EXPECT_EQ(Chars(doc), "|");
   Click(lockX, lockY);
   EXPECT_EQ(d2d::pageDeleteUnlocked, 0);
+  // The mode button switches to the page commands ("b") and back ("a"); the
+  // marked command row in the second byte stays.
+  d2d::widgetState[11].whole = 3 << 8;
+  Click(56, 444);
+  EXPECT_EQ(d2d::widgetState[11].whole, (3 << 8) | 1);
+  Click(56, 444);
+  EXPECT_EQ(d2d::widgetState[11].whole, 3 << 8);
 }
 
 TEST_F(DocumentEditorTest, ThePaletteTakesTheStyleUnderAHeldButton) {
