@@ -1,0 +1,126 @@
+// Dialogue documents exchanged with files: the ".raw" and ".txt" forms, the
+// document editor's IMPORT and EXPORT, and the checked names, bounded reads
+// and reports that the NPC files share.
+#include "editors/d2d_document_files.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/core.h"
+#include "world/map.h"
+
+namespace d2d {
+
+namespace {
+
+constexpr int16_t kFileNoticeKey = -21;
+
+// A name as a message may show it: control characters as "?", and a long
+// one cut with "...".
+std::string Shown(const std::string& name) {
+  std::string out = name.size() > 60 ? name.substr(0, 57) + "..." : name;
+  for (char& c : out) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 32 || b == 127) c = '?';
+  }
+  return out;
+}
+
+}  // namespace
+
+DocumentForm ChooseDocumentForm(std::string& name, int32_t filter) {
+  std::string tail = name.size() >= 4 ? name.substr(name.size() - 4) : name;
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (tail == ".TXT") return DocumentForm::Text;
+  if (tail == ".RAW") return DocumentForm::Binary;
+  if (filter == 2) {
+    name += ".txt";
+    return DocumentForm::Text;
+  }
+  name += ".raw";
+  return DocumentForm::Binary;
+}
+
+std::vector<uint8_t> DocumentTextBytes(const Document& doc) {
+  std::vector<uint8_t> out;
+  std::vector<uint8_t> line;
+  auto endLine = [&] {
+    out.insert(out.end(), line.begin(), line.end());
+    out.push_back('\r');
+    out.push_back('\n');
+    line.clear();
+  };
+  for (const Cell& c : doc.cells) {
+    if (c.attribute == CellAttr::Link || c.attribute == CellAttr::OptionMarker ||
+        c.attribute == CellAttr::CommandButton)
+      continue;
+    if (c.attribute == CellAttr::LineBreak) {
+      endLine();
+      continue;
+    }
+    // A glyph past the last character a byte holds (an icon number above
+    // 223) has no character of its own.
+    const int32_t code = c.glyph + 32;
+    line.push_back(code <= 255 ? static_cast<uint8_t>(code) : static_cast<uint8_t>('?'));
+  }
+  if (!line.empty()) endLine();
+  return out;
+}
+
+std::vector<Cell> CellsFromText(const std::vector<uint8_t>& bytes) {
+  std::vector<Cell> cells;
+  for (uint8_t b : bytes) {
+    if (b == 1)
+      cells.push_back(Cell{0, CellAttr::LineBreak});
+    else if (b >= 32 && b <= 126)
+      cells.push_back(Cell{static_cast<uint8_t>(b - 32), 0});
+  }
+  return cells;
+}
+
+bool ReadImportFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& why) {
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  struct stat st {};
+  if (!f || fstat(fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "the file cannot be read";
+    return false;
+  }
+  if (static_cast<uintmax_t>(st.st_size) > kMaxImportBytes) {
+    why = "the file is larger than " + std::to_string(kMaxImportBytes >> 20) + " MB";
+    return false;
+  }
+  // The size is checked again while reading: the file may grow meanwhile.
+  std::vector<uint8_t> read(static_cast<size_t>(st.st_size) + 1);
+  const size_t n = std::fread(read.data(), 1, read.size(), f.get());
+  if (std::ferror(f.get()) || n > static_cast<size_t>(st.st_size)) {
+    why = std::ferror(f.get()) ? "the file cannot be read" : "the file changed while it was read";
+    return false;
+  }
+  read.resize(n);
+  bytes = std::move(read);
+  return true;
+}
+
+std::string ChosenFileName(const FileDialogAnswer& answer) {
+  return answer.chosen ? TrimChosenName(answer.name) : std::string();
+}
+
+bool FileNameUsable(const std::string& name) {
+  const std::string problem = FileNameProblem(name);
+  if (problem.empty()) return true;
+  ReportFileProblem("\"" + Shown(name) + "\" was not used: " + problem);
+  return false;
+}
+
+std::string ProgramFilePath(const std::string& name) {
+  return ProgramFolder() + name;
+}
+
+void ReportFileProblem(const std::string& text) {
+  core::Warn(text);
+  map::ShowNotice(text, kFileNoticeKey);
+}
+
+}  // namespace d2d
