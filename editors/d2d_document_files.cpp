@@ -5,10 +5,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
+#include "editors/d2d_document_editor.h"
 #include "engine/core.h"
+#include "engine/engine_loader.h"
+#include "story/npc.h"
 #include "world/map.h"
 
 namespace d2d {
@@ -16,6 +20,34 @@ namespace d2d {
 namespace {
 
 constexpr int16_t kFileNoticeKey = -21;
+
+const std::vector<FileFilter> kDocumentFilters{{"Raw (*.raw)", "*.raw"}, {"Txt Files (*.txt)", "*.txt"}};
+
+// Inserts the cells of a text file at the caret, each after the cursor with
+// the cursor moving onto it; a file that would pass the editor's cell limit
+// inserts nothing.
+void InsertTextCells(Document& doc, const std::string& name, const std::vector<Cell>& cells) {
+  if (int64_t{doc.cells.count()} + static_cast<int64_t>(cells.size()) > kMaxDocumentCells) {
+    ReportFileProblem(name + " was not imported: the document would pass " +
+                      std::to_string(kMaxDocumentCells) + " characters");
+    return;
+  }
+  for (const Cell& c : cells) {
+    if (!InsertCellAfterCursor(doc)) return;
+    doc.cells[documentCursor] = c;
+  }
+}
+
+// Puts a whole document read from a file in place of the edited one; the
+// entry takes the file's name (without folder and extension) as its title,
+// and the cursor and page are brought inside the new document.
+void PlaceReadDocument(Document& doc, const std::string& name, Document&& read) {
+  doc = std::move(read);
+  npc::SetEditorEntryTitle(name.substr(0, name.size() - 4));
+  documentCursor = std::clamp(documentCursor, 0, std::max(0, doc.cells.count() - 1));
+  documentPage = static_cast<int16_t>(std::clamp<int32_t>(documentPage, 0, std::max(0, doc.PageCount() - 1)));
+  npc::RepairEntryPages();
+}
 
 // A name as a message may show it: control characters as "?", and a long
 // one cut with "...".
@@ -111,6 +143,54 @@ bool FileNameUsable(const std::string& name) {
   const std::string problem = FileNameProblem(name);
   if (problem.empty()) return true;
   ReportFileProblem("\"" + Shown(name) + "\" was not used: " + problem);
+  return false;
+}
+
+void ImportDocument(Document& doc) {
+  const FileDialogRequest request{false, "Open Text/Raw File", kDocumentFilters, ProgramFolder(), ""};
+  const FileDialogAnswer answer = ShowFileDialog(request);
+  std::string name = ChosenFileName(answer);
+  if (name.empty()) return;
+  const DocumentForm form = ChooseDocumentForm(name, answer.filter);
+  if (!FileNameUsable(name)) return;
+  const std::string path = ProgramFilePath(name);
+  if (!EngineLoader::FileExists(path)) return;
+  std::vector<uint8_t> bytes;
+  std::string why;
+  if (!ReadImportFile(path, bytes, why)) {
+    ReportFileProblem(name + " was not imported: " + why);
+    return;
+  }
+  if (form == DocumentForm::Text) {
+    InsertTextCells(doc, name, CellsFromText(bytes));
+    return;
+  }
+  Document read;
+  if (!DecodeWholeRecord(bytes, read, why)) {
+    ReportFileProblem(name + " was not imported: " + why);
+    return;
+  }
+  PlaceReadDocument(doc, name, std::move(read));
+}
+
+void ExportDocument(Document& doc) {
+  const FileDialogRequest request{true, "Save Text/Raw File", kDocumentFilters, ProgramFolder(),
+                                  npc::GetEditorEntryTitle()};
+  const FileDialogAnswer answer = ShowFileDialog(request);
+  std::string name = ChosenFileName(answer);
+  if (name.empty()) return;
+  const DocumentForm form = ChooseDocumentForm(name, answer.filter);
+  if (!FileNameUsable(name)) return;
+  if (form == DocumentForm::Text)
+    WriteProgramFile(name, DocumentTextBytes(doc));
+  else
+    WriteRecordFile(name, doc);
+}
+
+bool WriteProgramFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::string why;
+  if (codec::WriteFileAtomic(ProgramFilePath(name), bytes, &why)) return true;
+  ReportFileProblem(name + " was not written: " + why);
   return false;
 }
 

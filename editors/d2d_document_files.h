@@ -66,8 +66,10 @@ std::string ProgramFilePath(const std::string& name);
 // Tells the author why a file was not written or read: on standard error
 // and as a note over the map.
 void ReportFileProblem(const std::string& text);
-// Writes a record's bytes whole (a temporary file renamed into place); false
-// after a report.
+// Writes bytes as a whole file of the program's folder (a temporary file
+// renamed into place, so no older tail remains); false after a report.
+bool WriteProgramFile(const std::string& name, const std::vector<uint8_t>& bytes);
+// The same for a record's bytes.
 template <class R>
 bool WriteRecordFile(const std::string& name, const R& record) {
   std::vector<uint8_t> bytes;
@@ -76,16 +78,9 @@ bool WriteRecordFile(const std::string& name, const R& record) {
     ReportFileProblem(name + " was not written: " + why);
     return false;
   }
-  if (!codec::WriteFileAtomic(ProgramFilePath(name), bytes, &why)) {
-    ReportFileProblem(name + " was not written: " + why);
-    return false;
-  }
-  return true;
+  return WriteProgramFile(name, bytes);
 }
 
-// IMPORT and EXPORT of the document editor, on the current entry's document.
-void ImportDocument(Document& doc);
-void ExportDocument(Document& doc);
 // IMPORT and EXPORT of the NPC editor's NPC page, on the selected NPC.
 void ImportNpc(Npc& target);
 void ExportNpc(const Npc& npc);
