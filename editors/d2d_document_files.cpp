@@ -13,13 +13,10 @@
 #include "engine/core.h"
 #include "engine/engine_loader.h"
 #include "story/npc.h"
-#include "world/map.h"
 
 namespace d2d {
 
 namespace {
-
-constexpr int16_t kFileNoticeKey = -21;
 
 const std::vector<FileFilter> kDocumentFilters{{"Raw (*.raw)", "*.raw"}, {"Txt Files (*.txt)", "*.txt"}};
 
@@ -199,8 +196,7 @@ std::string ProgramFilePath(const std::string& name) {
 }
 
 void ReportFileProblem(const std::string& text) {
-  core::Warn(text);
-  map::ShowNotice(text, kFileNoticeKey);
+  core::CriticalMessage(text);
 }
 
 }  // namespace d2d

@@ -63,8 +63,8 @@ std::string ChosenFileName(const FileDialogAnswer& answer);
 bool FileNameUsable(const std::string& name);
 // The path of a checked file name in the program's folder.
 std::string ProgramFilePath(const std::string& name);
-// Tells the author why a file was not written or read: on standard error
-// and as a note over the map.
+// Tells the author why a file was not written or read: a message box (on
+// standard error when there is no window).
 void ReportFileProblem(const std::string& text);
 // Writes bytes as a whole file of the program's folder (a temporary file
 // renamed into place, so no older tail remains); false after a report.

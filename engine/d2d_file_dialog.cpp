@@ -19,7 +19,9 @@ constexpr int32_t kTab = 9;
 
 // The prompt's box, centred in the frame.
 constexpr int32_t kBoxLeft = 120, kBoxTop = 200, kBoxWidth = 560, kBoxHeight = 176;
-constexpr int32_t kBrushBox = 11, kBrushFrame = 10, kBrushField = 6;
+// Brush 11 is the fade brush: its opacity is set anew wherever it is used.
+constexpr int32_t kBrushDark = 11, kBrushFrame = 10, kBrushField = 8;
+constexpr int32_t kFont = FontNumber::Outlined;
 
 // A text as the bitmap fonts may draw it: bytes outside 32..126 (control
 // codes of the text primitives) show as "?".
@@ -82,25 +84,26 @@ void FileDialogPrompt::Apply(const platform::Event& e) {
 void DrawFileDialogPrompt(const FileDialogPrompt& p) {
   EngineD2D& e = *core::engine;
   const int32_t right = kBoxLeft + kBoxWidth, bottom = kBoxTop + kBoxHeight;
-  e.FillRectangle(kBoxLeft, kBoxTop, right, bottom, kBrushBox, 0);
+  // The frame behind is dimmed, the box drawn dark with a light edge.
+  e.brushalpha(kBrushDark, 0.5f);
+  e.FillRectangle(0, 0, core::kFrameWidth, core::kFrameHeight, kBrushDark, 0);
+  e.brushalpha(kBrushDark, 1);
+  e.FillRectangle(kBoxLeft, kBoxTop, right, bottom, kBrushDark, 0);
   e.Rectangle(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight, kBrushFrame, 1);
   const int32_t x = kBoxLeft + 16, width = kBoxWidth - 32;
-  DrawText(FontNumber::Button, Printable(p.request.title), x, kBoxTop + 12);
-  DrawText(FontNumber::Button,
-           "IN: " + TailThatFits(FontNumber::Button, Printable(p.request.folder), width - 30), x,
-           kBoxTop + 40);
-  std::string type = "TYPE: ";
+  DrawText(kFont, Printable(p.request.title), x, kBoxTop + 12);
+  DrawText(kFont, "In: " + TailThatFits(kFont, Printable(p.request.folder), width - 30), x, kBoxTop + 40);
+  std::string type = "Type: ";
   if (const size_t f = static_cast<size_t>(p.filter - 1); f < p.request.filters.size())
     type += Printable(p.request.filters[f].description);
-  if (p.request.filters.size() > 1) type += "   (TAB: NEXT TYPE)";
-  DrawText(FontNumber::Button, type, x, kBoxTop + 64);
-  DrawText(FontNumber::Button, "FILE NAME:", x, kBoxTop + 92);
+  if (p.request.filters.size() > 1) type += "    (Tab: next type)";
+  DrawText(kFont, type, x, kBoxTop + 64);
+  DrawText(kFont, "File name:", x, kBoxTop + 90);
   e.FillRectangle(x, kBoxTop + 108, right - 16, kBoxTop + 130, kBrushField, 0);
   std::string shown = Printable(p.name) + (p.caretShown || p.done ? "|" : " ");
   DrawText(FontNumber::InputField, TailThatFits(FontNumber::InputField, shown, width - 12), x + 6,
            kBoxTop + 113);
-  DrawText(FontNumber::Button,
-           p.request.save ? "ENTER: SAVE   ESCAPE: CANCEL" : "ENTER: OPEN   ESCAPE: CANCEL", x,
+  DrawText(kFont, p.request.save ? "Enter: save     Escape: cancel" : "Enter: open     Escape: cancel", x,
            kBoxTop + 148);
 }
 

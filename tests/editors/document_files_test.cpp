@@ -177,7 +177,7 @@ TEST_F(DocumentImportExport, RawExportThenImportGivesTheSameBytesAndTheTitle) {
   EXPECT_EQ(npc::GetEditorEntryTitle(), "story");
   EXPECT_EQ(d2d::documentCursor, 5);  // the last cell of "|Hi|Yo"
   EXPECT_EQ(d2d::documentPage, 0);
-  EXPECT_TRUE(fake.system.warnings.empty());
+  EXPECT_TRUE(fake.system.messages.empty());
 }
 
 TEST_F(DocumentImportExport, BadFilesChangeNothingAndSayWhy) {
@@ -196,21 +196,21 @@ TEST_F(DocumentImportExport, BadFilesChangeNothingAndSayWhy) {
   };
   for (const Case& c : cases) {
     dir.Write(c.name, c.bytes);
-    fake.system.warnings.clear();
+    fake.system.messages.clear();
     Answer(c.name);
     d2d::ImportDocument(Edited());
     EXPECT_EQ(codec::Encode(Edited()), whole) << c.name;
     EXPECT_EQ(npc::GetEditorEntryTitle(), "WELCOME") << c.name;
-    ASSERT_EQ(fake.system.warnings.size(), 1u) << c.name;
-    EXPECT_NE(fake.system.warnings[0].find(c.reason), std::string::npos) << fake.system.warnings[0];
+    ASSERT_EQ(fake.system.messages.size(), 1u) << c.name;
+    EXPECT_NE(fake.system.messages[0].find(c.reason), std::string::npos) << fake.system.messages[0];
   }
   // A title that is no plain file name is offered, and refused when taken.
   npc::SetEditorEntryTitle("A/B");
-  fake.system.warnings.clear();
+  fake.system.messages.clear();
   answers.push_back({true, "A/B", 1});
   d2d::ExportDocument(Edited());
   EXPECT_EQ(requests.back().name, "A/B");
-  EXPECT_EQ(fake.system.warnings.size(), 1u);
+  EXPECT_EQ(fake.system.messages.size(), 1u);
   EXPECT_FALSE(dir.Exists("A/B.raw"));
 }
 

@@ -127,7 +127,7 @@ TEST_F(NpcFiles, ExportWritesTheRecordAndImportReadsTheSameBytesBack) {
   EXPECT_FALSE(requests.back().save);
   EXPECT_EQ(requests.back().name, "");
   EXPECT_EQ(codec::Encode(npc::npcs[1]), file);
-  EXPECT_TRUE(fake.system.warnings.empty());
+  EXPECT_TRUE(fake.system.messages.empty());
 }
 
 TEST_F(NpcFiles, ExportAlwaysAddsTheExtension) {
@@ -202,7 +202,7 @@ TEST_F(NpcFiles, ImportedKeysThatMayNotNameFilesLoseTheSprite) {
     file.key = c.key;
     dir.Write("k.npc", codec::Encode(file));
     const std::vector<uint8_t> before = codec::Encode(npc::npcs[1]);
-    fake.system.warnings.clear();
+    fake.system.messages.clear();
     Answer("k.npc");
     d2d::ImportNpc(npc::npcs[1]);
     if (c.imported) {
@@ -210,8 +210,8 @@ TEST_F(NpcFiles, ImportedKeysThatMayNotNameFilesLoseTheSprite) {
       EXPECT_EQ(npc::npcs[1].look.hasSprite, c.hasSprite) << c.key;
     } else {
       EXPECT_EQ(codec::Encode(npc::npcs[1]), before);
-      ASSERT_EQ(fake.system.warnings.size(), 1u);
-      EXPECT_NE(fake.system.warnings[0].find("no key"), std::string::npos);
+      ASSERT_EQ(fake.system.messages.size(), 1u);
+      EXPECT_NE(fake.system.messages[0].find("no key"), std::string::npos);
     }
     npc::npcs[1].look.hasSprite = -1;
   }
@@ -235,22 +235,22 @@ TEST_F(NpcFiles, BadFilesChangeNothingAndSayWhy) {
   const std::vector<uint8_t> before = codec::Encode(npc::npcs[1]);
   for (const Case& c : cases) {
     dir.Write("bad.npc", c.bytes);
-    fake.system.warnings.clear();
+    fake.system.messages.clear();
     Answer("bad.npc");
     d2d::ImportNpc(npc::npcs[1]);
     EXPECT_EQ(codec::Encode(npc::npcs[1]), before) << c.what;
-    ASSERT_EQ(fake.system.warnings.size(), 1u) << c.what;
-    EXPECT_NE(fake.system.warnings[0].find(c.reason), std::string::npos) << fake.system.warnings[0];
+    ASSERT_EQ(fake.system.messages.size(), 1u) << c.what;
+    EXPECT_NE(fake.system.messages[0].find(c.reason), std::string::npos) << fake.system.messages[0];
   }
   // A file larger than any import is refused before it is read.
   dir.Write("huge.npc", whole);
   fs::resize_file(dir.path() + "huge.npc", d2d::kMaxImportBytes + 1);
-  fake.system.warnings.clear();
+  fake.system.messages.clear();
   Answer("huge.npc");
   d2d::ImportNpc(npc::npcs[1]);
   EXPECT_EQ(codec::Encode(npc::npcs[1]), before);
-  ASSERT_EQ(fake.system.warnings.size(), 1u);
-  EXPECT_NE(fake.system.warnings[0].find("larger than"), std::string::npos);
+  ASSERT_EQ(fake.system.messages.size(), 1u);
+  EXPECT_NE(fake.system.messages[0].find("larger than"), std::string::npos);
 }
 
 TEST_F(NpcFiles, CancelledBlankMissingAndRefusedNamesDoNothing) {
@@ -270,21 +270,21 @@ TEST_F(NpcFiles, CancelledBlankMissingAndRefusedNamesDoNothing) {
       {{true, std::string(252, 'n'), 1}, 1},  // 256 characters with the extension; no such file to read
   };
   for (const Case& c : cases) {
-    fake.system.warnings.clear();
+    fake.system.messages.clear();
     answers.push_back(c.answer);
     d2d::ExportNpc(npc::npcs[1]);
     answers.push_back(c.answer);
     d2d::ImportNpc(npc::npcs[1]);
     EXPECT_EQ(FilesInFolder(), 0u) << c.answer.name;
     EXPECT_EQ(codec::Encode(npc::npcs[1]), before) << c.answer.name;
-    EXPECT_EQ(fake.system.warnings.size(), c.reports) << c.answer.name;
+    EXPECT_EQ(fake.system.messages.size(), c.reports) << c.answer.name;
   }
   // A file that is not there: nothing happens and nothing is said.
-  fake.system.warnings.clear();
+  fake.system.messages.clear();
   Answer("nothing.npc");
   d2d::ImportNpc(npc::npcs[1]);
   EXPECT_EQ(codec::Encode(npc::npcs[1]), before);
-  EXPECT_TRUE(fake.system.warnings.empty());
+  EXPECT_TRUE(fake.system.messages.empty());
 }
 
 }  // namespace
