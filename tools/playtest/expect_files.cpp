@@ -99,15 +99,6 @@ bool CheckFileExpectation(const Command& c, std::string& failure) {
       }
       return true;
     }
-    case Verb::ExpectDocument: {
-      const Entry* e = EntryOfKey(c.text, c.a, failure);
-      if (!e) return true;
-      std::string text;
-      for (const Cell& cell : e->document.cells)
-        text += cell.attribute == CellAttr::LineBreak ? '|' : static_cast<char>(cell.glyph + 32);
-      if (text != c.name) failure = "expected the document \"" + c.name + "\", found \"" + text + "\"";
-      return true;
-    }
     default:
       return false;
   }

@@ -386,17 +386,16 @@ void Execute() {
         if (playtest::CheckChibiExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
+      case playtest::Verb::Dialog:
+      case playtest::Verb::ExpectFile:
+      case playtest::Verb::ExpectEntry: {
+        std::string failure;
+        if (playtest::CheckFileExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::ExpectPageCommand: {
         std::string failure;
         if (playtest::CheckPageCommandExpectation(c, failure) && !failure.empty()) Fail(c, failure);
-        break;
-      }
-      case playtest::Verb::Dialog:
-      case playtest::Verb::ExpectFile:
-      case playtest::Verb::ExpectEntry:
-      case playtest::Verb::ExpectDocument: {
-        std::string failure;
-        if (playtest::CheckFileExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
       case playtest::Verb::GiveExp:

@@ -295,6 +295,18 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
             (w[4] != "back-x" && w[4] != "back-y" && w[4] != "front-x" && w[4] != "front-y"))
           return bad("expected expect hair 0|1 ID back-x|back-y|front-x|front-y VALUE");
         c.text = w[4];
+      } else if (w[1] == "file") {
+        c.verb = Verb::ExpectFile;
+        c.a = -1;
+        if (w.size() < 3 || w.size() > 4 || (w.size() == 4 && (!Number(w[3], c.a) || c.a < 0)))
+          return bad("expected expect file NAME [BYTES]");
+        c.text = w[2];
+      } else if (w[1] == "entry") {
+        c.verb = Verb::ExpectEntry;
+        if (w.size() < 6 || !Number(w[3], c.a) || c.a < 1 || !Number(w[4], c.b))
+          return bad("expected expect entry KEY N QUEST TITLE");
+        c.text = w[2];
+        c.name = Rest(line, 5);
       } else if (w[1] == "page-command") {
         c.verb = Verb::ExpectPageCommand;
         if (w.size() != 7 || !Number(w[3], c.a) || !Number(w[4], c.b) || c.b < 1 || !Number(w[5], c.n) ||
@@ -302,20 +314,6 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
           return bad("expected expect page-command KEY ENTRY PAGE(1..) SLOT(1..) KIND|none");
         c.text = w[2];
         c.name = w[6];
-      } else if (w[1] == "file") {
-        c.verb = Verb::ExpectFile;
-        c.a = -1;
-        if (w.size() < 3 || w.size() > 4 || (w.size() == 4 && (!Number(w[3], c.a) || c.a < 0)))
-          return bad("expected expect file NAME [BYTES]");
-        c.text = w[2];
-      } else if (w[1] == "entry" || w[1] == "document") {
-        c.verb = w[1] == "entry" ? Verb::ExpectEntry : Verb::ExpectDocument;
-        const size_t rest = w[1] == "entry" ? 5 : 4;
-        if (w.size() < rest + 1 || !Number(w[3], c.a) || c.a < 1 || (rest == 5 && !Number(w[4], c.b)))
-          return bad(rest == 5 ? "expected expect entry KEY N QUEST TITLE"
-                               : "expected expect document KEY N TEXT");
-        c.text = w[2];
-        c.name = Rest(line, static_cast<int>(rest));
       } else {
         return bad("unknown expectation");
       }
