@@ -1,7 +1,7 @@
 // The file dialogs in playtests: each dialog the game opens is answered by
 // the next queued "dialog" command, typed into the game's own prompt as a
 // person would (the pre-filled name erased, the name typed, Tab to the
-// filter, Enter; or Escape), and the files and records those dialogs
+// filter, Enter; or Escape), and the files and entries those dialogs
 // exchanged are checked.
 #include <deque>
 #include <filesystem>
@@ -97,15 +97,6 @@ bool CheckFileExpectation(const Command& c, std::string& failure) {
                   std::to_string(c.b) + " \"" + c.name + "\", found quest " + std::to_string(e->questId) +
                   " \"" + e->title + "\"";
       }
-      return true;
-    }
-    case Verb::ExpectDocument: {
-      const Entry* e = EntryOfKey(c.text, c.a, failure);
-      if (!e) return true;
-      std::string text;
-      for (const Cell& cell : e->document.cells)
-        text += cell.attribute == CellAttr::LineBreak ? '|' : static_cast<char>(cell.glyph + 32);
-      if (text != c.name) failure = "expected the document \"" + c.name + "\", found \"" + text + "\"";
       return true;
     }
     default:

@@ -41,8 +41,8 @@ bool CheckChibiExpectation(const Command& c, std::string& failure);
 // The file dialogs: the game's dialogs are answered from the queued
 // "dialog" commands, typed into its prompt through `push`; `shot` saves the
 // prompt's last frame when one was asked for, `fail` reports a dialog that
-// opened with no answer queued. The files and records exchanged are checked
-// by "expect file", "expect entry" and "expect document".
+// opened with no answer queued. The files and entries exchanged are checked
+// by "expect file" and "expect entry".
 using DialogEvents = std::function<void(platform::EventKind, int32_t)>;
 using DialogShot = std::function<void(const std::string&)>;
 using DialogFailure = std::function<void(const std::string&)>;

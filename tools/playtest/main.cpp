@@ -386,8 +386,7 @@ void Execute() {
       }
       case playtest::Verb::Dialog:
       case playtest::Verb::ExpectFile:
-      case playtest::Verb::ExpectEntry:
-      case playtest::Verb::ExpectDocument: {
+      case playtest::Verb::ExpectEntry: {
         std::string failure;
         if (playtest::CheckFileExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;

@@ -290,14 +290,12 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 3 || w.size() > 4 || (w.size() == 4 && (!Number(w[3], c.a) || c.a < 0)))
           return bad("expected expect file NAME [BYTES]");
         c.text = w[2];
-      } else if (w[1] == "entry" || w[1] == "document") {
-        c.verb = w[1] == "entry" ? Verb::ExpectEntry : Verb::ExpectDocument;
-        const size_t rest = w[1] == "entry" ? 5 : 4;
-        if (w.size() < rest + 1 || !Number(w[3], c.a) || c.a < 1 || (rest == 5 && !Number(w[4], c.b)))
-          return bad(rest == 5 ? "expected expect entry KEY N QUEST TITLE"
-                               : "expected expect document KEY N TEXT");
+      } else if (w[1] == "entry") {
+        c.verb = Verb::ExpectEntry;
+        if (w.size() < 6 || !Number(w[3], c.a) || c.a < 1 || !Number(w[4], c.b))
+          return bad("expected expect entry KEY N QUEST TITLE");
         c.text = w[2];
-        c.name = Rest(line, static_cast<int>(rest));
+        c.name = Rest(line, 5);
       } else {
         return bad("unknown expectation");
       }
