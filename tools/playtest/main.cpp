@@ -338,7 +338,9 @@ void Execute() {
       case playtest::Verb::Developer:
       case playtest::Verb::ExpectNpc:
       case playtest::Verb::ExpectReward:
-      case playtest::Verb::ExpectBubble: {
+      case playtest::Verb::ExpectBubble:
+      case playtest::Verb::ExpectDocument:
+      case playtest::Verb::ExpectDocumentPage: {
         std::string failure;
         if (playtest::CheckNpcEditorExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;

@@ -216,6 +216,17 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 5 || !Number(w[3], c.a)) return bad("expected expect bubble KEY N TEXT");
         c.text = w[2];
         c.name = Rest(line, 4);
+      } else if (w.size() >= 2 && w[1] == "document") {
+        c.verb = Verb::ExpectDocument;
+        if (w.size() < 5 || !Number(w[3], c.a)) return bad("expected expect document KEY ENTRY TEXT");
+        c.text = w[2];
+        c.name = Rest(line, 4);
+      } else if (w.size() >= 2 && w[1] == "document-page") {
+        c.verb = Verb::ExpectDocumentPage;
+        const size_t slash = w.size() == 3 ? w[2].find('/') : std::string::npos;
+        if (slash == std::string::npos || !Number(w[2].substr(0, slash), c.a) ||
+            !Number(w[2].substr(slash + 1), c.b))
+          return bad("expected expect document-page N/M");
       } else if (w.size() >= 2 && w[1] == "reward") {
         c.verb = Verb::ExpectReward;
         if (w.size() != 6 || !Number(w[3], c.a) || !Number(w[4], c.b) || !Number(w[5], c.n))

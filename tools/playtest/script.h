@@ -72,6 +72,10 @@ enum class Verb {
   ExpectStashMoney,  // expect stash-money OP VALUE (a: VALUE, b: the OP)
   // The balloon editor.
   ExpectBubble,  // expect bubble KEY N TEXT: balloon N of the NPC of that key reads TEXT ("|" a line break)
+  // The document editor.
+  ExpectDocument,  // expect document KEY ENTRY TEXT: the document of that NPC's entry reads TEXT after its
+                   // leading line break
+  ExpectDocumentPage,  // expect document-page N/M: the document editor shows page N of M (a: N, b: M)
   // The jump-quest map.
   ExpectAvatar,  // expect avatar x|y|rope OP VALUE (text: the field, b: the OP, a: VALUE)
   // The foothold editor.
