@@ -130,6 +130,8 @@ FileDialogAnswer RunFileDialogPrompt(const FileDialogRequest& request) {
     DrawFileDialogPrompt(prompt);
     core::engine->Rendering();
     if (prompt.done) break;
+    // About 60 prompt frames a second, whatever the renderer's pacing.
+    if (platform::System* s = platform::Get().system) s->Sleep(15);
   }
   if (!prompt.chosen) return {};
   return {true, prompt.name, prompt.filter};

@@ -393,6 +393,11 @@ void Execute() {
         if (playtest::CheckFileExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
+      case playtest::Verb::ExpectPageCommand: {
+        std::string failure;
+        if (playtest::CheckPageCommandExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
       case playtest::Verb::GiveExp:
         map::GiveExp(c.a);
         break;

@@ -307,6 +307,13 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
           return bad("expected expect entry KEY N QUEST TITLE");
         c.text = w[2];
         c.name = Rest(line, 5);
+      } else if (w[1] == "page-command") {
+        c.verb = Verb::ExpectPageCommand;
+        if (w.size() != 7 || !Number(w[3], c.a) || !Number(w[4], c.b) || c.b < 1 || !Number(w[5], c.n) ||
+            c.n < 1)
+          return bad("expected expect page-command KEY ENTRY PAGE(1..) SLOT(1..) KIND|none");
+        c.text = w[2];
+        c.name = w[6];
       } else {
         return bad("unknown expectation");
       }

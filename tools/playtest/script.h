@@ -87,6 +87,9 @@ enum class Verb {
                 // typed into the prompt (b: 0 a name, 1 cancel, 2 the shot of the next prompt)
   ExpectFile,   // expect file NAME [BYTES]: the program's folder holds NAME (of BYTES bytes; a: -1 any)
   ExpectEntry,  // expect entry KEY N QUEST TITLE: entry N of that NPC has that quest id and title
+  // The document editor's page commands.
+  ExpectPageCommand,  // expect page-command KEY ENTRY PAGE SLOT KIND|none (a: entry, b: page, n: slot, name:
+                      // kind)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
