@@ -81,6 +81,9 @@ int32_t DrawTextModePanel() {
     Label("DELETE PAGE", 448, 456);
   }
   DrawPalette();
+  // Over the palette the mouse picks a style: a button whose text reaches
+  // past the panel's box is not pressed there.
+  if (HoveredSwatch() > 0) hovered = 0;
   return hovered;
 }
 

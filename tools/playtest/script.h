@@ -82,6 +82,14 @@ enum class Verb {
   ExpectFootholds,  // expect footholds COUNT: the current map's spawn record has COUNT nodes
   // The chibi manager.
   ExpectHair,  // expect hair GENDER ID back-x|back-y|front-x|front-y VALUE (a: gender 0|1, b: id, n: value)
+  // File dialogs and the files exchanged through them (in the program's folder).
+  Dialog,       // dialog NAME [FILTER] | dialog cancel | dialog shot FILE.png: the next dialog's answer,
+                // typed into the prompt (b: 0 a name, 1 cancel, 2 the shot of the next prompt)
+  ExpectFile,   // expect file NAME [BYTES]: the program's folder holds NAME (of BYTES bytes; a: -1 any)
+  ExpectEntry,  // expect entry KEY N QUEST TITLE: entry N of that NPC has that quest id and title
+  // The document editor's page commands.
+  ExpectPageCommand,  // expect page-command KEY ENTRY PAGE SLOT KIND|none (a: entry, b: page, n: slot, name:
+                      // kind)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
