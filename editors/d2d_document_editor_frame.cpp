@@ -20,23 +20,9 @@ using docedit::kTextTop;
 
 namespace {
 
-// The editor's own focus id, and the keys it reads from core::lastKey.
-constexpr int32_t kEditorFocus = 999;
-namespace EditorKey {
-enum : int16_t {
-  Delete = 7,
-  Backspace = 8,
-  Enter = 13,
-  Home = 24,
-  End = 25,
-  PageUp = 26,
-  PageDown = 27,
-  Up = 28,
-  Down = 29,
-  Left = 30,
-  Right = 31
-};
-}
+// The keys the text reads from core::lastKey, with its focus id.
+namespace EditorKey = core::TextKey;
+constexpr int32_t kEditorFocus = core::kMultiLineTextField;
 
 // The text area takes the keys from this mouse y down.
 constexpr int32_t kFocusTop = 477;
