@@ -35,4 +35,7 @@ bool CheckPanelExpectation(const Command& c, std::string& failure);
 // The hair tables the chibi manager tunes.
 bool CheckChibiExpectation(const Command& c, std::string& failure);
 
+// The books of the book table held now.
+bool CheckBookExpectation(const Command& c, std::string& failure);
+
 }  // namespace playtest

@@ -78,6 +78,10 @@ enum class Verb {
   ExpectFootholds,  // expect footholds COUNT: the current map's spawn record has COUNT nodes
   // The chibi manager.
   ExpectHair,  // expect hair GENDER ID back-x|back-y|front-x|front-y VALUE (a: gender 0|1, b: id, n: value)
+  ExpectFace,  // expect face GENDER ID FRAME x|y VALUE (a: gender, b: id, c: frame 0..2, text: axis, n:
+               // value)
+  // The book editor.
+  ExpectBook,  // expect book N text TEXT | assets COUNT | cover N (a: the book, text: the field)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
