@@ -388,6 +388,106 @@ void RewardTooltip(const Command& c, PendingTooltip& t) {
 
 }  // namespace
 
+// ------------------------------------------------------------ page cells
+
+const LinkTarget* LinkOfCell(const Document& doc, const Cell& cell) {
+  int32_t n = cell.glyph - 16;
+  return n >= 1 && n <= doc.LinkCount() ? doc.links.Get(n) : nullptr;
+}
+
+const Command* CommandOfCell(const Document& doc, const Cell& cell) {
+  if (cell.attribute == CellAttr::OptionMarker) return CommandWithKey(doc, cell.glyph + 32);
+  if (cell.attribute == CellAttr::CommandButton) return CommandWithKey(doc, cell.glyph);
+  return nullptr;
+}
+
+int32_t PageCellWidth(const Document& doc, const Cell& cell) {
+  switch (cell.attribute) {
+    case CellAttr::LineBreak:
+      return 0;
+    case CellAttr::Icon:
+    case CellAttr::OptionMarker:
+      return 21;
+    case CellAttr::SecondFace:
+      return Advance(kSecondFaceFont, cell.glyph);
+    case CellAttr::Link: {
+      const LinkTarget* link = LinkOfCell(doc, cell);
+      return link ? TextWidth(kTextFont, link->name) : Advance(kTextFont, cell.glyph);
+    }
+    case CellAttr::CommandButton: {
+      const Command* cmd = CommandOfCell(doc, cell);
+      return cmd ? 6 + TextWidth(kCaptionFont, cmd->caption) : 21;
+    }
+    default:
+      return Advance(kTextFont, cell.glyph);
+  }
+}
+
+void DrawCommandButtonLook(const Command& cmd, int32_t number, int32_t x, int32_t y, int32_t width, bool done,
+                           bool hoverLook, bool held) {
+  if (cmd.style == 0) return;
+  int32_t boxRow = 764 + 21 * cmd.style;
+  int32_t captionRow = 275 + 15 * cmd.captionColour;
+  if (done) boxRow = 911, captionRow = 290;
+  int32_t sx = hoverLook && held ? 400 : 0;
+  Cut(kInterfaceAtlas, x, y, sx, boxRow, 5, 21);
+  Cut(kInterfaceAtlas, x + 5, y, sx + 405 - width, boxRow, width - 5, 21);
+  if (number < 1 || number > 9) return;
+  int32_t outlineRow = hoverLook && !held ? 493 : 476;
+  int32_t pen = x + 3;
+  for (unsigned char c : cmd.caption) {
+    if (c < 32 || c > 126) continue;
+    Cut(kFontAtlas, pen - 1, y + 3, 10 * (c - 32), outlineRow, 10, 17);
+    Cut(kFontAtlas, pen, y + 4, 10 * (c - 32), captionRow, 10, 15);
+    pen += Advance(kCaptionFont, c - 32);
+  }
+}
+
+void DrawPageCellLook(const Document& doc, const Cell& cell, int32_t x, int32_t y, int32_t width) {
+  int32_t g = cell.glyph;
+  switch (cell.attribute) {
+    case CellAttr::LineBreak:
+      return;
+    case CellAttr::Icon:
+      Cut(kFontAtlas, x, y, 21 * g, 727, 21, 21);
+      return;
+    case CellAttr::SecondFace:
+      Cut(kFontAtlas, x, y, 21 * g, 748, 21, 21);
+      return;
+    case CellAttr::OptionMarker:
+      if (CommandOfCell(doc, cell)) Cut(kFontAtlas, x, y, 21 * g, 727, 21, 21);
+      return;
+    case CellAttr::CommandButton: {
+      const Command* cmd = CommandOfCell(doc, cell);
+      if (!cmd) {
+        Cut(kInterfaceAtlas, x, y, 0, 764, 21, 21);
+      } else {
+        DrawCommandButtonLook(*cmd, CommandNumber(doc, cmd), x, y, width, false, false, false);
+      }
+      return;
+    }
+    case CellAttr::Link: {
+      const LinkTarget* link = LinkOfCell(doc, cell);
+      if (!link) {
+        Cut(kFontAtlas, x, y, 21 * g, 769, 21, 21);
+        return;
+      }
+      int32_t pen = x;
+      for (unsigned char c : link->name) {
+        if (c < 32 || c > 126) continue;
+        Cut(kFontAtlas, pen, y, 21 * (c - 32), 769, 21, 21);
+        pen += Advance(kTextFont, c - 32);
+      }
+      Cut(kFontAtlas, x - 2, y + 15, 1236, 534, 2, 4);
+      Cut(kFontAtlas, x, y + 15, 1993 - width, 534, width + 2, 4);
+      return;
+    }
+    default:
+      Cut(kFontAtlas, x, y, 21 * g, 538 + 21 * cell.attribute, 21, 21);
+      return;
+  }
+}
+
 // ------------------------------------------------------------ scene
 
 void ResetSceneLayers() {
@@ -420,31 +520,40 @@ void SetPageTextStart(const Document& doc, int32_t page) {
   }
 }
 
+void PrepareScenePage(const Document& doc, int32_t page, const std::string& title,
+                      const std::string& subtitle, bool playSounds) {
+  scenePage = page;
+  sceneTint = 0;
+  sceneTitle = title;
+  sceneSubtitle = subtitle;
+  const Page* p = doc.PageAt(page);
+  int32_t n =
+      p ? std::min<int32_t>(p->sceneCommandCount, p->sceneCommands.allocated() ? p->sceneCommands.upper() : 0)
+        : 0;
+  for (int32_t k = 1; k <= kLayerCount; ++k) {
+    sceneLayers[static_cast<size_t>(k)].visible = false;
+    if (k > n) continue;
+    const PageCommand& c = p->sceneCommands[k];
+    if (!playSounds && (c.kind == SceneKind::Snd || c.kind == SceneKind::Bgm)) continue;
+    ApplySceneCommand(k, c);
+  }
+}
+
+void DrawPlayerPortraitLayer() {
+  if (textStartX != kPlayerPortraitTextX || mcLayer < 1 || mcLayer > kLayerCount) return;
+  SceneLayer& L = sceneLayers[static_cast<size_t>(mcLayer)];
+  int32_t s = shakeOffset;
+  LayerCut(mcLayer, s, s, L.a, 0, L.opacity);
+  LayerCut(mcLayer, s, s, L.b, 600, L.opacity);
+  LayerCut(mcLayer, s, s, L.c, 1200, L.opacity);
+}
+
 void PlayScenePage(const Document& doc, int32_t page, const std::string& title, const std::string& subtitle,
                    int32_t hideBox) {
-  if (page != scenePage) {
-    scenePage = page;
-    sceneTint = 0;
-    sceneTitle = title;
-    sceneSubtitle = subtitle;
-    const Page* p = doc.PageAt(page);
-    int32_t n = p ? std::min<int32_t>(p->sceneCommandCount,
-                                      p->sceneCommands.allocated() ? p->sceneCommands.upper() : 0)
-                  : 0;
-    for (int32_t k = 1; k <= kLayerCount; ++k) {
-      sceneLayers[static_cast<size_t>(k)].visible = false;
-      if (k <= n) ApplySceneCommand(k, p->sceneCommands[k]);
-    }
-  }
+  if (page != scenePage) PrepareScenePage(doc, page, title, subtitle, true);
   DrawSceneLayers();
   if (hideBox == 0) DrawDialogueBox(sceneTitle, sceneSubtitle, 521);
-  if (textStartX == kPlayerPortraitTextX && mcLayer >= 1 && mcLayer <= kLayerCount) {
-    SceneLayer& L = sceneLayers[static_cast<size_t>(mcLayer)];
-    int32_t s = shakeOffset;
-    LayerCut(mcLayer, s, s, L.a, 0, L.opacity);
-    LayerCut(mcLayer, s, s, L.b, 600, L.opacity);
-    LayerCut(mcLayer, s, s, L.c, 1200, L.opacity);
-  }
+  DrawPlayerPortraitLayer();
 }
 
 void DrawSceneLayers() {
@@ -550,26 +659,15 @@ int32_t DrawPageText(const Document& doc, const QuestState& quest, int32_t lineV
       if (y > kTextBottom) break;
       continue;
     }
-    const LinkTarget* link = nullptr;
-    const Command* cmd = nullptr;
+    const LinkTarget* link = attr == CellAttr::Link ? LinkOfCell(doc, *cell) : nullptr;
+    const Command* cmd = CommandOfCell(doc, *cell);
     bool isName = false;
-    int32_t width = 0;
-    if (attr == CellAttr::Icon || attr == CellAttr::OptionMarker) {
-      width = 21;
-      if (attr == CellAttr::OptionMarker) cmd = CommandWithKey(doc, g + 32);
-    } else if (attr == CellAttr::SecondFace) {
-      width = Advance(kSecondFaceFont, g);
-    } else if (attr == CellAttr::Link) {
-      int32_t n = g - 16;
-      if (n >= 1 && n <= doc.LinkCount()) link = doc.links.Get(n);
-      width = link ? TextWidth(kTextFont, link->name) : Advance(kTextFont, g);
-    } else if (attr == CellAttr::CommandButton) {
-      cmd = CommandWithKey(doc, g);
-      width = cmd ? 6 + TextWidth(kCaptionFont, cmd->caption) : 21;
-    } else {
+    int32_t width = PageCellWidth(doc, *cell);
+    if (attr != CellAttr::Icon && attr != CellAttr::OptionMarker && attr != CellAttr::SecondFace &&
+        attr != CellAttr::Link && attr != CellAttr::CommandButton) {
       const Cell* next = doc.cells.Get(i + 1);
       isName = g == 4 && next && next->glyph == 4 && next->attribute == attr && i + 1 <= revealedCell;
-      width = isName ? DrawNameGlyphs(0, 0, 21, 21, 21, 0, kTextFont, false) : Advance(kTextFont, g);
+      if (isName) width = DrawNameGlyphs(0, 0, 21, 21, 21, 0, kTextFont, false);
     }
     if (width > 0 && x + width > kTextRight) {
       x = textStartX;
@@ -577,26 +675,15 @@ int32_t DrawPageText(const Document& doc, const QuestState& quest, int32_t lineV
     }
     if (y > kTextBottom) break;
     if (width == 0) continue;
-    if (attr == CellAttr::Icon) {
-      Cut(kFontAtlas, x, y, 21 * g, 727, 21, 21);
-    } else if (attr == CellAttr::SecondFace) {
-      Cut(kFontAtlas, x, y, 21 * g, 748, 21, 21);
+    if (attr == CellAttr::Icon || attr == CellAttr::SecondFace) {
+      DrawPageCellLook(doc, *cell, x, y, width);
     } else if (attr == CellAttr::Link) {
+      DrawPageCellLook(doc, *cell, x, y, width);
       if (link) {
-        int32_t pen = x;
-        for (unsigned char c : link->name) {
-          if (c < 32 || c > 126) continue;
-          Cut(kFontAtlas, pen, y, 21 * (c - 32), 769, 21, 21);
-          pen += Advance(kTextFont, c - 32);
-        }
-        Cut(kFontAtlas, x - 2, y + 15, 1236, 534, 2, 4);
-        Cut(kFontAtlas, x, y + 15, 1993 - width, 534, width + 2, 4);
         if (Inside(x, y, width, 21)) {
           tip.kind = link->type == LinkType::Item ? 2 : 3;
           tip.amount = link->targetId;
         }
-      } else {
-        Cut(kFontAtlas, x, y, 21 * g, 769, 21, 21);
       }
     } else if (attr == CellAttr::OptionMarker) {
       if (cmd) {
@@ -612,7 +699,7 @@ int32_t DrawPageText(const Document& doc, const QuestState& quest, int32_t lineV
       }
     } else if (attr == CellAttr::CommandButton) {
       if (!cmd) {
-        Cut(kInterfaceAtlas, x, y, 0, 764, 21, 21);
+        DrawPageCellLook(doc, *cell, x, y, width);
       } else {
         int32_t number = CommandNumber(doc, cmd);
         bool mission = cmd->type == CommandType::Mission;
@@ -636,24 +723,7 @@ int32_t DrawPageText(const Document& doc, const QuestState& quest, int32_t lineV
             RewardTooltip(*cmd, tip);
           }
         }
-        if (cmd->style != 0) {
-          int32_t boxRow = 764 + 21 * cmd->style;
-          int32_t captionRow = 275 + 15 * cmd->captionColour;
-          if (mission && quest.tracker > 0) boxRow = 911, captionRow = 290;
-          int32_t sx = hoverLook && held ? 400 : 0;
-          Cut(kInterfaceAtlas, x, y, sx, boxRow, 5, 21);
-          Cut(kInterfaceAtlas, x + 5, y, sx + 405 - width, boxRow, width - 5, 21);
-          if (number >= 1 && number <= 9) {
-            int32_t outlineRow = hoverLook && !held ? 493 : 476;
-            int32_t pen = x + 3;
-            for (unsigned char c : cmd->caption) {
-              if (c < 32 || c > 126) continue;
-              Cut(kFontAtlas, pen - 1, y + 3, 10 * (c - 32), outlineRow, 10, 17);
-              Cut(kFontAtlas, pen, y + 4, 10 * (c - 32), captionRow, 10, 15);
-              pen += Advance(kCaptionFont, c - 32);
-            }
-          }
-        }
+        DrawCommandButtonLook(*cmd, number, x, y, width, mission && quest.tracker > 0, hoverLook, held);
       }
     } else {
       int32_t row = 538 + 21 * attr;
@@ -661,7 +731,7 @@ int32_t DrawPageText(const Document& doc, const QuestState& quest, int32_t lineV
         DrawNameGlyphs(x, y, 21, 21, 21, row, kTextFont, true);
         ++i;
       } else {
-        Cut(kFontAtlas, x, y, 21 * g, row, 21, 21);
+        DrawPageCellLook(doc, *cell, x, y, width);
       }
     }
     x += width;

@@ -93,12 +93,30 @@ extern int32_t shakeOffset;
 
 void PlayScenePage(const Document& doc, int32_t page, const std::string& title, const std::string& subtitle,
                    int32_t hideBox);
+// Sets up the layers, tint and titles of a page's scene (what PlayScenePage
+// does when the page changes); SND and BGM sound only with playSounds.
+void PrepareScenePage(const Document& doc, int32_t page, const std::string& title,
+                      const std::string& subtitle, bool playSounds);
+// The player portrait layer of an MC page over the dialogue box.
+void DrawPlayerPortraitLayer();
 void DrawSceneLayers();
 void ResetSceneLayers();
 void SetSceneTint(int32_t level);
 void SetPageTextStart(const Document& doc, int32_t page);
 void DrawDialogueBox(const std::string& title, const std::string& subtitle, int32_t textRow);
 void DrawPageNumber(int32_t number);
+// A page cell's width in the text layout (a "$$" pair counts as two
+// dollar signs here), the link a link cell names and the command an option
+// marker or command button names (nullptr when none).
+int32_t PageCellWidth(const Document& doc, const Cell& cell);
+const LinkTarget* LinkOfCell(const Document& doc, const Cell& cell);
+const Command* CommandOfCell(const Document& doc, const Cell& cell);
+// A page cell drawn at (x, y) in its look at rest (a hovered option marker
+// or command button is the caller's); the box and caption of command
+// button `number` (done: a fulfilled MISSION).
+void DrawPageCellLook(const Document& doc, const Cell& cell, int32_t x, int32_t y, int32_t width);
+void DrawCommandButtonLook(const Command& cmd, int32_t number, int32_t x, int32_t y, int32_t width, bool done,
+                           bool hoverLook, bool held);
 // Returns the number of the command under the mouse (0 none).
 int32_t DrawPageText(const Document& doc, const QuestState& quest, int32_t lineViewPage);
 
