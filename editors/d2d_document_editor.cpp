@@ -5,25 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "editors/d2d_document_editor_layout.h"
+
 namespace d2d {
 
 int32_t documentCursor = 0;
 int16_t documentPage = 0;
 int16_t pageDeleteUnlocked = 0;
-
-namespace {
-
-// The cell array as the editor works on it: 0-based. A damaged array that
-// starts elsewhere keeps its cells from index 0.
-std::vector<Cell>& Cells(Document& doc) {
-  if (!doc.cells.allocated() || doc.cells.lower() != 0) {
-    std::vector<Cell> kept = std::move(doc.cells.items());
-    doc.cells.Assign(0, std::move(kept));
-  }
-  return doc.cells.items();
-}
-
-}  // namespace
 
 void ResetDocumentCursor() {
   documentPage = 0;
@@ -31,7 +19,7 @@ void ResetDocumentCursor() {
 }
 
 bool InsertCellAfterCursor(Document& doc) {
-  std::vector<Cell>& cells = Cells(doc);
+  std::vector<Cell>& cells = docedit::Cells(doc);
   int32_t count = static_cast<int32_t>(cells.size());
   if (count >= kMaxDocumentCells) return false;
   int32_t at = std::clamp(documentCursor + 1, 0, count);
@@ -41,7 +29,7 @@ bool InsertCellAfterCursor(Document& doc) {
 }
 
 void DeleteCellAtCursor(Document& doc) {
-  std::vector<Cell>& cells = Cells(doc);
+  std::vector<Cell>& cells = docedit::Cells(doc);
   if (documentCursor <= 0 || documentCursor >= static_cast<int32_t>(cells.size())) return;
   cells.erase(cells.begin() + documentCursor);
   --documentCursor;
@@ -53,7 +41,7 @@ void DeleteCellAfterCursor(Document& doc) {
 }
 
 void RemoveCellAfter(Document& doc, int32_t index) {
-  std::vector<Cell>& cells = Cells(doc);
+  std::vector<Cell>& cells = docedit::Cells(doc);
   if (index < -1 || index + 1 >= static_cast<int32_t>(cells.size())) return;
   cells.erase(cells.begin() + index + 1);
 }

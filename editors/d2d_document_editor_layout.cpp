@@ -15,6 +15,14 @@ using docedit::TextPen;
 
 namespace docedit {
 
+std::vector<Cell>& Cells(Document& doc) {
+  if (!doc.cells.allocated() || doc.cells.lower() != 0) {
+    std::vector<Cell> kept = std::move(doc.cells.items());
+    doc.cells.Assign(0, std::move(kept));
+  }
+  return doc.cells.items();
+}
+
 int32_t CellWidth(const Document& doc, const Cell& cell) {
   return PageCellWidth(doc, cell);
 }
@@ -32,6 +40,7 @@ bool CaretPosition(const Document& doc, int32_t page, int32_t cursor, int32_t& x
 
 int32_t LayOutDocument(Document& doc, bool write, int32_t cursor, int32_t& cursorPage) {
   int32_t page = 0;
+  Cells(doc);
   if (write) {
     doc.pages.EnsureIndex(0, 0);
     doc.pages[0].firstCell = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "story/npc_records.h"
 
@@ -17,6 +18,10 @@ inline constexpr int32_t kTextBottom = 580;     // a line below it is a sixth li
 inline constexpr int32_t kLastLineY = kTextTop + 4 * kLineHeight;
 inline constexpr int32_t kPlainTextX = 6;
 inline constexpr int32_t kPortraitTextX = 200;
+
+// The cell array as the editor works on it: 0-based. A damaged array that
+// starts elsewhere keeps its cells from index 0.
+std::vector<Cell>& Cells(Document& doc);
 
 // The width a cell takes in the layout.
 int32_t CellWidth(const Document& doc, const Cell& cell);

@@ -57,8 +57,7 @@ bool TextField(std::string& text, int32_t x, int32_t row, int32_t width, int32_t
 
 bool IntField(int32_t& value, int32_t x, int32_t row, int32_t width, int32_t mode, int32_t minimum,
               int32_t maximum) {
-  std::string text;
-  return d2d::DrawInputBox(text, x, top + row, width, mode, value, minimum, maximum, 237);
+  return d2d::DrawNumberBox(value, x, top + row, width, mode, minimum, maximum);
 }
 
 void Band(int32_t x1, int32_t row1, int32_t x2, int32_t row2, int32_t brush) {

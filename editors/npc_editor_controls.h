@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/d2d.h"
 #include "story/npc.h"
 
 namespace npc::editor {
@@ -55,10 +56,7 @@ bool IntField(int32_t& value, int32_t x, int32_t row, int32_t width, int32_t mod
               int32_t maximum);
 template <class T>
 bool Field(T& value, int32_t x, int32_t row, int32_t width, int32_t mode, int32_t minimum, int32_t maximum) {
-  int32_t v = static_cast<int32_t>(value);
-  bool hovered = IntField(v, x, row, width, mode, minimum, maximum);
-  value = static_cast<T>(v);
-  return hovered;
+  return d2d::DrawNumberBox(value, x, top + row, width, mode, minimum, maximum);
 }
 // A filled band from (x1, row1) to (x2, row2) in the given brush.
 void Band(int32_t x1, int32_t row1, int32_t x2, int32_t row2, int32_t brush);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/byte_text.h"
+#include "editors/d2d_document_editor.h"
 #include "editors/npc_editor_controls.h"
 #include "engine/core.h"
 #include "engine/d2d.h"
@@ -465,7 +466,6 @@ bool CommandControl(Entry& e, int32_t id) {
 }  // namespace
 
 void DrawEntryPage(Npc& n, Entry& e) {
-  (void)n;
   DrawHeader(e);
   const int32_t g = DrawRules(e);
   DrawSwitchChanges(e);
@@ -478,6 +478,8 @@ void DrawEntryPage(Npc& n, Entry& e) {
       else
         DrawTransferColumn(e);
       Button(editorButtonsView ? "MORE POST-OPTIONS" : "BUTTONS PANEL", 470, 0, 0, 100);
+      // The document editor runs last, below the page's controls.
+      d2d::DrawDocumentEditor(e.document, n.look.displayName, e);
       break;
     case 6:
       DrawShop(e);

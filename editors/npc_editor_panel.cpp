@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/round.h"
+#include "editors/d2d_document_files.h"
 #include "editors/npc_editor_controls.h"
 #include "engine/core.h"
 #include "engine/d2d.h"
@@ -373,6 +374,12 @@ void NpcPageControl(int32_t id) {
       return;
     case 8:
       DeleteEditorNpc();
+      return;
+    case 9:
+      d2d::ImportNpc(*n);
+      return;
+    case 10:
+      d2d::ExportNpc(*n);
       return;
     case 500:
       RedefineEditorNpc();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/round.h"
+#include "editors/d2d_document_editor.h"
 #include "engine/core.h"
 #include "story/d2d_scenes.h"
 #include "story/npc.h"
@@ -115,6 +116,7 @@ void OpenEditorEntry(int32_t e) {
   core::textFieldId = 0;
   editorItemPage = 0;
   editorPage = 5 + std::min<int32_t>(n->entries[e].kind, 3);
+  d2d::ResetDocumentCursor();
 }
 
 void SelectEntryByQuestId(int32_t questId) {
@@ -220,6 +222,7 @@ void CycleEntryKind() {
     d = Document::Fresh();
     d.links = std::move(links);
     d.linkCount = linkCount;
+    d2d::ResetDocumentCursor();
   } else {
     d.pages.Free();
     d.cells.Free();

@@ -148,6 +148,16 @@ void DrawRewardTooltip(int32_t iconCode, const std::string& caption, int32_t amo
 // character code.
 bool DrawInputBox(std::string& text, int32_t x, int32_t y, int32_t width, int32_t mode, int32_t& value,
                   int32_t minimum, int32_t maximum, int32_t editWidth);
+// An input box bound to a number of any whole type (modes 2, 3 and 4).
+template <class T>
+bool DrawNumberBox(T& value, int32_t x, int32_t y, int32_t width, int32_t mode, int32_t minimum,
+                   int32_t maximum) {
+  std::string text;
+  int32_t v = static_cast<int32_t>(value);
+  bool hovered = DrawInputBox(text, x, y, width, mode, v, minimum, maximum, 237);
+  value = static_cast<T>(v);
+  return hovered;
+}
 // Draws the text with its caret and applies core::lastKey by the mode.
 void EditTextField(int32_t font, std::string& text, int32_t x, int32_t y, int32_t widthLimit, int32_t mode,
                    int32_t minimum, int32_t maximum);

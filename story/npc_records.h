@@ -3,6 +3,7 @@
 // documents with pages, scene commands, links and commands, in file order.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -256,6 +257,13 @@ struct Page {
   template <class IO>
   void Io(IO& io) {
     io(firstCell, lastCell, codec::Bounded(sceneCommands, kSceneCommandBounds), sceneCommandCount);
+  }
+  // The commands the page really holds (the smaller of the stored count and
+  // the array), so a damaged count never reads past them.
+  int32_t CommandCount() const {
+    return sceneCommands.allocated()
+               ? std::max(0, std::min<int32_t>(sceneCommandCount, sceneCommands.upper()))
+               : 0;
   }
 };
 

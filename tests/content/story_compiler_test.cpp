@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "base/codec.h"
+#include "editors/d2d_document_editor.h"
 #include "items/item_manager.h"
 #include "story/npc.h"
 #include "tests/content/built_content.h"
@@ -80,6 +81,23 @@ TEST(StoryCompiler, TheDemoStoryDecompilesAndCompilesToTheSameBytes) {
   EXPECT_EQ(again.classes, story.classes);
 }
 
+TEST(StoryCompiler, TheDocumentEditorKeepsThePagesOfEveryDemoDocument) {
+  content::CompiledStory story = content::CompileStory(DemoSources(), Symbols());
+  for (int32_t n = 1; story.npcs.allocated() && n <= story.npcs.upper(); ++n) {
+    const Npc* rec = story.npcs.Get(n);
+    if (!rec || rec->entryCount <= 0) continue;
+    for (int32_t e = 1; e <= rec->entryCount; ++e) {
+      const Entry* entry = rec->entries.Get(e);
+      if (!entry || entry->kind != EntryKind::Dialogue || !entry->document.cells.allocated()) continue;
+      const Document& d = entry->document;
+      Document edited = d;
+      d2d::ResetDocumentCursor();
+      d2d::PaginateDocument(edited);
+      EXPECT_EQ(codec::Encode(edited), codec::Encode(d)) << rec->key << " entry " << e;
+    }
+  }
+}
+
 TEST(StoryCompiler, LongTextsBreakAtSpacesIntoPagesOfFiveLines) {
   std::string words;
   for (int i = 0; i < 120; ++i) words += "word" + std::to_string(i) + " ";
@@ -89,23 +107,36 @@ TEST(StoryCompiler, LongTextsBreakAtSpacesIntoPagesOfFiveLines) {
   const BitmapFont& f = *itemManager::fonts.Get(19);
   for (int32_t p = 0; p + 1 < d.PageCount(); ++p) {
     const Page& page = d.pages[p];
-    int32_t lines = 1, width = 0;
+    // Each page opens with a line break, and every line break starts a line.
+    EXPECT_EQ(d.cells[page.firstCell].attribute, CellAttr::LineBreak) << "page " << p;
+    int32_t lines = 0, width = 0;
     for (int32_t i = page.firstCell; i <= page.lastCell; ++i) {
       const Cell& c = d.cells[i];
       if (c.attribute == CellAttr::LineBreak) {
+        // No word is cut: a line ends before a space that became its break.
+        const Cell* before = i > page.firstCell ? &d.cells[i - 1] : nullptr;
+        if (before && before->attribute != CellAttr::LineBreak) {
+          EXPECT_NE(before->glyph, 0) << "page " << p << " cell " << i;
+        }
         ++lines, width = 0;
         continue;
       }
       width += f.advances[c.glyph];
       EXPECT_LE(width, 793 - 6) << "page " << p;
     }
-    EXPECT_LE(lines, 5);
-    // No word is cut: every line ends before a space that became its break.
-    EXPECT_NE(d.cells[page.lastCell].glyph, 0);
+    EXPECT_EQ(lines, 5) << "page " << p;
   }
   // The short page after the long text keeps its own page.
   const Page& last = d.pages[d.PageCount() - 1];
-  EXPECT_EQ(last.lastCell - last.firstCell, 4);
+  EXPECT_EQ(last.lastCell - last.firstCell, 5);
+  // The document editor's pagination cuts the pages where they were written.
+  Document edited = d;
+  d2d::ResetDocumentCursor();
+  EXPECT_EQ(d2d::PaginateDocument(edited), d.PageCount() - 1);
+  for (int32_t p = 0; p < d.PageCount(); ++p) {
+    EXPECT_EQ(edited.pages[p].firstCell, d.pages[p].firstCell) << "page " << p;
+    EXPECT_EQ(edited.pages[p].lastCell, d.pages[p].lastCell) << "page " << p;
+  }
 }
 
 TEST(StoryCompiler, FaultsNameTheLine) {
@@ -151,7 +182,8 @@ TEST(StoryCompiler, MarkupBecomesTheCellsOfThePage) {
       Compile(OneNpc("link.1 = item | Spring Water | \"water\"\ncommand.1 = 1 | 1 | 0 | EXIT | \"OK\" | 0\n"
                      "[page ANN Q]\ntext = a^2b{1}\\n[1]<1>\\^\n"));
   const Document& d = story.npcs[1].entries[1].document;
-  std::vector<Cell> want = {{'a' - 32, 0},
+  std::vector<Cell> want = {{0, CellAttr::LineBreak},
+                            {'a' - 32, 0},
                             {'b' - 32, 2},
                             {17, CellAttr::Link},
                             {0, CellAttr::LineBreak},

@@ -508,8 +508,9 @@ class Compiler {
   }
 
   // Breaks the text into lines at spaces where a line would pass the right
-  // edge, then into pages of five lines. A text that already fits stays as
-  // it is, so a decompiled page compiles to itself.
+  // edge, then into pages of five lines, each page opening with a line
+  // break (which starts no line). A text that already fits stays as it is,
+  // so a decompiled page compiles to itself.
   static std::vector<std::vector<Cell>> Paginate(std::vector<Cell> cells, int32_t startX, const Document& d) {
     int32_t limit = kTextRight - startX;
     std::vector<std::vector<Cell>> lines(1);
@@ -546,10 +547,9 @@ class Compiler {
     for (size_t l = 0; l < lines.size(); l += kLinesPerPage) {
       std::vector<Cell> page;
       for (size_t k = l; k < std::min(lines.size(), l + kLinesPerPage); ++k) {
-        if (k > l) page.push_back({0, CellAttr::LineBreak});
+        page.push_back({0, CellAttr::LineBreak});
         page.insert(page.end(), lines[k].begin(), lines[k].end());
       }
-      if (page.empty()) page.push_back({0, CellAttr::LineBreak});
       pages.push_back(page);
     }
     return pages;
@@ -855,8 +855,22 @@ class Compiler {
       labels[l->value] = pageNumber + 1;
     }
     for (auto& cellsOfPage : pages) {
-      int32_t first = d.cells.allocated() ? d.cells.upper() + 1 : 0;
       if (!d.cells.allocated()) d.cells.Allocate(0, -1);
+      // The page before is filled to its fifth line with line breaks, so
+      // that the document editor's pagination (five lines a page) cuts the
+      // pages where they are written; the last page needs none.
+      if (pageNumber > 0) {
+        Page& before = d.pages[pageNumber - 1];
+        int32_t lines = 0;
+        for (int32_t i = before.firstCell; i <= before.lastCell; ++i)
+          lines += d.cells[i].attribute == CellAttr::LineBreak ? 1 : 0;
+        for (; lines < kLinesPerPage; ++lines) {
+          d.cells.EnsureIndex(d.cells.upper() + 1, 0);
+          d.cells[d.cells.upper()] = Cell{0, CellAttr::LineBreak};
+        }
+        before.lastCell = static_cast<int16_t>(d.cells.upper());
+      }
+      int32_t first = d.cells.upper() + 1;
       for (const Cell& c : cellsOfPage) {
         d.cells.EnsureIndex(d.cells.upper() + 1, 0);
         d.cells[d.cells.upper()] = c;
@@ -1136,7 +1150,18 @@ class Decompiler {
         }
         o << "\n";
       }
-      o << "text = " << Quote(Text(d.cells, page.firstCell, page.lastCell, false)) << "\n";
+      // The leading line break and the line breaks that fill a page to its
+      // fifth line are the compiler's own.
+      int32_t first = page.firstCell, last = page.lastCell;
+      auto isBreak = [&](int32_t i) {
+        const Cell* c = d.cells.Get(i);
+        return c && c->attribute == CellAttr::LineBreak;
+      };
+      if (first < last && isBreak(first)) ++first;
+      if (p + 1 < d.PageCount()) {
+        while (last >= first && isBreak(last)) --last;
+      }
+      o << "text = " << Quote(first > last ? std::string() : Text(d.cells, first, last, false)) << "\n";
     }
   }
 

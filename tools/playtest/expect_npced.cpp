@@ -1,8 +1,10 @@
 // The NPC editor's playtest commands: whether the next start is in
 // developer mode, the display name of a story NPC, what a REWARD command of
-// one of its entries gives, and the text of one of its balloons.
+// one of its entries gives, the text of one of its balloons, and the text
+// and page of a dialogue document.
 #include <string>
 
+#include "editors/d2d_document_editor.h"
 #include "engine/core.h"
 #include "story/npc.h"
 #include "tools/playtest/expectations.h"
@@ -63,6 +65,37 @@ bool CheckNpcEditorExpectation(const Command& c, std::string& failure) {
         text += cell.attribute == CellAttr::LineBreak ? '|' : static_cast<char>(cell.glyph + 32);
       }
       if (text != c.name) failure = "expected balloon \"" + c.name + "\", found \"" + text + "\"";
+      return true;
+    }
+    case Verb::ExpectDocument: {
+      const Npc* rec = NpcOfKey(c.text);
+      const Entry* e = rec && rec->entryCount > 0 ? rec->entries.Get(c.a) : nullptr;
+      if (!e) {
+        failure = "no entry " + std::to_string(c.a) + " of " + c.text;
+        return true;
+      }
+      // The characters after the leading line break; a command button's
+      // glyph is its character itself.
+      std::string text;
+      const GrowArray<Cell>& cells = e->document.cells;
+      for (int32_t i = 1; cells.allocated() && i <= cells.upper(); ++i) {
+        const Cell& cell = cells[i];
+        if (cell.attribute == CellAttr::LineBreak) {
+          text += '|';
+        } else {
+          text += static_cast<char>(cell.attribute == CellAttr::CommandButton ? cell.glyph : cell.glyph + 32);
+        }
+      }
+      if (text != c.name) failure = "expected document \"" + c.name + "\", found \"" + text + "\"";
+      return true;
+    }
+    case Verb::ExpectDocumentPage: {
+      const Entry* e = npc::EditedEntry();
+      const int32_t pages = e ? e->document.PageCount() : 0;
+      if (d2d::documentPage + 1 != c.a || pages != c.b) {
+        failure = "expected document page " + std::to_string(c.a) + "/" + std::to_string(c.b) + ", found " +
+                  std::to_string(d2d::documentPage + 1) + "/" + std::to_string(pages);
+      }
       return true;
     }
     default:

@@ -4,8 +4,11 @@
 // did not hold (empty when it held).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "platform/platform.h"
 #include "tools/playtest/script.h"
 
 namespace playtest {
@@ -37,5 +40,17 @@ bool CheckChibiExpectation(const Command& c, std::string& failure);
 
 // The books of the book table held now.
 bool CheckBookExpectation(const Command& c, std::string& failure);
+// The file dialogs: the game's dialogs are answered from the queued
+// "dialog" commands, typed into its prompt through `push`; `shot` saves the
+// prompt's last frame when one was asked for, `fail` reports a dialog that
+// opened with no answer queued. The files and records exchanged are checked
+// by "expect file" and "expect entry" (the documents by the editor's "expect document").
+using DialogEvents = std::function<void(platform::EventKind, int32_t)>;
+using DialogShot = std::function<void(const std::string&)>;
+using DialogFailure = std::function<void(const std::string&)>;
+void InstallDialogAnswers(DialogEvents push, DialogShot shot, DialogFailure fail);
+bool CheckFileExpectation(const Command& c, std::string& failure);
+// The scene commands of a page of an NPC entry's document.
+bool CheckPageCommandExpectation(const Command& c, std::string& failure);
 
 }  // namespace playtest

@@ -338,7 +338,9 @@ void Execute() {
       case playtest::Verb::Developer:
       case playtest::Verb::ExpectNpc:
       case playtest::Verb::ExpectReward:
-      case playtest::Verb::ExpectBubble: {
+      case playtest::Verb::ExpectBubble:
+      case playtest::Verb::ExpectDocument:
+      case playtest::Verb::ExpectDocumentPage: {
         std::string failure;
         if (playtest::CheckNpcEditorExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
@@ -388,6 +390,18 @@ void Execute() {
       case playtest::Verb::ExpectBook: {
         std::string failure;
         if (playtest::CheckBookExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
+      case playtest::Verb::Dialog:
+      case playtest::Verb::ExpectFile:
+      case playtest::Verb::ExpectEntry: {
+        std::string failure;
+        if (playtest::CheckFileExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
+      case playtest::Verb::ExpectPageCommand: {
+        std::string failure;
+        if (playtest::CheckPageCommandExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
       case playtest::Verb::GiveExp:
@@ -550,6 +564,18 @@ int main(int argc, char** argv) {
   run.system = &system;
 
   core::frameHook = &OnFrame;
+  // The game's file dialogs are answered by the script's "dialog" commands.
+  playtest::InstallDialogAnswers(
+      [](platform::EventKind kind, int32_t code) { run.input->Push(kind, code, run.mouseX, run.mouseY); },
+      [](const std::string& file) {
+        playtest::Command c;
+        c.text = file;
+        Shot(c);
+      },
+      [](const std::string& what) {
+        std::fprintf(stderr, "playtest: %s\n", what.c_str());
+        ++run.failures;
+      });
   int status = 0;
   int runs = 0;
   do {

@@ -216,6 +216,17 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
         if (w.size() < 5 || !Number(w[3], c.a)) return bad("expected expect bubble KEY N TEXT");
         c.text = w[2];
         c.name = Rest(line, 4);
+      } else if (w.size() >= 2 && w[1] == "document") {
+        c.verb = Verb::ExpectDocument;
+        if (w.size() < 5 || !Number(w[3], c.a)) return bad("expected expect document KEY ENTRY TEXT");
+        c.text = w[2];
+        c.name = Rest(line, 4);
+      } else if (w.size() >= 2 && w[1] == "document-page") {
+        c.verb = Verb::ExpectDocumentPage;
+        const size_t slash = w.size() == 3 ? w[2].find('/') : std::string::npos;
+        if (slash == std::string::npos || !Number(w[2].substr(0, slash), c.a) ||
+            !Number(w[2].substr(slash + 1), c.b))
+          return bad("expected expect document-page N/M");
       } else if (w.size() >= 2 && w[1] == "reward") {
         c.verb = Verb::ExpectReward;
         if (w.size() != 6 || !Number(w[3], c.a) || !Number(w[4], c.b) || !Number(w[5], c.n))
@@ -298,6 +309,25 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
           return bad("expected expect book N text TEXT|assets COUNT|cover N");
         c.text = w[3];
         if (text) c.name = Rest(line, 4);
+      } else if (w[1] == "file") {
+        c.verb = Verb::ExpectFile;
+        c.a = -1;
+        if (w.size() < 3 || w.size() > 4 || (w.size() == 4 && (!Number(w[3], c.a) || c.a < 0)))
+          return bad("expected expect file NAME [BYTES]");
+        c.text = w[2];
+      } else if (w[1] == "entry") {
+        c.verb = Verb::ExpectEntry;
+        if (w.size() < 6 || !Number(w[3], c.a) || c.a < 1 || !Number(w[4], c.b))
+          return bad("expected expect entry KEY N QUEST TITLE");
+        c.text = w[2];
+        c.name = Rest(line, 5);
+      } else if (w[1] == "page-command") {
+        c.verb = Verb::ExpectPageCommand;
+        if (w.size() != 7 || !Number(w[3], c.a) || !Number(w[4], c.b) || c.b < 1 || !Number(w[5], c.n) ||
+            c.n < 1)
+          return bad("expected expect page-command KEY ENTRY PAGE(1..) SLOT(1..) KIND|none");
+        c.text = w[2];
+        c.name = w[6];
       } else {
         return bad("unknown expectation");
       }
@@ -341,6 +371,19 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
       c.verb = Verb::Developer;
       if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return bad("expected developer on|off");
       c.a = w[1] == "on" ? 1 : 0;
+    } else if (v == "dialog") {
+      c.verb = Verb::Dialog;
+      c.a = 1;
+      if (w.size() == 2 && w[1] == "cancel") {
+        c.b = 1;
+      } else if (w.size() == 3 && w[1] == "shot") {
+        c.b = 2;
+        c.text = w[2];
+      } else if (w.size() == 2 || (w.size() == 3 && Number(w[2], c.a) && c.a >= 1)) {
+        c.text = w[1];
+      } else {
+        return bad("expected dialog NAME [FILTER], dialog cancel or dialog shot FILE.png");
+      }
     } else if (v == "quit") {
       c.verb = Verb::Quit;
     } else {

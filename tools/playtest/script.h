@@ -72,6 +72,10 @@ enum class Verb {
   ExpectStashMoney,  // expect stash-money OP VALUE (a: VALUE, b: the OP)
   // The balloon editor.
   ExpectBubble,  // expect bubble KEY N TEXT: balloon N of the NPC of that key reads TEXT ("|" a line break)
+  // The document editor.
+  ExpectDocument,  // expect document KEY ENTRY TEXT: the document of that NPC's entry reads TEXT after its
+                   // leading line break
+  ExpectDocumentPage,  // expect document-page N/M: the document editor shows page N of M (a: N, b: M)
   // The jump-quest map.
   ExpectAvatar,  // expect avatar x|y|rope OP VALUE (text: the field, b: the OP, a: VALUE)
   // The foothold editor.
@@ -82,6 +86,14 @@ enum class Verb {
                // value)
   // The book editor.
   ExpectBook,  // expect book N text TEXT | assets COUNT | cover N (a: the book, text: the field)
+  // File dialogs and the files exchanged through them (in the program's folder).
+  Dialog,       // dialog NAME [FILTER] | dialog cancel | dialog shot FILE.png: the next dialog's answer,
+                // typed into the prompt (b: 0 a name, 1 cancel, 2 the shot of the next prompt)
+  ExpectFile,   // expect file NAME [BYTES]: the program's folder holds NAME (of BYTES bytes; a: -1 any)
+  ExpectEntry,  // expect entry KEY N QUEST TITLE: entry N of that NPC has that quest id and title
+  // The document editor's page commands.
+  ExpectPageCommand,  // expect page-command KEY ENTRY PAGE SLOT KIND|none (a: entry, b: page, n: slot, name:
+                      // kind)
 };
 
 // The comparisons of "expect character": =, !=, <, <=, >, >=.
