@@ -77,8 +77,7 @@ int32_t LayOutDocument(Document& doc, bool write, int32_t cursor, int32_t& curso
 int32_t GetPageTextStartX(const Document& doc, int32_t page) {
   const Page* p = doc.PageAt(page);
   if (!p) return docedit::kPlainTextX;
-  int32_t n =
-      std::min<int32_t>(p->sceneCommandCount, p->sceneCommands.allocated() ? p->sceneCommands.upper() : 0);
+  int32_t n = p->CommandCount();
   for (int32_t k = 1; k <= n; ++k) {
     const PageCommand* c = p->sceneCommands.Get(k);
     if (c && c->kind == SceneKind::Mc) return docedit::kPortraitTextX;

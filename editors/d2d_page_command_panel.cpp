@@ -137,7 +137,7 @@ struct PanelFrame {
   static void ParamBox(PageCommand& c, int32_t i, int32_t x, int32_t y, int32_t maximum) {
     int32_t v = c.Param(i);
     DrawNumberBox(v, x, y, kByteBoxWidth, 2, 0, maximum);
-    SetParam(c, i, v);
+    if (v != c.Param(i)) SetParam(c, i, v);
   }
   // The 16-bit box for the picture number, 1..count.
   static void ValueBox(PageCommand& c, int32_t x, int32_t y, int32_t count) {

@@ -513,8 +513,7 @@ void SetPageTextStart(const Document& doc, int32_t page) {
   textStartX = kPlainTextX;
   const Page* p = doc.PageAt(page);
   if (!p) return;
-  int32_t n =
-      std::min<int32_t>(p->sceneCommandCount, p->sceneCommands.allocated() ? p->sceneCommands.upper() : 0);
+  int32_t n = p->CommandCount();
   for (int32_t k = 1; k <= n; ++k) {
     if (p->sceneCommands[k].kind == SceneKind::Mc) textStartX = kPlayerPortraitTextX;
   }
@@ -527,9 +526,7 @@ void PrepareScenePage(const Document& doc, int32_t page, const std::string& titl
   sceneTitle = title;
   sceneSubtitle = subtitle;
   const Page* p = doc.PageAt(page);
-  int32_t n =
-      p ? std::min<int32_t>(p->sceneCommandCount, p->sceneCommands.allocated() ? p->sceneCommands.upper() : 0)
-        : 0;
+  int32_t n = p ? p->CommandCount() : 0;
   for (int32_t k = 1; k <= kLayerCount; ++k) {
     sceneLayers[static_cast<size_t>(k)].visible = false;
     if (k > n) continue;

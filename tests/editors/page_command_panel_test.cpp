@@ -274,7 +274,9 @@ TEST_F(PageCommandPanel, OlderCommandsGrowAndLabelsShowHelp) {
   Hover(RowX(1) + 72, RowY(1) + 5);                  // over "R,S,E"
   EXPECT_EQ(d2d::helpIndex, 18);
   EXPECT_EQ(Current().sceneCommands[1].params.upper(), 4);
-  // The SD's body box takes a number without reading past the empty array.
+  // The SD's body box takes a number without reading past the empty array,
+  // and only an edit grows it.
+  EXPECT_FALSE(Current().sceneCommands[2].params.allocated());
   Type(RowX(2) + 105, RowY(2) + 5, "7");
   EXPECT_EQ(Current().sceneCommands[2].Param(0), 7);
   Type(RowX(3) + 20, RowY(3) + 5, "ANN");
