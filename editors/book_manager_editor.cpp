@@ -269,8 +269,12 @@ void RemoveBook() {
   auto& items = bookFile.books.items();
   items.erase(items.begin() + (currentBook - bookFile.books.lower()));
   --bookFile.bookCount;
-  // The table stays allocated (with no books when the last one went).
-  bookFile.books.Resize(bookFile.bookCount);
+  // With the last book gone the table is written as no table at all, as a
+  // book file that never held books; ADD BOOK allocates it again.
+  if (bookFile.bookCount > 0)
+    bookFile.books.Resize(bookFile.bookCount);
+  else
+    bookFile.books.Free();
   currentBook = std::clamp<int32_t>(currentBook, bookFile.bookCount > 0 ? 1 : 0, bookFile.bookCount);
   cursor = 0;
   currentLine = 0;

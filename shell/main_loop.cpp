@@ -3,6 +3,7 @@
 // pump), the loop codes between frames, and the shutdown at its end.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "base/round.h"
 #include "engine/core.h"
@@ -180,10 +181,22 @@ void SaveAll() {
   // The window closes next, so a save that fails now is the player's last
   // chance to hear of it.
   if (!SaveCharacters()) core::CriticalMessage(saveNotice + ". The progress since the last save is lost.");
-  npc::SaveStory();
+  // The files the developer editors change are written now too; a content
+  // author hears which of them failed, since their changes go with the
+  // window.
+  std::string failed;
+  auto note = [&failed](bool written, const std::string& file) {
+    if (!written) failed += (failed.empty() ? "" : ", ") + file;
+  };
+  note(npc::SaveStory(), npc::StoryFileName(login::Current().classIndex, ".dat"));
   mob::SaveFootholdData();
+  note(!mob::footholdsDirty, "ui\\ui_fh.dat");
   d2d::SaveSceneImageLists();
-  bookManager::SaveBooks();
+  note(!d2d::sceneImagesDirty, "ui\\ui_sd.dat");
+  note(bookManager::SaveBooks(), "ui\\ui_books.dat");
+  if (core::developerMode && !failed.empty())
+    core::CriticalMessage(
+        "These files could not be written, so the editors' changes to them are lost: " + failed + ".");
 }
 
 }  // namespace login

@@ -187,7 +187,10 @@ void ReleaseChibiData() {
     std::string why = "the name is refused";
     if (target.empty() || !codec::Encode(hairTables, bytes, &why) ||
         !codec::WriteFileAtomic(target, bytes, &why)) {
-      core::Warn(path + ": could not be written: " + why);
+      // Only the chibi manager changes the tables, and they are dropped
+      // next: its user is told rather than finding the offsets gone.
+      core::CriticalMessage(
+          "ui\\ui_hair.dat could not be written, so the chibi manager's changes are lost: " + why);
     }
     hairTablesDirty = false;
   }

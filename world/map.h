@@ -245,6 +245,8 @@ void ShowNotice(const std::string& text, int16_t key);
 inline constexpr int16_t kSaveNoticeKey = -1;
 void DrawMapOverlays();
 void AdvanceScreenShake();
+// The menu-bar layout of the developer screens.
+inline constexpr int32_t kEditorMenuBarMode = 6;
 void SetMenuBarMode(int32_t mode);
 void MenuBarMouseDown(int32_t code);
 void MenuBarMouseUp(int32_t code);

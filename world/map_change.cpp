@@ -74,6 +74,9 @@ void LoadPendingMap() {
     login::SetDefaultClass();
   } else {
     core::SetScreen(Screen::ResetMenuBar);
+    // A gate taken from the NPC editor keeps the editor's layout: the play
+    // bar would lie over the editor's panel and its buttons.
+    if (core::screen == Screen::NpcEditor) SetMenuBarMode(kEditorMenuBarMode);
     mob::EnterMapMobs();
     npc::EnterMapNpcs();
     combatTimer = world::RecordMapEntry() ? 0 : 100;

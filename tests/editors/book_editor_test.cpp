@@ -128,7 +128,7 @@ TEST_F(BookEditorTest, FormatsAlignmentsAndBooksStepAndClamp) {
   EXPECT_EQ(Current().lines[1].alignment, 0);
 
   // Switching books puts the cursor at the start; removing the last book
-  // leaves an empty, usable table.
+  // leaves no table (written as none), and ADD BOOK starts one again.
   Type("abc");
   bookManager::AddBook();
   bookManager::cursor = 3;
@@ -141,6 +141,7 @@ TEST_F(BookEditorTest, FormatsAlignmentsAndBooksStepAndClamp) {
   bookManager::RemoveBook();
   EXPECT_EQ(bookManager::bookFile.bookCount, 0);
   EXPECT_EQ(bookManager::FindBook(1), nullptr);
+  EXPECT_FALSE(bookManager::bookFile.books.allocated());
   Frame('a');  // only ADD BOOK works
   bookManager::AddBook();
   EXPECT_EQ(bookManager::bookFile.bookCount, 1);

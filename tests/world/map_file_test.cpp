@@ -270,12 +270,14 @@ TEST_F(MapFileTest, LoadReturnsToPlayAndEntersTheMap) {
     Location at;
     int32_t screenAfter;
     float combatTimer;
+    int32_t menuBarMode;
   };
   const Case cases[] = {
-      {"from a window", Screen::WorldMap, true, {1, 1, 0}, Screen::Play, 0},
-      {"the bestiary stays open", Screen::Bestiary, true, {1, 1, 0}, Screen::Bestiary, 0},
-      {"not back to play", Screen::NpcEditor, false, {1, 1, 0}, Screen::NpcEditor, 0},
-      {"a hostile area not yet known", Screen::Play, true, {1, 2, 0}, Screen::Play, 100},
+      {"from a window", Screen::WorldMap, true, {1, 1, 0}, Screen::Play, 0, 4},
+      {"the bestiary stays open", Screen::Bestiary, true, {1, 1, 0}, Screen::Bestiary, 0, 4},
+      // A gate taken from the NPC editor keeps the editor's layout.
+      {"not back to play", Screen::NpcEditor, false, {1, 1, 0}, Screen::NpcEditor, 0, 6},
+      {"a hostile area not yet known", Screen::Play, true, {1, 2, 0}, Screen::Play, 100, 4},
   };
   for (const Case& c : cases) {
     core::screen = c.screenBefore;
@@ -287,7 +289,7 @@ TEST_F(MapFileTest, LoadReturnsToPlayAndEntersTheMap) {
     EXPECT_EQ(core::screen, c.screenAfter) << c.name;
     EXPECT_FLOAT_EQ(map::combatTimer, c.combatTimer) << c.name;
     // The screen change of the map entry sets the layout of an ordinary map.
-    EXPECT_EQ(map::menuBarMode, 4) << c.name;
+    EXPECT_EQ(map::menuBarMode, c.menuBarMode) << c.name;
   }
 }
 

@@ -290,28 +290,30 @@ Canvas WorldLink(int32_t targetWorld) {
 namespace mapart {
 
 Canvas BookBackground(int32_t format) {
-  // The reader draws this 770 x 570 picture at (15, 25): formats 0 and 1 an
-  // open book of two pages, format 2 and above a single journal page on a
-  // cover (the book editor offers all nine).
+  // The reader draws this 770 x 570 picture at (15, 25). Covers 1 to 3
+  // (formats 0 to 2) are open books of two pages, the others a single
+  // journal page, as the book editor lays their text out; each page's paper
+  // holds the text area of every cover of its kind with a margin, so no
+  // line of a book falls on the cover's rim or across the spine.
   Canvas c(770, 570);
-  const bool onePage = format >= 2;
+  const bool onePage = format >= 3;
   const Colour cover = format % 2 == 0 ? kClothBlue : kWoodDark;
   const Colour paper = Rgb(240, 228, 196);
   const Colour paperShade = Rgb(222, 206, 168);
   c.Shape({0, 0, 770, 570}, Rect(0, 0, 770, 570), cover, kInk, 3);
-  c.Fill({12, 12, 746, 3}, kBrass);
-  c.Fill({12, 555, 746, 3}, kBrass);
+  c.Fill({12, 4, 746, 2}, kBrass);
+  c.Fill({12, 563, 746, 2}, kBrass);
   if (onePage) {
-    c.Shape({40, 30, 690, 510}, Rect(40, 30, 690, 510), paper, kInk, 2);
-    for (int32_t y = 100; y < 520; y += 30) c.Fill({70, y, 630, 1}, paperShade);
-    c.Fill({110, 40, 2, 490}, Rgb(214, 120, 110));  // the margin line
+    c.Shape({30, 8, 710, 548}, Rect(30, 8, 710, 548), paper, kInk, 2);
+    for (int32_t y = 40; y < 550; y += 30) c.Fill({50, y, 670, 1}, paperShade);
+    c.Fill({40, 10, 2, 544}, Rgb(214, 120, 110));  // the margin line
   } else {
-    c.Shape({30, 24, 352, 522}, Rect(30, 24, 352, 522), paper, kInk, 2);
-    c.Shape({388, 24, 352, 522}, Rect(388, 24, 352, 522), paper, kInk, 2);
+    c.Shape({20, 8, 362, 548}, Rect(20, 8, 362, 548), paper, kInk, 2);
+    c.Shape({388, 8, 362, 548}, Rect(388, 8, 362, 548), paper, kInk, 2);
     // The shade of the spine on both inner edges.
-    c.Fill({362, 26, 18, 518}, paperShade);
-    c.Fill({390, 26, 18, 518}, paperShade);
-    c.Fill({382, 20, 6, 530}, kInk);
+    c.Fill({370, 10, 10, 544}, paperShade);
+    c.Fill({390, 10, 10, 544}, paperShade);
+    c.Fill({382, 4, 6, 562}, kInk);
   }
   return c;
 }

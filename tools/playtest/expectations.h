@@ -38,6 +38,8 @@ bool CheckPanelExpectation(const Command& c, std::string& failure);
 // The hair tables the chibi manager tunes.
 bool CheckChibiExpectation(const Command& c, std::string& failure);
 
+// The books of the book table held now.
+bool CheckBookExpectation(const Command& c, std::string& failure);
 // The file dialogs: the game's dialogs are answered from the queued
 // "dialog" commands, typed into its prompt through `push`; `shot` saves the
 // prompt's last frame when one was asked for, `fail` reports a dialog that

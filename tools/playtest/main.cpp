@@ -381,9 +381,15 @@ void Execute() {
         if (playtest::CheckMovesExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
-      case playtest::Verb::ExpectHair: {
+      case playtest::Verb::ExpectHair:
+      case playtest::Verb::ExpectFace: {
         std::string failure;
         if (playtest::CheckChibiExpectation(c, failure) && !failure.empty()) Fail(c, failure);
+        break;
+      }
+      case playtest::Verb::ExpectBook: {
+        std::string failure;
+        if (playtest::CheckBookExpectation(c, failure) && !failure.empty()) Fail(c, failure);
         break;
       }
       case playtest::Verb::Dialog:

@@ -295,6 +295,20 @@ bool ParseScript(const std::string& source, std::vector<Command>& out, std::stri
             (w[4] != "back-x" && w[4] != "back-y" && w[4] != "front-x" && w[4] != "front-y"))
           return bad("expected expect hair 0|1 ID back-x|back-y|front-x|front-y VALUE");
         c.text = w[4];
+      } else if (w[1] == "face") {
+        c.verb = Verb::ExpectFace;
+        if (w.size() != 7 || !Number(w[2], c.a) || !Number(w[3], c.b) || !Number(w[4], c.c) || c.c < 0 ||
+            c.c > 2 || (w[5] != "x" && w[5] != "y") || !Number(w[6], c.n))
+          return bad("expected expect face 0|1 ID 0..2 x|y VALUE");
+        c.text = w[5];
+      } else if (w[1] == "book") {
+        c.verb = Verb::ExpectBook;
+        const bool text = w.size() >= 4 && w[3] == "text";
+        const bool number = w.size() == 5 && (w[3] == "assets" || w[3] == "cover") && Number(w[4], c.n);
+        if (!Number(w.size() >= 3 ? w[2] : "", c.a) || (!text && !number))
+          return bad("expected expect book N text TEXT|assets COUNT|cover N");
+        c.text = w[3];
+        if (text) c.name = Rest(line, 4);
       } else if (w[1] == "file") {
         c.verb = Verb::ExpectFile;
         c.a = -1;

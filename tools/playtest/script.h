@@ -82,6 +82,10 @@ enum class Verb {
   ExpectFootholds,  // expect footholds COUNT: the current map's spawn record has COUNT nodes
   // The chibi manager.
   ExpectHair,  // expect hair GENDER ID back-x|back-y|front-x|front-y VALUE (a: gender 0|1, b: id, n: value)
+  ExpectFace,  // expect face GENDER ID FRAME x|y VALUE (a: gender, b: id, c: frame 0..2, text: axis, n:
+               // value)
+  // The book editor.
+  ExpectBook,  // expect book N text TEXT | assets COUNT | cover N (a: the book, text: the field)
   // File dialogs and the files exchanged through them (in the program's folder).
   Dialog,       // dialog NAME [FILTER] | dialog cancel | dialog shot FILE.png: the next dialog's answer,
                 // typed into the prompt (b: 0 a name, 1 cancel, 2 the shot of the next prompt)
