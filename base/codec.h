@@ -143,6 +143,62 @@ BoundedArray<T> Bounded(GrowArray<T>& array, const ArrayBounds& bounds) {
   return {array, bounds};
 }
 
+// The growable arrays of one record that most records leave unallocated
+// (one per action slot, say), kept beside the record's fixed fields instead
+// of in them: only the allocated ones, by key, in key order. A key not held
+// is an array never allocated, so a record without any costs one empty
+// vector.
+template <class T>
+class SideArrays {
+ public:
+  bool empty() const { return arrays_.empty(); }
+  // The array of a key, or nullptr when it was never allocated.
+  const GrowArray<T>* Find(int32_t key) const {
+    auto it = Seek(key);
+    return it != arrays_.end() && it->first == key ? &it->second : nullptr;
+  }
+  GrowArray<T>* Find(int32_t key) { return const_cast<GrowArray<T>*>(std::as_const(*this).Find(key)); }
+  // The array of a key, added (not yet allocated) when the key has none.
+  GrowArray<T>& Put(int32_t key) {
+    auto it = Seek(key);
+    if (it == arrays_.end() || it->first != key) it = arrays_.insert(it, {key, GrowArray<T>{}});
+    return it->second;
+  }
+  void Erase(int32_t key) {
+    auto it = Seek(key);
+    if (it != arrays_.end() && it->first == key) arrays_.erase(it);
+  }
+  auto begin() const { return arrays_.begin(); }
+  auto end() const { return arrays_.end(); }
+
+ private:
+  using Entry = std::pair<int32_t, GrowArray<T>>;
+  typename std::vector<Entry>::const_iterator Seek(int32_t key) const {
+    auto it = arrays_.begin();
+    while (it != arrays_.end() && it->first < key) ++it;
+    return it;
+  }
+  typename std::vector<Entry>::iterator Seek(int32_t key) {
+    return arrays_.begin() + (std::as_const(*this).Seek(key) - arrays_.cbegin());
+  }
+  std::vector<Entry> arrays_;
+};
+
+// One array of a SideArrays table as a field of its record, in the record's
+// field list where the array stands in the file:
+//   io(kind, weight, codec::Beside(lists, slot), next);
+// It reads and writes exactly as a growable array field of those bounds.
+template <class T>
+struct SideArray {
+  SideArrays<T>& arrays;
+  int32_t key;
+  ArrayBounds bounds;
+};
+template <class T>
+SideArray<T> Beside(SideArrays<T>& arrays, int32_t key, const ArrayBounds& bounds = kDefaultBounds) {
+  return {arrays, key, bounds};
+}
+
 // Fields whose file form is their little-endian bytes in memory: plain
 // numbers and fixed arrays of them.
 template <class T>
@@ -173,8 +229,18 @@ size_t MinEncodedSize();
 struct SizeProbe {
   size_t total = 0;
   template <class... Ts>
-  void operator()(Ts&&...) {
-    ((total += MinEncodedSize<std::remove_cvref_t<Ts>>()), ...);
+  void operator()(Ts&&... fields) {
+    (Add(fields), ...);
+  }
+  // A record field is probed through its own field list, so a field list
+  // may name a record that only refers to fields held elsewhere.
+  template <class T>
+  void Add(T& field) {
+    if constexpr (Record<std::remove_cvref_t<T>>) {
+      field.Io(*this);
+    } else {
+      total += MinEncodedSize<std::remove_cvref_t<T>>();
+    }
   }
 };
 
@@ -209,6 +275,10 @@ template <class T>
 struct MinSizeOf<BoundedArray<T>> {
   static size_t Get() { return 2; }
 };
+template <class T>
+struct MinSizeOf<SideArray<T>> {
+  static size_t Get() { return 2; }
+};
 
 template <class T>
 size_t MinEncodedSize() {
@@ -234,8 +304,10 @@ struct Reader {
   // A run of plain fields is checked against the bytes left once and then
   // copied field by field from fixed offsets; a run the bytes left cannot
   // hold is read field by field, so the failure names the field's offset.
+  // Inlined into each record's field list, so a record read in a loop (the
+  // slots of a template) copies its fields from fixed offsets of its own.
   template <class... Ts>
-  void operator()(Ts&&... fields) {
+  [[gnu::always_inline]] void operator()(Ts&&... fields) {
     if constexpr (std::endian::native == std::endian::little) {
       using L = FieldRuns<std::remove_cvref_t<Ts>...>;
       const uint8_t* run = nullptr;
@@ -269,6 +341,19 @@ struct Reader {
   template <class T>
   void Field(BoundedArray<T>& b) {
     ReadArray(b.array, b.bounds);
+  }
+  template <class T>
+  [[gnu::always_inline]] void Field(SideArray<T>& s) {
+    if (ok_ && remaining() >= 2) [[likely]] {
+      int16_t dims = 0;
+      std::memcpy(&dims, data_ + pos_, 2);
+      if (dims == 0) {
+        pos_ += 2;
+        if (!s.arrays.empty()) s.arrays.Erase(s.key);
+        return;
+      }
+    }
+    ReadSideArray(s);
   }
   template <Record R>
   void Field(R& r) {
@@ -433,6 +518,20 @@ struct Reader {
     a.Assign(lower, std::move(items));
   }
 
+  // An allocated side array is read as a growable array and only then
+  // added to its table, which a failure leaves as it was.
+  template <class T>
+  [[gnu::noinline]] void ReadSideArray(SideArray<T>& s) {
+    GrowArray<T> a;
+    ReadAllocatedArray(a, s.bounds);
+    if (!ok_) return;
+    if (a.allocated()) {
+      s.arrays.Put(s.key) = std::move(a);
+    } else {
+      s.arrays.Erase(s.key);
+    }
+  }
+
   void FailAt(const std::string& what, size_t offset);
   const uint8_t* data_;
   size_t size_;
@@ -504,13 +603,15 @@ struct Writer {
   }
   template <class T>
   void Field(const BoundedArray<T>& b) {
-    const GrowArray<T>& a = b.array;
-    if (a.allocated() && (a.lower() < b.bounds.minLower || a.lower() > b.bounds.maxLower ||
-                          (a.count() > 0 && a.upper() > b.bounds.maxUpper))) {
-      return Fail(std::string(b.bounds.name) + ": elements " + std::to_string(a.lower()) + ".." +
-                  std::to_string(a.upper()) + " outside the bounds its layout allows");
+    WriteBounded(b.array, b.bounds);
+  }
+  template <class T>
+  void Field(const SideArray<T>& s) {
+    if (const GrowArray<T>* a = std::as_const(s.arrays).Find(s.key)) {
+      WriteBounded(*a, s.bounds);
+    } else {
+      Field(int16_t{0});
     }
-    Field(a);
   }
   template <class T>
   void Field(const GrowArray<T>& a) {
@@ -562,6 +663,16 @@ struct Writer {
 
   bool ok_ = true;
   std::string error_;
+
+  template <class T>
+  void WriteBounded(const GrowArray<T>& a, const ArrayBounds& bounds) {
+    if (a.allocated() && (a.lower() < bounds.minLower || a.lower() > bounds.maxLower ||
+                          (a.count() > 0 && a.upper() > bounds.maxUpper))) {
+      return Fail(std::string(bounds.name) + ": elements " + std::to_string(a.lower()) + ".." +
+                  std::to_string(a.upper()) + " outside the bounds its layout allows");
+    }
+    Field(a);
+  }
 
   void Raw(const void* p, size_t n) {
     auto* b = static_cast<const uint8_t*>(p);

@@ -319,16 +319,17 @@ MobTables BuildMobTables(const std::vector<Section>& sections) {
     }
   }
   for (const PendingSummons& p : summons) {
-    mob::MobActionArgs& a =
-        out.templates[static_cast<size_t>(p.templateIndex)].actions[static_cast<size_t>(p.slot)].args;
+    MobTemplate& t = out.templates[static_cast<size_t>(p.templateIndex)];
+    mob::MobActionArgs& a = t.actions[static_cast<size_t>(p.slot)].args;
     if (p.names.empty()) p.where.Fail("a summon list needs its mobs");
-    a.summons.Allocate(0, static_cast<int32_t>(p.names.size()) - 1);
+    codec::GrowArray<int16_t>& summons = t.summonLists.Put(p.slot);
+    summons.Allocate(0, static_cast<int32_t>(p.names.size()) - 1);
     for (size_t i = 0; i < p.names.size(); ++i) {
       auto id = ids.find(p.names[i]);
       if (id == ids.end()) p.where.Fail("unknown mob \"" + p.names[i] + "\"");
-      a.summons[static_cast<int32_t>(i)] = id->second;
+      summons[static_cast<int32_t>(i)] = id->second;
     }
-    a.value = static_cast<int16_t>(a.summons.upper());
+    a.value = static_cast<int16_t>(summons.upper());
   }
   return out;
 }
