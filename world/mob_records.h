@@ -65,8 +65,10 @@ struct MobAction {
   MobActionArgs args;
   // The slot's fields in file order; its arguments end with the slot's
   // summon list, which the caller passes in (a growable array field).
+  // Inlined into the loop over the slots, where a template's load spends
+  // most of its time.
   template <class IO, class Summons>
-  void Io(IO& io, Summons&& summons) {
+  [[gnu::always_inline]] void Io(IO& io, Summons&& summons) {
     io(kind, next, weight, frames, keyFrame, frameSpeed, rowY, parameter, attackStyle, args.value,
        args.reduction, args.avoidBonus, args.accuracyBonus, summons);
   }
@@ -74,11 +76,14 @@ struct MobAction {
 
 inline constexpr int32_t kActionSlots = 21;
 
+// The template ids a SUMMON slot calls, elements 0..upper.
+using SummonList = codec::SmallArray<int16_t>;
+
 // The action slots of a template with the summon lists beside them, as the
 // file holds them: each slot's fields followed by its summon list.
 struct ActionSlots {
   std::array<MobAction, kActionSlots>& actions;
-  codec::SideArrays<int16_t>& summonLists;
+  codec::SideArrays<SummonList>& summonLists;
   template <class IO>
   void Io(IO& io) {
     for (int32_t i = 0; i < kActionSlots; ++i)
@@ -111,9 +116,9 @@ struct MobTemplate {
   uint8_t nameColour = 0;
   int16_t moneyMin = 0;
   int16_t moneyRange = 0;
-  codec::GrowArray<int16_t> orderedDrops;  // 1-based, walked in order
+  codec::SmallArray<int16_t> orderedDrops;  // 1-based, walked in order
   uint8_t orderedDropCount = 0;
-  codec::GrowArray<int16_t> randomDrops;  // 1-based, one taken at random
+  codec::SmallArray<int16_t> randomDrops;  // 1-based, one taken at random
   uint8_t randomDropCount = 0;
   CollectionDrop card;
   int16_t frameWidth = 0;
@@ -130,7 +135,7 @@ struct MobTemplate {
   std::array<MobAction, kActionSlots> actions{};
   // The SUMMON slots' lists of template ids (elements 0..upper), by slot;
   // the slots without one hold none.
-  codec::SideArrays<int16_t> summonLists;
+  codec::SideArrays<SummonList> summonLists;
   int32_t hitSound = 0;
   float bobAmplitude = 0;
   float bobSpeed = 0;
@@ -145,9 +150,9 @@ struct MobTemplate {
        neverFlip);
   }
   // A slot's summon list; never allocated for a slot that has none.
-  const codec::GrowArray<int16_t>& Summons(int32_t slot) const {
-    static const codec::GrowArray<int16_t> kNone;
-    const codec::GrowArray<int16_t>* list = summonLists.Find(slot);
+  const SummonList& Summons(int32_t slot) const {
+    static const SummonList kNone{};
+    const SummonList* list = summonLists.Find(slot);
     return list ? *list : kNone;
   }
 };

@@ -175,7 +175,7 @@ TEST_F(BestiaryTest, ThePageShowsTheTemplatesNumbersAbilitiesAndElements) {
   t.actions[4].kind = mob::Kind::SkillAttack;
   t.actions[4].attackStyle = 5;  // no such style: no line
   t.actions[5].kind = mob::Kind::Summon;
-  codec::GrowArray<int16_t>& summons = t.summonLists.Put(5);
+  mob::SummonList& summons = t.summonLists.Put(5);
   summons.Allocate(0, 3);
   summons[0] = 2;
   summons[1] = 3;

@@ -145,7 +145,7 @@ TEST(MobFileFixtures, ASummonListReadsIntoItsSlotAndWritesBackInPlace) {
   const Bytes bytes = SummonerFixture();
   mob::MobTemplate t;
   testing_support::ExpectRoundTrip(bytes, t);
-  const codec::GrowArray<int16_t>& list = t.Summons(18);
+  const mob::SummonList& list = t.Summons(18);
   ASSERT_TRUE(list.allocated());
   EXPECT_EQ(list.lower(), 0);
   ASSERT_EQ(list.count(), 2);

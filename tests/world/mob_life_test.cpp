@@ -257,7 +257,7 @@ TEST_F(MobLife, ChallengeKillsCountTowardsTheTargetAndGiveNoExperience) {
 TEST_F(MobLife, SummonersBringDormantMinionsThatWakeOnTheirSummon) {
   mob::MobTemplate boss = Walker("MOTHER");
   boss.actions[18] = {18, 0, 0, 2, 1, 0.5f, 0, 0, 0, {}};
-  codec::GrowArray<int16_t>& summons = boss.summonLists.Put(18);
+  mob::SummonList& summons = boss.summonLists.Put(18);
   summons.Allocate(0, 1);
   summons[0] = 2;
   summons[1] = 2;
