@@ -50,7 +50,14 @@ void Reader::Field(std::string& s) {
   Field(n);
   if (!ok_) return;
   if (n > remaining()) return Fail("text longer than the file");
-  s.assign(reinterpret_cast<const char*>(data_ + pos_), n);
+  // A text that fits the string's own room is copied into it (a name almost
+  // always does), without the general assignment's work.
+  if (n <= s.capacity()) {
+    s.resize(n);
+    std::memcpy(s.data(), data_ + pos_, n);
+  } else {
+    s.assign(reinterpret_cast<const char*>(data_ + pos_), n);
+  }
   pos_ += n;
 }
 

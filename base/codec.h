@@ -114,6 +114,105 @@ class GrowArray {
   std::vector<T> items_;
 };
 
+// A growable array of a few plain values (a drop list, a summon list) kept
+// in its record: up to kInline elements in the array itself, more on the
+// heap, so the lists most records hold cost no allocation of their own. It
+// keeps the same three states as GrowArray and reads and writes the same
+// bytes.
+template <class T>
+class SmallArray {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 8, "a small array holds plain values");
+
+ public:
+  static constexpr int32_t kInline = static_cast<int32_t>(16 / sizeof(T));
+
+  SmallArray() = default;
+  SmallArray(const SmallArray& o) { CopyFrom(o); }
+  SmallArray(SmallArray&& o) noexcept { TakeFrom(o); }
+  SmallArray& operator=(const SmallArray& o) {
+    if (this != &o) {
+      Free();
+      CopyFrom(o);
+    }
+    return *this;
+  }
+  SmallArray& operator=(SmallArray&& o) noexcept {
+    if (this != &o) {
+      Free();
+      TakeFrom(o);
+    }
+    return *this;
+  }
+  ~SmallArray() { Free(); }
+
+  bool allocated() const { return count_ >= 0; }
+  int32_t lower() const { return lower_; }
+  int32_t count() const { return count_ > 0 ? count_ : 0; }
+  int32_t upper() const { return static_cast<int32_t>(int64_t{lower_} + count() - 1); }
+  bool empty() const { return count() == 0; }
+
+  // Allocates elements lower..upper, all zero; an upper below lower gives an
+  // allocated array of no elements.
+  void Allocate(int32_t lower, int32_t upper) {
+    Free();
+    const int64_t n = upper >= lower ? int64_t{upper} - lower + 1 : 0;
+    if (n > INT32_MAX) std::abort();
+    if (n > kInline) heap_ = new T[static_cast<size_t>(n)]();
+    lower_ = lower;
+    count_ = static_cast<int32_t>(n);
+  }
+  void Free() {
+    if (count_ > kInline) delete[] heap_;
+    std::memset(inline_, 0, sizeof inline_);
+    lower_ = 0;
+    count_ = -1;
+  }
+
+  bool Has(int32_t i) const { return i >= lower_ && int64_t{i} - lower_ < count(); }
+  T* Get(int32_t i) { return Has(i) ? data() + (int64_t{i} - lower_) : nullptr; }
+  const T* Get(int32_t i) const { return Has(i) ? data() + (int64_t{i} - lower_) : nullptr; }
+  T& operator[](int32_t i) {
+    if (!Has(i)) OutOfRange(i);
+    return data()[int64_t{i} - lower_];
+  }
+  const T& operator[](int32_t i) const {
+    if (!Has(i)) OutOfRange(i);
+    return data()[int64_t{i} - lower_];
+  }
+
+  T* data() { return count_ > kInline ? heap_ : inline_; }
+  const T* data() const { return count_ > kInline ? heap_ : inline_; }
+  T* begin() { return data(); }
+  T* end() { return data() + count(); }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + count(); }
+
+ private:
+  void CopyFrom(const SmallArray& o) {
+    if (!o.allocated()) return;
+    Allocate(o.lower_, o.upper());
+    if (o.count_ > 0) std::memcpy(data(), o.data(), sizeof(T) * static_cast<size_t>(o.count_));
+  }
+  void TakeFrom(SmallArray& o) {
+    std::memcpy(inline_, o.inline_, sizeof inline_);  // the inline values or the heap pointer
+    lower_ = o.lower_;
+    count_ = o.count_;
+    std::memset(o.inline_, 0, sizeof o.inline_);
+    o.lower_ = 0;
+    o.count_ = -1;
+  }
+  [[noreturn]] void OutOfRange(int32_t i) const {
+    std::fprintf(stderr, "SmallArray index %d outside %d..%d\n", i, lower_, upper());
+    std::abort();
+  }
+  union {
+    T inline_[kInline] = {};
+    T* heap_;
+  };
+  int32_t lower_ = 0;
+  int32_t count_ = -1;  // -1 never allocated
+};
+
 // The bounds a file's layout allows a growable array: the lower bound an
 // allocated array must have (one of minLower..maxLower) and the highest index
 // it may reach. The reader refuses an array outside them, naming it, so no
@@ -143,6 +242,62 @@ BoundedArray<T> Bounded(GrowArray<T>& array, const ArrayBounds& bounds) {
   return {array, bounds};
 }
 
+// The growable arrays (GrowArray or SmallArray) of one record that most
+// records leave unallocated (one per action slot, say), kept beside the
+// record's fixed fields instead of in them: only the allocated ones, by key,
+// in key order. A key not held is an array never allocated, so a record
+// without any costs one empty vector.
+template <class A>
+class SideArrays {
+ public:
+  bool empty() const { return arrays_.empty(); }
+  // The array of a key, or nullptr when it was never allocated.
+  const A* Find(int32_t key) const {
+    auto it = Seek(key);
+    return it != arrays_.end() && it->first == key ? &it->second : nullptr;
+  }
+  A* Find(int32_t key) { return const_cast<A*>(std::as_const(*this).Find(key)); }
+  // The array of a key, added (not yet allocated) when the key has none.
+  A& Put(int32_t key) {
+    auto it = Seek(key);
+    if (it == arrays_.end() || it->first != key) it = arrays_.insert(it, {key, A{}});
+    return it->second;
+  }
+  void Erase(int32_t key) {
+    auto it = Seek(key);
+    if (it != arrays_.end() && it->first == key) arrays_.erase(it);
+  }
+  auto begin() const { return arrays_.begin(); }
+  auto end() const { return arrays_.end(); }
+
+ private:
+  using Entry = std::pair<int32_t, A>;
+  typename std::vector<Entry>::const_iterator Seek(int32_t key) const {
+    auto it = arrays_.begin();
+    while (it != arrays_.end() && it->first < key) ++it;
+    return it;
+  }
+  typename std::vector<Entry>::iterator Seek(int32_t key) {
+    return arrays_.begin() + (std::as_const(*this).Seek(key) - arrays_.cbegin());
+  }
+  std::vector<Entry> arrays_;
+};
+
+// One array of a SideArrays table as a field of its record, in the record's
+// field list where the array stands in the file:
+//   io(kind, weight, codec::Beside(lists, slot), next);
+// It reads and writes exactly as a growable array field of those bounds.
+template <class A>
+struct SideArray {
+  SideArrays<A>& arrays;
+  int32_t key;
+  const ArrayBounds* bounds;  // lives as long as the field list that names it
+};
+template <class A>
+SideArray<A> Beside(SideArrays<A>& arrays, int32_t key, const ArrayBounds& bounds = kDefaultBounds) {
+  return {arrays, key, &bounds};
+}
+
 // Fields whose file form is their little-endian bytes in memory: plain
 // numbers and fixed arrays of them.
 template <class T>
@@ -156,6 +311,19 @@ template <class T>
 inline constexpr size_t kPlainSize = sizeof(T);
 template <class T, size_t N>
 inline constexpr size_t kPlainSize<std::array<T, N>> = N * sizeof(T);
+
+// The growable array fields: their first two bytes say whether they were
+// ever allocated.
+template <class T>
+struct ArrayField : std::false_type {};
+template <class T>
+struct ArrayField<GrowArray<T>> : std::true_type {};
+template <class T>
+struct ArrayField<SmallArray<T>> : std::true_type {};
+template <class T>
+struct ArrayField<BoundedArray<T>> : std::true_type {};
+template <class A>
+struct ArrayField<SideArray<A>> : std::true_type {};
 
 struct Reader;
 
@@ -173,8 +341,18 @@ size_t MinEncodedSize();
 struct SizeProbe {
   size_t total = 0;
   template <class... Ts>
-  void operator()(Ts&&...) {
-    ((total += MinEncodedSize<std::remove_cvref_t<Ts>>()), ...);
+  void operator()(Ts&&... fields) {
+    (Add(fields), ...);
+  }
+  // A record field is probed through its own field list, so a field list
+  // may name a record that only refers to fields held elsewhere.
+  template <class T>
+  void Add(T& field) {
+    if constexpr (Record<std::remove_cvref_t<T>>) {
+      field.Io(*this);
+    } else {
+      total += MinEncodedSize<std::remove_cvref_t<T>>();
+    }
   }
 };
 
@@ -209,6 +387,14 @@ template <class T>
 struct MinSizeOf<BoundedArray<T>> {
   static size_t Get() { return 2; }
 };
+template <class A>
+struct MinSizeOf<SideArray<A>> {
+  static size_t Get() { return 2; }
+};
+template <class T>
+struct MinSizeOf<SmallArray<T>> {
+  static size_t Get() { return 2; }
+};
 
 template <class T>
 size_t MinEncodedSize() {
@@ -234,8 +420,10 @@ struct Reader {
   // A run of plain fields is checked against the bytes left once and then
   // copied field by field from fixed offsets; a run the bytes left cannot
   // hold is read field by field, so the failure names the field's offset.
+  // Inlined into each record's field list, so a record read in a loop (the
+  // slots of a template) copies its fields from fixed offsets of its own.
   template <class... Ts>
-  void operator()(Ts&&... fields) {
+  [[gnu::always_inline]] void operator()(Ts&&... fields) {
     if constexpr (std::endian::native == std::endian::little) {
       using L = FieldRuns<std::remove_cvref_t<Ts>...>;
       const uint8_t* run = nullptr;
@@ -269,6 +457,23 @@ struct Reader {
   template <class T>
   void Field(BoundedArray<T>& b) {
     ReadArray(b.array, b.bounds);
+  }
+  template <class T>
+  void Field(SmallArray<T>& a) {
+    ReadArray(a, kDefaultBounds);
+  }
+  template <class A>
+  [[gnu::always_inline]] void Field(SideArray<A>& s) {
+    if (ok_ && remaining() >= 2) [[likely]] {
+      int16_t dims = 0;
+      std::memcpy(&dims, data_ + pos_, 2);
+      if (dims == 0) {
+        pos_ += 2;
+        Unallocated(s);
+        return;
+      }
+    }
+    ReadSideArray(s);
   }
   template <Record R>
   void Field(R& r) {
@@ -341,6 +546,30 @@ struct Reader {
       }
       return bytes;
     }();
+    // An array right after a run: the run's check covers its first two
+    // bytes too, so an array never allocated costs no check of its own.
+    static constexpr std::array<bool, kCount> tail = [] {
+      constexpr std::array<bool, kCount> array{ArrayField<Ts>::value...};
+      std::array<bool, kCount> t{};
+      for (size_t i = 1; i < kCount; ++i) t[i] = array[i] && plain[i - 1];
+      return t;
+    }();
+    static constexpr std::array<size_t, kCount> checkBytes = [] {
+      std::array<size_t, kCount> bytes{};
+      for (size_t i = 0; i < kCount; ++i) {
+        if (!plain[i]) continue;
+        size_t end = i;
+        while (end < kCount && plain[end]) ++end;
+        bytes[i] = runBytes[i] + (end < kCount && tail[end] ? 2 : 0);
+      }
+      return bytes;
+    }();
+    // Where a tail array's two bytes stand in its run.
+    static constexpr std::array<size_t, kCount> tailAt = [] {
+      std::array<size_t, kCount> at{};
+      for (size_t i = 1; i < kCount; ++i) at[i] = tail[i] ? offset[i - 1] + size[i - 1] : 0;
+      return at;
+    }();
   };
 
   template <class L, size_t... I, class... Ts>
@@ -355,7 +584,7 @@ struct Reader {
     if constexpr (L::plain[I]) {
       if constexpr (L::offset[I] == 0) {
         run = nullptr;
-        if (ok_ && L::runBytes[I] <= size_ - pos_) [[likely]] {
+        if (ok_ && L::checkBytes[I] <= size_ - pos_) [[likely]] {
           run = data_ + pos_;
           pos_ += L::runBytes[I];
         }
@@ -364,8 +593,33 @@ struct Reader {
         std::memcpy(&f, run + L::offset[I], L::size[I]);
         return;
       }
+    } else if constexpr (L::tail[I]) {
+      if (run) [[likely]] {
+        int16_t dims = 0;
+        std::memcpy(&dims, run + L::tailAt[I], 2);
+        if (dims == 0) {
+          pos_ += 2;
+          Unallocated(f);
+          return;
+        }
+      }
     }
     Field(f);
+  }
+
+  // An array field the file marks as never allocated.
+  template <class A>
+  static void Unallocated(A& a) {
+    if (a.allocated()) a.Free();  // (one never allocated has nothing to free)
+  }
+  template <class T>
+  static void Unallocated(BoundedArray<T>& b) {
+    Unallocated(b.array);
+  }
+  template <class A>
+  static void Unallocated(SideArray<A>& s) {
+    if (!s.arrays.empty()) [[unlikely]]
+      s.arrays.Erase(s.key);
   }
 
   // True when the bytes left can hold n values of type T.
@@ -377,36 +631,39 @@ struct Reader {
 
   // An array never allocated (most of them) is read in place; the rest out
   // of line.
-  template <class T>
-  [[gnu::always_inline]] void ReadArray(GrowArray<T>& a, const ArrayBounds& bounds) {
+  template <class A>
+  [[gnu::always_inline]] void ReadArray(A& a, const ArrayBounds& bounds) {
     if (ok_ && remaining() >= 2) [[likely]] {
       int16_t dims = 0;
       std::memcpy(&dims, data_ + pos_, 2);
       if (dims == 0) {
         pos_ += 2;
-        if (a.allocated()) a.Free();  // (one never allocated has nothing to free)
+        Unallocated(a);
         return;
       }
     }
     ReadAllocatedArray(a, bounds);
   }
 
+  // The header of an array that is not marked unallocated at a glance: its
+  // element count, checked with its lower bound against the bounds and the
+  // bytes left; -1 for an array never allocated, -2 when the reader stopped.
   template <class T>
-  [[gnu::noinline]] void ReadAllocatedArray(GrowArray<T>& a, const ArrayBounds& bounds) {
+  int32_t ReadArrayHeader(const ArrayBounds& bounds, int32_t& lower) {
     const size_t start = pos_;
     int16_t dims = 0;
     Field(dims);
-    if (!ok_) return;
-    if (dims == 0) {
-      a.Free();
-      return;
-    }
-    auto fail = [&](const std::string& what) { FailAt(std::string(bounds.name) + ": " + what, start); };
+    if (!ok_) return -2;
+    if (dims == 0) return -1;
+    auto fail = [&](const std::string& what) {
+      FailAt(std::string(bounds.name) + ": " + what, start);
+      return -2;
+    };
     if (dims != 1) return fail("an array of " + std::to_string(dims) + " dimensions");
-    int32_t count = 0, lower = 0;
+    int32_t count = 0;
     Field(count);
     Field(lower);
-    if (!ok_) return;
+    if (!ok_) return -2;
     if (count < 0) return fail("negative element count");
     if (lower < bounds.minLower || lower > bounds.maxLower) {
       return fail("lower bound " + std::to_string(lower) + " outside " + std::to_string(bounds.minLower) +
@@ -418,6 +675,15 @@ struct Reader {
     }
     // Nothing is allocated for more elements than the bytes left can hold.
     if (!Holds<T>(count)) return fail(std::to_string(count) + " elements, more than the file can hold");
+    return count;
+  }
+
+  template <class T>
+  [[gnu::noinline]] void ReadAllocatedArray(GrowArray<T>& a, const ArrayBounds& bounds) {
+    int32_t lower = 0;
+    const int32_t count = ReadArrayHeader<T>(bounds, lower);
+    if (count == -1) a.Free();
+    if (count < 0) return;
     std::vector<T> items;
     if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
       items.resize(static_cast<size_t>(count));
@@ -431,6 +697,58 @@ struct Reader {
       }
     }
     a.Assign(lower, std::move(items));
+  }
+
+  // A small array's values go straight to their place; a failure leaves
+  // the array as it was.
+  template <class T>
+  [[gnu::noinline]] void ReadAllocatedArray(SmallArray<T>& a, const ArrayBounds& bounds) {
+    // The common case at once: one dimension, bounds its layout allows and
+    // elements that are all there and stay inline. Anything else takes the
+    // checks below, which name what is wrong.
+    if constexpr (std::endian::native == std::endian::little) {
+      if (ok_ && remaining() >= 10) {
+        int16_t dims = 0;
+        int32_t n = 0, low = 0;
+        std::memcpy(&dims, data_ + pos_, 2);
+        std::memcpy(&n, data_ + pos_ + 2, 4);
+        std::memcpy(&low, data_ + pos_ + 6, 4);
+        if (dims == 1 && n >= 0 && n <= SmallArray<T>::kInline && low >= bounds.minLower &&
+            low <= bounds.maxLower && int64_t{low} + n - 1 <= bounds.maxUpper &&
+            sizeof(T) * static_cast<size_t>(n) <= remaining() - 10) {
+          a.Allocate(low, static_cast<int32_t>(int64_t{low} + n - 1));
+          if (n > 0) std::memcpy(a.data(), data_ + pos_ + 10, sizeof(T) * static_cast<size_t>(n));
+          pos_ += 10 + sizeof(T) * static_cast<size_t>(n);
+          return;
+        }
+      }
+    }
+    int32_t lower = 0;
+    const int32_t count = ReadArrayHeader<T>(bounds, lower);
+    if (count == -1) a.Free();
+    if (count < 0) return;
+    SmallArray<T> read;
+    read.Allocate(lower, static_cast<int32_t>(int64_t{lower} + count - 1));
+    if constexpr (std::endian::native == std::endian::little) {
+      if (count > 0) Raw(read.data(), sizeof(T) * static_cast<size_t>(count));
+    } else {
+      for (T& v : read) Field(v);
+    }
+    if (ok_) a = std::move(read);
+  }
+
+  // An allocated side array is read as a growable array and only then
+  // added to its table, which a failure leaves as it was.
+  template <class A>
+  [[gnu::noinline]] void ReadSideArray(SideArray<A>& s) {
+    A a;
+    ReadAllocatedArray(a, *s.bounds);
+    if (!ok_) return;
+    if (a.allocated()) {
+      s.arrays.Put(s.key) = std::move(a);
+    } else {
+      s.arrays.Erase(s.key);
+    }
   }
 
   void FailAt(const std::string& what, size_t offset);
@@ -504,13 +822,30 @@ struct Writer {
   }
   template <class T>
   void Field(const BoundedArray<T>& b) {
-    const GrowArray<T>& a = b.array;
-    if (a.allocated() && (a.lower() < b.bounds.minLower || a.lower() > b.bounds.maxLower ||
-                          (a.count() > 0 && a.upper() > b.bounds.maxUpper))) {
-      return Fail(std::string(b.bounds.name) + ": elements " + std::to_string(a.lower()) + ".." +
-                  std::to_string(a.upper()) + " outside the bounds its layout allows");
+    WriteBounded(b.array, b.bounds);
+  }
+  template <class A>
+  void Field(const SideArray<A>& s) {
+    if (const A* a = std::as_const(s.arrays).Find(s.key)) {
+      WriteBounded(*a, *s.bounds);
+    } else {
+      Field(int16_t{0});
     }
-    Field(a);
+  }
+  template <class T>
+  void Field(const SmallArray<T>& a) {
+    if (!a.allocated()) {
+      Field(int16_t{0});
+      return;
+    }
+    Field(int16_t{1});
+    Field(a.count());
+    Field(a.lower());
+    if constexpr (std::endian::native == std::endian::little) {
+      if (a.count() > 0) Raw(a.data(), sizeof(T) * static_cast<size_t>(a.count()));
+    } else {
+      for (const T& v : a) Field(v);
+    }
   }
   template <class T>
   void Field(const GrowArray<T>& a) {
@@ -562,6 +897,16 @@ struct Writer {
 
   bool ok_ = true;
   std::string error_;
+
+  template <class A>
+  void WriteBounded(const A& a, const ArrayBounds& bounds) {
+    if (a.allocated() && (a.lower() < bounds.minLower || a.lower() > bounds.maxLower ||
+                          (a.count() > 0 && a.upper() > bounds.maxUpper))) {
+      return Fail(std::string(bounds.name) + ": elements " + std::to_string(a.lower()) + ".." +
+                  std::to_string(a.upper()) + " outside the bounds its layout allows");
+    }
+    Field(a);
+  }
 
   void Raw(const void* p, size_t n) {
     auto* b = static_cast<const uint8_t*>(p);

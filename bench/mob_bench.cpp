@@ -237,7 +237,7 @@ const Files& TheFiles() {
       t.orderedDrops.Allocate(1, 3);
       t.randomDrops.Allocate(1, 2);
       t.actions[18].kind = 18;
-      t.actions[18].args.summons.Allocate(0, 1);
+      t.summonLists.Put(18).Allocate(0, 1);
       mob::templates[i] = t;
     }
     mob::collectionSets.Allocate(1, 10);
@@ -293,6 +293,9 @@ void LoadOverRead(benchmark::State& state) {
   state.counters["records"] = mob::spawnRecordCount;
   state.counters["ratio"] =
       std::chrono::duration<double>(load).count() / std::chrono::duration<double>(read).count();
+  const double n = double(state.iterations());
+  state.counters["load_us"] = std::chrono::duration<double, std::micro>(load).count() / n;
+  state.counters["read_us"] = std::chrono::duration<double, std::micro>(read).count() / n;
 }
 
 }  // namespace

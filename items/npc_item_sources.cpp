@@ -57,8 +57,8 @@ bool ShopPageHolds(const Entry& entry, int32_t p, int16_t item) {
 }
 
 // The smaller of a stored count and what the array really holds.
-template <class T>
-int32_t HeldCount(int32_t count, const GrowArray<T>& a) {
+template <class A>
+int32_t HeldCount(int32_t count, const A& a) {
   return std::min<int32_t>(count, a.count());
 }
 

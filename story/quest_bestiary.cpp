@@ -70,14 +70,15 @@ void FitPicture(BestiaryEntry& e) {
 
 void AddAbilityLines(const MobTemplate& t, std::vector<std::string>& lines) {
   static constexpr const char* kSkillAttacks[] = {"STOMP ATTACK", "MAGIC ATTACK", "STUN ATTACK"};
-  for (const MobAction& a : t.actions) {
+  for (int32_t slot = 0; slot < mob::kActionSlots; ++slot) {
+    const MobAction& a = t.actions[static_cast<size_t>(slot)];
     if (a.kind == mob::Kind::PowerUp) {
       lines.push_back(std::string("UNIQUE:") + kCode2 + "POWER-UP");
     } else if (a.kind == mob::Kind::SkillAttack) {
       if (a.attackStyle <= 2) lines.push_back(std::string("UNIQUE:") + kCode2 + kSkillAttacks[a.attackStyle]);
     } else if (a.kind == mob::Kind::Summon) {
       std::string names;
-      const auto& summons = a.args.summons;
+      const auto& summons = t.Summons(slot);
       for (int32_t i = summons.lower(); i <= summons.upper(); ++i) AddSummonName(summons[i], names);
       lines.push_back(std::string("SUMMON:") + kCode2 + names);
     }

@@ -390,8 +390,7 @@ void SpawnMapMobs(int32_t record) {
     if (!t) continue;
     wanted += 1;
     for (int32_t s = 18; s >= 14; --s) {
-      if (t->actions[static_cast<size_t>(s)].kind == Kind::Summon)
-        wanted += t->actions[static_cast<size_t>(s)].args.summons.count();
+      if (t->actions[static_cast<size_t>(s)].kind == Kind::Summon) wanted += t->Summons(s).count();
     }
   }
   liveMobs.reserve(liveMobs.size() + static_cast<size_t>(wanted));
@@ -404,7 +403,7 @@ void SpawnMapMobs(int32_t record) {
     for (int32_t s = 18; s >= 14; --s) {
       const MobAction& a = t.actions[static_cast<size_t>(s)];
       if (a.kind != Kind::Summon) continue;
-      for (int16_t id : a.args.summons) AppendMob(id, summoner, 0);
+      for (int16_t id : t.Summons(s)) AppendMob(id, summoner, 0);
     }
   }
 }

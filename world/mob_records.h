@@ -34,19 +34,16 @@ struct SpriteRect {
   }
 };
 
-// The arguments of the POWER-UP and SUMMON action kinds.
+// The arguments of the POWER-UP and SUMMON action kinds. A SUMMON slot's
+// list of template ids is kept beside the slots, in MobTemplate::summonLists.
 struct MobActionArgs {
-  // POWER-UP: the defence bonus. SUMMON: the upper index of `summons`, kept
-  // equal to the array's own bounds when written (the bounds are what counts).
+  // POWER-UP: the defence bonus. SUMMON: the upper index of the slot's
+  // summon list, kept equal to the list's own bounds when written (the
+  // bounds are what counts).
   int16_t value = 0;
   float reduction = 0;  // POWER-UP: taken from all four element factors
   int16_t avoidBonus = 0;
   int16_t accuracyBonus = 0;
-  codec::GrowArray<int16_t> summons;  // SUMMON: template ids, elements 0..upper
-  template <class IO>
-  void Io(IO& io) {
-    io(value, reduction, avoidBonus, accuracyBonus, summons);
-  }
 };
 
 // One of the 21 action slots of a mob type; slot 19 is the hurt reaction and
@@ -66,9 +63,31 @@ struct MobAction {
   // attacks (0..6, 99 never attacks).
   uint8_t attackStyle = 0;
   MobActionArgs args;
+  // The slot's fields in file order; its arguments end with the slot's
+  // summon list, which the caller passes in (a growable array field).
+  // Inlined into the loop over the slots, where a template's load spends
+  // most of its time.
+  template <class IO, class Summons>
+  [[gnu::always_inline]] void Io(IO& io, Summons&& summons) {
+    io(kind, next, weight, frames, keyFrame, frameSpeed, rowY, parameter, attackStyle, args.value,
+       args.reduction, args.avoidBonus, args.accuracyBonus, summons);
+  }
+};
+
+inline constexpr int32_t kActionSlots = 21;
+
+// The template ids a SUMMON slot calls, elements 0..upper.
+using SummonList = codec::SmallArray<int16_t>;
+
+// The action slots of a template with the summon lists beside them, as the
+// file holds them: each slot's fields followed by its summon list.
+struct ActionSlots {
+  std::array<MobAction, kActionSlots>& actions;
+  codec::SideArrays<SummonList>& summonLists;
   template <class IO>
   void Io(IO& io) {
-    io(kind, next, weight, frames, keyFrame, frameSpeed, rowY, parameter, attackStyle, args);
+    for (int32_t i = 0; i < kActionSlots; ++i)
+      actions[static_cast<size_t>(i)].Io(io, codec::Beside(summonLists, i));
   }
 };
 
@@ -97,9 +116,9 @@ struct MobTemplate {
   uint8_t nameColour = 0;
   int16_t moneyMin = 0;
   int16_t moneyRange = 0;
-  codec::GrowArray<int16_t> orderedDrops;  // 1-based, walked in order
+  codec::SmallArray<int16_t> orderedDrops;  // 1-based, walked in order
   uint8_t orderedDropCount = 0;
-  codec::GrowArray<int16_t> randomDrops;  // 1-based, one taken at random
+  codec::SmallArray<int16_t> randomDrops;  // 1-based, one taken at random
   uint8_t randomDropCount = 0;
   CollectionDrop card;
   int16_t frameWidth = 0;
@@ -113,7 +132,10 @@ struct MobTemplate {
   int16_t height = 0;
   float walkSpeed = 0;
   SpriteRect picture;
-  std::array<MobAction, 21> actions{};
+  std::array<MobAction, kActionSlots> actions{};
+  // The SUMMON slots' lists of template ids (elements 0..upper), by slot;
+  // the slots without one hold none.
+  codec::SideArrays<SummonList> summonLists;
   int32_t hitSound = 0;
   float bobAmplitude = 0;
   float bobSpeed = 0;
@@ -124,7 +146,14 @@ struct MobTemplate {
        fireFactor, reserved1, coldFactor, lightningFactor, holyFactor, kind, dropChance, maxDrops, grade,
        nameColour, moneyMin, moneyRange, orderedDrops, orderedDropCount, randomDrops, randomDropCount, card,
        frameWidth, frameHeight, footOffset, reserved2, anchorLeft, anchorRight, hoverHalfWidth, barWidth,
-       height, walkSpeed, picture, actions, hitSound, bobAmplitude, bobSpeed, neverFlip);
+       height, walkSpeed, picture, ActionSlots{actions, summonLists}, hitSound, bobAmplitude, bobSpeed,
+       neverFlip);
+  }
+  // A slot's summon list; never allocated for a slot that has none.
+  const SummonList& Summons(int32_t slot) const {
+    static const SummonList kNone{};
+    const SummonList* list = summonLists.Find(slot);
+    return list ? *list : kNone;
   }
 };
 

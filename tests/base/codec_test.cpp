@@ -339,6 +339,157 @@ TEST(Codec, GrowArrayBoundsAtTheEdgesOf32Bits) {
   EXPECT_EQ(a.count(), 1);
 }
 
+namespace {
+
+// The same list as a growable array and as a small array.
+template <class A>
+struct OneList {
+  uint8_t tag = 0;
+  A list;
+  int16_t after = 0;
+  template <class IO>
+  void Io(IO& io) {
+    io(tag, list, after);
+  }
+};
+
+Bytes ListBytes(int16_t dims, int32_t count, int32_t lower, int values) {
+  Bytes b{9};
+  Put16(b, dims);
+  if (dims != 0) {
+    Put32(b, count);
+    Put32(b, lower);
+  }
+  for (int i = 0; i < values; ++i) Put16(b, 100 + i);
+  Put16(b, -5);
+  return b;
+}
+
+// A run of plain fields ending in arrays, with its fields once in one list
+// and once each in a list of its own (read field by field).
+struct RunThenArrays {
+  uint8_t a = 0;
+  int16_t b = 0;
+  GrowArray<int16_t> list;
+  int32_t c = 0;
+  codec::SideArrays<codec::SmallArray<int16_t>> side;
+  template <class IO>
+  void Io(IO& io) {
+    io(a, b, list, c, codec::Beside(side, 4));
+  }
+};
+struct FieldByField : RunThenArrays {
+  template <class IO>
+  void Io(IO& io) {
+    io(a);
+    io(b);
+    io(list);
+    io(c);
+    io(codec::Beside(side, 4));
+  }
+};
+
+}  // namespace
+
+// A small array reads and writes the bytes of a growable array, keeps its
+// three states apart and stops the reader with the same message at the same
+// byte, inline or on the heap.
+TEST(Codec, SmallArrayReadsAsAGrowArray) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"never allocated", ListBytes(0, 0, 0, 0)},
+      {"allocated, no elements", ListBytes(1, 0, 1, 0)},
+      {"inline, from 0", ListBytes(1, 3, 0, 3)},
+      {"the most kept inline", ListBytes(1, 8, 1, 8)},
+      {"on the heap", ListBytes(1, 9, 1, 9)},
+      {"two dimensions", ListBytes(2, 1, 1, 1)},
+      {"negative count", ListBytes(1, -1, 1, 0)},
+      {"lower bound 2", ListBytes(1, 1, 2, 1)},
+      {"past the highest index", ListBytes(1, 2, 32767, 2)},
+      {"more than the file holds", ListBytes(1, 40, 1, 3)},
+      {"cut in the header", Bytes{9, 1, 0, 3, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OneList<GrowArray<int16_t>> grow;
+    OneList<codec::SmallArray<int16_t>> small;
+    codec::Reader rg(c.bytes), rs(c.bytes);
+    rg(grow);
+    rs(small);
+    ASSERT_EQ(rs.ok(), rg.ok());
+    EXPECT_EQ(rs.error(), rg.error());
+    EXPECT_EQ(rs.offset(), rg.offset());
+    EXPECT_EQ(small.list.allocated(), grow.list.allocated());
+    EXPECT_EQ(small.list.lower(), grow.list.lower());
+    ASSERT_EQ(small.list.count(), grow.list.count());
+    for (int32_t i = grow.list.lower(); i <= grow.list.upper(); ++i) EXPECT_EQ(small.list[i], grow.list[i]);
+    if (rg.ok()) {
+      EXPECT_EQ(small.after, -5);
+      EXPECT_EQ(codec::Encode(small), c.bytes);
+    }
+  }
+
+  // Copies own their elements; a move leaves an array never allocated.
+  codec::SmallArray<int16_t> big;
+  big.Allocate(1, 12);
+  big[12] = 7;
+  codec::SmallArray<int16_t> copy = big;
+  copy[12] = 8;
+  EXPECT_EQ(big[12], 7);
+  codec::SmallArray<int16_t> moved = std::move(copy);
+  EXPECT_EQ(moved[12], 8);
+  EXPECT_FALSE(copy.allocated());  // the state a move leaves
+  moved.Allocate(0, 1);
+  EXPECT_EQ(moved[1], 0);
+  EXPECT_EQ(moved.Get(2), nullptr);
+}
+
+// Arrays right after a run of plain fields are checked with the run; cut
+// anywhere, the record fails where a field-by-field read does, with the same
+// fields read.
+TEST(Codec, ArraysAfterARunFailLikeFieldByField) {
+  RunThenArrays whole;
+  whole.a = 3;
+  whole.b = -4;
+  whole.list.Allocate(0, 1);
+  whole.list[1] = 6;
+  whole.c = 70000;
+  whole.side.Put(4).Allocate(1, 2);
+  whole.side.Put(4)[2] = 11;
+  const Bytes bytes = codec::Encode(whole);
+  Bytes unallocated{3, 0xfc, 0xff, 0, 0, 0x70, 0x11, 0x01, 0, 0, 0};
+  for (const Bytes& full : {bytes, unallocated}) {
+    for (size_t cut = 0; cut <= full.size(); ++cut) {
+      SCOPED_TRACE(::testing::Message() << "cut at " << cut << " of " << full.size());
+      RunThenArrays grouped;
+      FieldByField single;
+      codec::Reader rg(full.data(), cut), rs(full.data(), cut);
+      rg(grouped);
+      rs(single);
+      ASSERT_EQ(rg.ok(), rs.ok());
+      EXPECT_EQ(rg.ok(), cut == full.size());
+      EXPECT_EQ(rg.error(), rs.error());
+      EXPECT_EQ(rg.offset(), rs.offset());
+      EXPECT_EQ(grouped.a, single.a);
+      EXPECT_EQ(grouped.b, single.b);
+      EXPECT_EQ(grouped.list.count(), single.list.count());
+      EXPECT_EQ(grouped.c, single.c);
+      EXPECT_EQ(grouped.side.Find(4) != nullptr, single.side.Find(4) != nullptr);
+    }
+  }
+  RunThenArrays back;
+  ASSERT_TRUE(codec::Decode(bytes, back));
+  EXPECT_EQ(back.list[1], 6);
+  EXPECT_EQ(back.c, 70000);
+  ASSERT_NE(back.side.Find(4), nullptr);
+  EXPECT_EQ((*back.side.Find(4))[2], 11);
+  EXPECT_EQ(back.side.Find(3), nullptr);
+  EXPECT_EQ(codec::Encode(back), bytes);
+}
+
 class AtomicWrite : public ::testing::Test {
  protected:
   std::string Path(const std::string& name) const { return dir.path() + name; }

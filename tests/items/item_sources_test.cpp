@@ -15,8 +15,8 @@ namespace {
 
 constexpr int16_t kItem = 4321;
 
-template <class T>
-void Fill(GrowArray<T>& a, const std::vector<T>& values) {
+template <class A>
+void Fill(A& a, const std::vector<std::remove_cvref_t<decltype(a[0])>>& values) {
   if (values.empty()) return;
   a.Allocate(1, static_cast<int32_t>(values.size()));
   for (size_t i = 0; i < values.size(); ++i) a[static_cast<int32_t>(i + 1)] = values[i];

@@ -175,11 +175,12 @@ TEST_F(BestiaryTest, ThePageShowsTheTemplatesNumbersAbilitiesAndElements) {
   t.actions[4].kind = mob::Kind::SkillAttack;
   t.actions[4].attackStyle = 5;  // no such style: no line
   t.actions[5].kind = mob::Kind::Summon;
-  t.actions[5].args.summons.Allocate(0, 3);
-  t.actions[5].args.summons[0] = 2;
-  t.actions[5].args.summons[1] = 3;
-  t.actions[5].args.summons[2] = 2;   // named once
-  t.actions[5].args.summons[3] = 99;  // no such mob
+  mob::SummonList& summons = t.summonLists.Put(5);
+  summons.Allocate(0, 3);
+  summons[0] = 2;
+  summons[1] = 3;
+  summons[2] = 2;   // named once
+  summons[3] = 99;  // no such mob
   Install({t, Mob("SPROUTLING!DUSK", 2), Mob("PUFFCAP", 3)});
   questManager::AddBestiaryEntry(1);
   const auto& e = bestiaryEntries[0];

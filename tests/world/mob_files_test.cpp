@@ -124,6 +124,56 @@ TEST(MobFileFixtures, TemplateAndSpawnRecordReadAndWriteTheirBytes) {
   EXPECT_EQ(r.region, 1);
 }
 
+// The template fixture with a summon list of mobs 2 and 3 in slot 18, where
+// the slot's own bytes end.
+Bytes SummonerFixture() {
+  Bytes b = TemplateFixture();
+  const size_t slotBytes = 29, tailBytes = 14;
+  const size_t at = b.size() - tailBytes - (21 - 18) * slotBytes + slotBytes - 2;
+  Bytes list;
+  Put16(list, 1);  // one dimension
+  Put32(list, 2);  // two elements
+  Put32(list, 0);  // from 0
+  Put16(list, 2);
+  Put16(list, 3);
+  b.erase(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at) + 2);
+  b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), list.begin(), list.end());
+  return b;
+}
+
+TEST(MobFileFixtures, ASummonListReadsIntoItsSlotAndWritesBackInPlace) {
+  const Bytes bytes = SummonerFixture();
+  mob::MobTemplate t;
+  testing_support::ExpectRoundTrip(bytes, t);
+  const mob::SummonList& list = t.Summons(18);
+  ASSERT_TRUE(list.allocated());
+  EXPECT_EQ(list.lower(), 0);
+  ASSERT_EQ(list.count(), 2);
+  EXPECT_EQ(list[0], 2);
+  EXPECT_EQ(list[1], 3);
+  for (int32_t slot : {0, 17, 19, 20}) EXPECT_FALSE(t.Summons(slot).allocated()) << slot;
+  EXPECT_EQ(t.hitSound, 101);
+
+  // Read again into a template that had lists of its own: the file's stand.
+  mob::MobTemplate reused;
+  reused.summonLists.Put(3).Allocate(0, 0);
+  reused.summonLists.Put(18).Allocate(0, 5);
+  testing_support::ExpectRoundTrip(bytes, reused);
+  EXPECT_FALSE(reused.Summons(3).allocated());
+  EXPECT_EQ(reused.Summons(18).count(), 2);
+
+  // Cut anywhere, the template fails at a byte of the file and never past it.
+  for (size_t cut = 0; cut < bytes.size(); ++cut) {
+    mob::MobTemplate m;
+    codec::Reader r(bytes.data(), cut);
+    r(m);
+    ASSERT_FALSE(r.ok()) << cut;
+    const size_t at = r.error().rfind("at byte ");
+    ASSERT_NE(at, std::string::npos) << r.error();
+    EXPECT_LE(std::stoul(r.error().substr(at + 8)), cut) << r.error();
+  }
+}
+
 class MobFiles : public mob_fixture::MobTest {
  protected:
   void SetUp() override {

@@ -257,9 +257,10 @@ TEST_F(MobLife, ChallengeKillsCountTowardsTheTargetAndGiveNoExperience) {
 TEST_F(MobLife, SummonersBringDormantMinionsThatWakeOnTheirSummon) {
   mob::MobTemplate boss = Walker("MOTHER");
   boss.actions[18] = {18, 0, 0, 2, 1, 0.5f, 0, 0, 0, {}};
-  boss.actions[18].args.summons.Allocate(0, 1);
-  boss.actions[18].args.summons[0] = 2;
-  boss.actions[18].args.summons[1] = 2;
+  mob::SummonList& summons = boss.summonLists.Put(18);
+  summons.Allocate(0, 1);
+  summons[0] = 2;
+  summons[1] = 2;
   Place({boss, Walker("PUP")});
   mob::SpawnMapMobs(1);
   ASSERT_EQ(mob::liveCount, 3);

@@ -83,8 +83,8 @@ void CheckTemplate(const CheckOptions& o, int32_t id, const std::set<int32_t>& i
   for (int16_t d : t.orderedDrops) item(d, "drop");
   for (int16_t d : t.randomDrops) item(d, "drop");
   if (t.card.itemId != 0) item(t.card.itemId, "card");
-  for (const mob::MobAction& a : t.actions) {
-    for (int16_t m : a.args.summons) {
+  for (const auto& [slot, list] : t.summonLists) {
+    for (int16_t m : list) {
       if (!mob::Template(m))
         report.problems.push_back(who + ": summons mob " + std::to_string(m) + ", which does not exist");
     }

@@ -101,7 +101,7 @@ std::vector<std::string> Words(const std::string& s) {
   return out;
 }
 
-void FillList(codec::GrowArray<int16_t>& list, uint8_t& count, const Entry& e) {
+void FillList(codec::SmallArray<int16_t>& list, uint8_t& count, const Entry& e) {
   std::vector<std::string> ids = Words(e.value);
   if (ids.size() > 255) e.Fail("a drop list of more than 255 items");
   list.Allocate(1, static_cast<int32_t>(ids.size()));
@@ -319,16 +319,17 @@ MobTables BuildMobTables(const std::vector<Section>& sections) {
     }
   }
   for (const PendingSummons& p : summons) {
-    mob::MobActionArgs& a =
-        out.templates[static_cast<size_t>(p.templateIndex)].actions[static_cast<size_t>(p.slot)].args;
+    MobTemplate& t = out.templates[static_cast<size_t>(p.templateIndex)];
+    mob::MobActionArgs& a = t.actions[static_cast<size_t>(p.slot)].args;
     if (p.names.empty()) p.where.Fail("a summon list needs its mobs");
-    a.summons.Allocate(0, static_cast<int32_t>(p.names.size()) - 1);
+    mob::SummonList& summons = t.summonLists.Put(p.slot);
+    summons.Allocate(0, static_cast<int32_t>(p.names.size()) - 1);
     for (size_t i = 0; i < p.names.size(); ++i) {
       auto id = ids.find(p.names[i]);
       if (id == ids.end()) p.where.Fail("unknown mob \"" + p.names[i] + "\"");
-      a.summons[static_cast<int32_t>(i)] = id->second;
+      summons[static_cast<int32_t>(i)] = id->second;
     }
-    a.value = static_cast<int16_t>(a.summons.upper());
+    a.value = static_cast<int16_t>(summons.upper());
   }
   return out;
 }
