@@ -25,7 +25,7 @@ constexpr int32_t kGlyphHeight = 15;
 constexpr int32_t kFontAtlas = 5;
 constexpr int32_t kDecorationAtlas = 3;
 constexpr int32_t kBackgroundLayer = 9;
-constexpr int32_t kTextFocus = 999;
+constexpr int32_t kTextFocus = core::kMultiLineTextField;
 constexpr int32_t kLastFormat = 8;
 constexpr int32_t kLabelLook = 5, kLabelColour = 6, kRemoveLook = 9;
 
@@ -198,21 +198,21 @@ void HandleKeys(Book& b, bool focus) {
   const int16_t key = core::lastKey;
   if (key == 0) return;
   if (focus) {
-    if (key == 7) {
+    if (key == core::TextKey::Delete) {
       DeleteCellAtCursor();
-    } else if (key == 8) {
+    } else if (key == core::TextKey::Backspace) {
       DeleteCellBeforeCursor();
-    } else if (key == 13) {
+    } else if (key == core::TextKey::Enter) {
       InsertCell(0, kLineBreak);
     } else if (key >= 32 && key <= 126) {
       InsertCell(static_cast<uint8_t>(key - 32), static_cast<uint8_t>(editStyle));
-    } else if (key == 28) {
+    } else if (key == core::TextKey::Up) {
       MoveCursorUp();
-    } else if (key == 29) {
+    } else if (key == core::TextKey::Down) {
       MoveCursorDown();
-    } else if (key == 30) {
+    } else if (key == core::TextKey::Left) {
       cursor = static_cast<int16_t>(std::max(0, cursor - 1));
-    } else if (key == 31) {
+    } else if (key == core::TextKey::Right) {
       cursor = static_cast<int16_t>(std::min<int32_t>(b.textLength, cursor + 1));
     }
     caretTimer = 81;

@@ -20,23 +20,9 @@ using docedit::kTextTop;
 
 namespace {
 
-// The editor's own focus id, and the keys it reads from core::lastKey.
-constexpr int32_t kEditorFocus = 999;
-namespace EditorKey {
-enum : int16_t {
-  Delete = 7,
-  Backspace = 8,
-  Enter = 13,
-  Home = 24,
-  End = 25,
-  PageUp = 26,
-  PageDown = 27,
-  Up = 28,
-  Down = 29,
-  Left = 30,
-  Right = 31
-};
-}
+// The keys the text reads from core::lastKey, with its focus id.
+namespace EditorKey = core::TextKey;
+constexpr int32_t kEditorFocus = core::kMultiLineTextField;
 
 // The text area takes the keys from this mouse y down.
 constexpr int32_t kFocusTop = 477;
@@ -45,6 +31,7 @@ constexpr int32_t kPreviewBelow = 410;
 constexpr int32_t kBelowLastLine = docedit::kLastLineY + kLineHeight;
 constexpr float kCaretShown = 80, kCaretWrap = 140, kCaretAfterKey = 81;
 
+constexpr int32_t kInterfaceAtlas = 2;
 constexpr int32_t kFontAtlas = 5;
 constexpr int32_t kPageNumberFont = FontNumber::Outlined;
 
@@ -201,10 +188,16 @@ void DrawDocumentEditor(Document& doc, const std::string& speaker, const Entry& 
   docedit::LayOutPage(doc, documentPage, textStart, [&](const docedit::PlacedCell& c) {
     const Cell& cell = doc.cells[c.index];
     lowestLine = std::max(lowestLine, c.y);
+    const bool over = Inside(c.x, c.y, c.width, 21);
+    if (over && cell.attribute == CellAttr::Link) hover.link = LinkOfCell(doc, cell);
+    if (over && cell.attribute == CellAttr::OptionMarker) {
+      hover.marker = CommandOfCell(doc, cell);
+      // The highlight behind a hovered marker, as the dialogue shows it.
+      if (hover.marker)
+        core::engine->Render(kInterfaceAtlas, c.x - 2, c.y - 2, 775, 100, 25, 25,
+                             core::mouseHeld ? 0.4f : 0.7f);
+    }
     DrawPageCellLook(doc, cell, c.x, c.y, c.width);
-    if (!Inside(c.x, c.y, c.width, 21)) return;
-    if (cell.attribute == CellAttr::Link) hover.link = LinkOfCell(doc, cell);
-    if (cell.attribute == CellAttr::OptionMarker) hover.marker = CommandOfCell(doc, cell);
   });
   int32_t caretX = textStart, caretY = kTextTop;
   const Page* page = doc.PageAt(documentPage);

@@ -230,6 +230,25 @@ extern bool mouseHeld;
 extern int16_t lastPressedCode;
 extern int16_t lastKey;
 extern int32_t textFieldId;
+// The focus id of the editors' multi-line texts, and the codes core::lastKey
+// holds for them: the typed characters 32..126, Backspace and Enter, and
+// pseudo keys in place of the navigation keys.
+inline constexpr int32_t kMultiLineTextField = 999;
+namespace TextKey {
+enum : int16_t {
+  Delete = 7,
+  Backspace = 8,
+  Enter = 13,
+  Home = 24,
+  End = 25,
+  PageUp = 26,
+  PageDown = 27,
+  Up = 28,
+  Down = 29,
+  Left = 30,
+  Right = 31
+};
+}
 extern bool skipNextRelease;
 extern bool releasePasses;
 extern bool shopAction;

@@ -113,12 +113,19 @@ FileDialogAnswer RunFileDialogPrompt(const FileDialogRequest& request) {
   if (!w) return {};
   for (uint32_t frame = 0;; ++frame) {
     platform::Event ev;
-    while (!prompt.done && w->PollEvent(ev)) {
+    while (!prompt.done && core::loopCode == LoopCode::Run && w->PollEvent(ev)) {
       prompt.Apply(ev);
+      // A close still quits the game, and a lost device is rebuilt by the
+      // main loop once the prompt has ended.
       if (ev.kind == platform::EventKind::Close) core::SetScreen(Screen::Quit);
+      if (ev.kind == platform::EventKind::DeviceReset && core::loopCode == LoopCode::Run)
+        core::loopCode = LoopCode::PresentFailed;
     }
-    // A renderer that must be rebuilt ends the prompt; the main loop does it.
-    if (core::loopCode != LoopCode::Run) prompt.done = true;
+    // A quit or a renderer that must be rebuilt ends the prompt unanswered.
+    if (core::loopCode != LoopCode::Run && !prompt.done) {
+      prompt.done = true;
+      prompt.chosen = false;
+    }
     prompt.caretShown = frame / 30 % 2 == 0;
     DrawFileDialogPrompt(prompt);
     core::engine->Rendering();

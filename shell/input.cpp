@@ -120,12 +120,13 @@ struct Pseudo {
   int16_t code;
   int16_t key;
 };
-constexpr Pseudo kPseudoKeys[] = {{Key::PageUp, 26}, {Key::PageDown, 27}, {Key::End, 25},
-                                  {Key::Home, 24},   {Key::Left, 30},     {Key::Up, 28},
-                                  {Key::Right, 31},  {Key::Down, 29},     {Key::Delete, 7}};
+constexpr Pseudo kPseudoKeys[] = {
+    {Key::PageUp, TextKey::PageUp}, {Key::PageDown, TextKey::PageDown}, {Key::End, TextKey::End},
+    {Key::Home, TextKey::Home},     {Key::Left, TextKey::Left},         {Key::Up, TextKey::Up},
+    {Key::Right, TextKey::Right},   {Key::Down, TextKey::Down},         {Key::Delete, TextKey::Delete}};
 
 bool TakePseudoKey(int32_t code) {
-  if (textFieldId != 999) return false;
+  if (textFieldId != kMultiLineTextField) return false;
   for (const Pseudo& p : kPseudoKeys) {
     if (p.code == code) {
       lastKey = p.key;

@@ -77,6 +77,15 @@ TEST(FileDialogPrompt, ModalRunAnswersFromTheWindowsEvents) {
   core::screen = 0;
   EXPECT_FALSE(d2d::ShowFileDialog(TwoFilters("x")).chosen);
   EXPECT_EQ(core::screen, Screen::Quit);
+
+  // A lost device ends the prompt unanswered and leaves the rebuild to the main loop.
+  core::loopCode = LoopCode::Run;
+  fake.window.Push(EventKind::KeyPress, 'a');
+  fake.window.Push(EventKind::DeviceReset);
+  fake.window.Push(EventKind::KeyPress, 13);
+  EXPECT_FALSE(d2d::ShowFileDialog(TwoFilters("x")).chosen);
+  EXPECT_EQ(core::loopCode, LoopCode::PresentFailed);
+  core::loopCode = LoopCode::Run;
 }
 
 TEST(FileDialog, InstalledAnswererIsAskedUntilRemoved) {

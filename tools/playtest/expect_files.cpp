@@ -1,7 +1,7 @@
 // The file dialogs in playtests: each dialog the game opens is answered by
 // the next queued "dialog" command, typed into the game's own prompt as a
 // person would (the pre-filled name erased, the name typed, Tab to the
-// filter, Enter; or Escape), and the files and records those dialogs
+// filter, Enter; or Escape), and the files and entries those dialogs
 // exchanged are checked.
 #include <deque>
 #include <filesystem>
