@@ -834,33 +834,11 @@ struct Writer {
   }
   template <class T>
   void Field(const SmallArray<T>& a) {
-    if (!a.allocated()) {
-      Field(int16_t{0});
-      return;
-    }
-    Field(int16_t{1});
-    Field(a.count());
-    Field(a.lower());
-    if constexpr (std::endian::native == std::endian::little) {
-      if (a.count() > 0) Raw(a.data(), sizeof(T) * static_cast<size_t>(a.count()));
-    } else {
-      for (const T& v : a) Field(v);
-    }
+    WriteArray(a);
   }
   template <class T>
   void Field(const GrowArray<T>& a) {
-    if (!a.allocated()) {
-      Field(int16_t{0});
-      return;
-    }
-    Field(int16_t{1});
-    Field(a.count());
-    Field(a.lower());
-    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
-      if (!a.items().empty()) Raw(a.items().data(), sizeof(T) * a.items().size());
-    } else {
-      for (auto& e : a.items()) Field(e);
-    }
+    WriteArray(a);
   }
   template <Record R>
   void Field(const R& r) {
@@ -873,6 +851,26 @@ struct Writer {
   void I32(int32_t v) { Field(v); }
 
  private:
+  // A growable array: not allocated, or allocated with its count, lower
+  // bound and elements; plain elements go out in one copy on a
+  // little-endian machine (both arrays keep them contiguous).
+  template <class A>
+  void WriteArray(const A& a) {
+    using T = std::remove_cvref_t<decltype(*a.begin())>;
+    if (!a.allocated()) {
+      Field(int16_t{0});
+      return;
+    }
+    Field(int16_t{1});
+    Field(a.count());
+    Field(a.lower());
+    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+      if (a.count() > 0) Raw(&*a.begin(), sizeof(T) * static_cast<size_t>(a.count()));
+    } else {
+      for (const T& e : a) Field(e);
+    }
+  }
+
   struct Run {
     explicit Run(Writer& writer) : w(writer) {}
     Writer& w;
