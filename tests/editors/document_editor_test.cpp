@@ -11,9 +11,9 @@
 #include "editors/d2d_document_editor_layout.h"
 #include "engine/core.h"
 #include "engine/d2d.h"
-#include "engine/d2d_file_dialog.h"
 #include "story/d2d_scenes.h"
 #include "tests/engine/render_rig.h"
+#include "tests/support/queued_dialogs.h"
 
 namespace {
 
@@ -157,15 +157,14 @@ std::vector<int16_t> Keys(const std::string& text) {
   return std::vector<int16_t>(text.begin(), text.end());
 }
 
-class DocumentEditorTest : public ::testing::Test {
+// Any file dialog (a click on IMPORT or EXPORT) is cancelled, never the prompt.
+class DocumentEditorTest : public ::testing::Test, testing_support::QueuedDialogs {
  protected:
   void SetUp() override {
     rec.LoadAtlases();
     rig::InstallFonts();
     for (int32_t f = 1; f <= 27; ++f) itemManager::fonts[f].advances.fill(static_cast<uint8_t>(kAdvance));
     core::stepBase = 1;
-    // A click on IMPORT or EXPORT gets a cancelled dialog, never the prompt.
-    d2d::SetFileDialogAnswerer([](const d2d::FileDialogRequest&) { return d2d::FileDialogAnswer{}; });
     core::textFieldId = 0;
     core::lastKey = 0;
     core::mouseX = 400;
@@ -178,7 +177,6 @@ class DocumentEditorTest : public ::testing::Test {
     Frame();  // takes the focus
   }
   void TearDown() override {
-    d2d::SetFileDialogAnswerer({});
     d2d::ResetDocumentEditor();
     d2d::widgetState = {};
     core::textFieldId = 0;

@@ -9,6 +9,7 @@
 #include "engine/core.h"
 #include "story/npc.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/queued_dialogs.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -93,11 +94,9 @@ TEST(DocumentFiles, TextGivesPlainCellsAndLineBreaksForByteOne) {
 
 // The edited entry of a one-NPC table holds "Hi|Yo"; the program's folder
 // is a temporary one and the dialogs are answered from a queue.
-struct DocumentImportExport : ::testing::Test {
+struct DocumentImportExport : ::testing::Test, testing_support::QueuedDialogs {
   testing_support::TempDir dir;
   testing_support::FakePlatform fake;
-  std::deque<d2d::FileDialogAnswer> answers;
-  std::vector<d2d::FileDialogRequest> requests;
 
   void SetUp() override {
     core::dataFolder = dir.path() + "data/";
@@ -113,20 +112,9 @@ struct DocumentImportExport : ::testing::Test {
     npc::npcs[1].entries[1].document = Doc("Hi|Yo");
     npc::editorNpc = 1;
     npc::editorSelection = 1;
-    d2d::SetFileDialogAnswerer([this](const d2d::FileDialogRequest& r) {
-      requests.push_back(r);
-      d2d::FileDialogAnswer a;
-      if (!answers.empty()) {
-        a = answers.front();
-        answers.pop_front();
-      }
-      return a;
-    });
   }
-  void TearDown() override { d2d::SetFileDialogAnswerer(nullptr); }
 
   Document& Edited() { return npc::EditedEntry()->document; }
-  void Answer(const std::string& name, int32_t filter = 1) { answers.push_back({true, name, filter}); }
   std::vector<uint8_t> FileBytes(const std::string& name) {
     std::string s = dir.Read(name);
     return {s.begin(), s.end()};

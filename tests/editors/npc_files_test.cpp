@@ -10,6 +10,7 @@
 #include "engine/core.h"
 #include "story/npc.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/queued_dialogs.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -26,24 +27,13 @@ Entry QuestEntry(int16_t questId, const std::string& title) {
 
 // The program's folder is a temporary one, and the dialogs are answered
 // from a queue (the requests are kept).
-struct NpcFiles : ::testing::Test {
+struct NpcFiles : ::testing::Test, testing_support::QueuedDialogs {
   testing_support::TempDir dir;
   testing_support::FakePlatform fake;
-  std::deque<d2d::FileDialogAnswer> answers;
-  std::vector<d2d::FileDialogRequest> requests;
 
   void SetUp() override {
     core::dataFolder = dir.path() + "data/";
     npc::Reset();
-    d2d::SetFileDialogAnswerer([this](const d2d::FileDialogRequest& r) {
-      requests.push_back(r);
-      d2d::FileDialogAnswer a;
-      if (!answers.empty()) {
-        a = answers.front();
-        answers.pop_front();
-      }
-      return a;
-    });
     // NPC 1 ANN: quests 1, 2 and 4 that name one another; NPC 2 BO: quests 5 and 6.
     npc::npcs.Allocate(0, 2);
     npc::npcCount = 2;
@@ -86,9 +76,7 @@ struct NpcFiles : ::testing::Test {
     bo.entries[1] = QuestEntry(5, "B1");
     bo.entries[2] = QuestEntry(6, "B2");
   }
-  void TearDown() override { d2d::SetFileDialogAnswerer(nullptr); }
 
-  void Answer(const std::string& name, int32_t filter = 1) { answers.push_back({true, name, filter}); }
   std::vector<uint8_t> FileBytes(const std::string& name) {
     std::string s = dir.Read(name);
     return {s.begin(), s.end()};
