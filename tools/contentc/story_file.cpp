@@ -28,6 +28,7 @@
 #include "engine/engine_loader.h"
 #include "engine/table_files.h"
 #include "items/item_manager.h"
+#include "story/d2d_scenes.h"
 #include "story/npc.h"
 #include "world/mob.h"
 #include "world/world.h"
@@ -48,8 +49,6 @@ constexpr int32_t kTextRight = 793;
 constexpr int32_t kPlainTextX = 6;
 constexpr int32_t kPortraitTextX = 200;
 constexpr int32_t kTextFont = d2d::FontNumber::PageText;
-constexpr int32_t kSecondFaceFont = d2d::FontNumber::PageTextSecond;
-constexpr int32_t kCaptionFont = d2d::FontNumber::Outlined;
 // Room kept for the character's name where a text says "$$".
 constexpr const char* kNameRoom = "MMMMMMMMMMMM";
 
@@ -478,33 +477,25 @@ class Compiler {
     return w;
   }
 
-  // The width a cell takes in the dialogue box, as the scene player lays it out.
+  // The width a cell takes in the dialogue box, as the scene player lays it
+  // out, except that a plain "$$" pair (the character's name in the
+  // dialogue) takes the room kept for a name.
   static int32_t CellWidth(const std::vector<Cell>& cells, size_t i, const Document& d) {
     const Cell& c = cells[i];
     switch (c.attribute) {
       case CellAttr::Icon:
-      case CellAttr::OptionMarker:
-        return 21;
       case CellAttr::SecondFace:
-        return Advance(kSecondFaceFont, c.glyph);
-      case CellAttr::Link: {
-        const LinkTarget* l =
-            c.glyph - 16 >= 1 && c.glyph - 16 <= d.LinkCount() ? d.links.Get(c.glyph - 16) : nullptr;
-        return l ? Width(kTextFont, l->name) : Advance(kTextFont, c.glyph);
-      }
+      case CellAttr::Link:
+      case CellAttr::OptionMarker:
       case CellAttr::CommandButton:
-        for (int32_t n = 1; n <= d.CommandCount(); ++n) {
-          if (d.CommandAt(n)->key == c.glyph) return 6 + Width(kCaptionFont, d.CommandAt(n)->caption);
-        }
-        return 21;
       case CellAttr::LineBreak:
-        return 0;
+        break;
       default:
         if (c.glyph == 4 && i + 1 < cells.size() && cells[i + 1].glyph == 4 &&
             cells[i + 1].attribute == c.attribute)
           return Width(kTextFont, kNameRoom) / 2;
-        return Advance(kTextFont, c.glyph);
     }
+    return d2d::PageCellWidth(d, c);
   }
 
   // Breaks the text into lines at spaces where a line would pass the right
