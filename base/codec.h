@@ -114,6 +114,25 @@ class GrowArray {
   std::vector<T> items_;
 };
 
+// Copies n <= 16 bytes with fixed-width moves (a copy whose size is known
+// only at run time would otherwise go through a slow string instruction).
+[[gnu::always_inline]] inline void CopySmall(void* out, const void* in, size_t n) {
+  auto* to = static_cast<uint8_t*>(out);
+  auto* from = static_cast<const uint8_t*>(in);
+  if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n >= 2) {
+    std::memcpy(to, from, 2);
+    std::memcpy(to + n - 2, from + n - 2, 2);
+  } else if (n == 1) {
+    to[0] = from[0];
+  }
+}
+
 // A growable array of a few plain values (a drop list, a summon list) kept
 // in its record: up to kInline elements in the array itself, more on the
 // heap, so the lists most records hold cost no allocation of their own. It
@@ -166,6 +185,16 @@ class SmallArray {
     std::memset(inline_, 0, sizeof inline_);
     lower_ = 0;
     count_ = -1;
+  }
+  // Allocates lower..lower + n - 1 (n at most kInline) holding the values
+  // whose little-endian bytes are at `bytes`: the reader's way in for the
+  // short lists most records hold.
+  void AssignInline(int32_t lower, int32_t n, const uint8_t* bytes) {
+    if (count_ > kInline) delete[] heap_;
+    std::memset(inline_, 0, sizeof inline_);
+    CopySmall(inline_, bytes, sizeof(T) * static_cast<size_t>(n));
+    lower_ = lower;
+    count_ = n;
   }
 
   bool Has(int32_t i) const { return i >= lower_ && int64_t{i} - lower_ < count(); }
@@ -245,42 +274,84 @@ BoundedArray<T> Bounded(GrowArray<T>& array, const ArrayBounds& bounds) {
 // The growable arrays (GrowArray or SmallArray) of one record that most
 // records leave unallocated (one per action slot, say), kept beside the
 // record's fixed fields instead of in them: only the allocated ones, by key,
-// in key order. A key not held is an array never allocated, so a record
-// without any costs one empty vector.
+// in key order. A key not held is an array never allocated. The first one is
+// kept in place, so a record with one such array (the usual case when it
+// has any) costs no allocation; a second moves them all to the heap.
 template <class A>
 class SideArrays {
  public:
-  bool empty() const { return arrays_.empty(); }
+  using Entry = std::pair<int32_t, A>;
+
+  SideArrays() = default;
+  SideArrays(const SideArrays&) = default;
+  SideArrays& operator=(const SideArrays&) = default;
+  SideArrays(SideArrays&& o) noexcept
+      : hasOne_(o.hasOne_), one_(std::move(o.one_)), more_(std::move(o.more_)) {
+    o.Clear();
+  }
+  SideArrays& operator=(SideArrays&& o) noexcept {
+    if (this != &o) {
+      hasOne_ = o.hasOne_;
+      one_ = std::move(o.one_);
+      more_ = std::move(o.more_);
+      o.Clear();
+    }
+    return *this;
+  }
+
+  bool empty() const { return size() == 0; }
+  size_t size() const { return more_.empty() ? (hasOne_ ? 1 : 0) : more_.size(); }
   // The array of a key, or nullptr when it was never allocated.
   const A* Find(int32_t key) const {
-    auto it = Seek(key);
-    return it != arrays_.end() && it->first == key ? &it->second : nullptr;
+    const Entry* it = Seek(key);
+    return it != end() && it->first == key ? &it->second : nullptr;
   }
   A* Find(int32_t key) { return const_cast<A*>(std::as_const(*this).Find(key)); }
   // The array of a key, added (not yet allocated) when the key has none.
   A& Put(int32_t key) {
-    auto it = Seek(key);
-    if (it == arrays_.end() || it->first != key) it = arrays_.insert(it, {key, A{}});
-    return it->second;
+    if (A* a = Find(key)) return *a;
+    if (empty()) {
+      // one_ holds an array never allocated while unused.
+      hasOne_ = true;
+      one_.first = key;
+      return one_.second;
+    }
+    if (more_.empty()) {
+      more_.reserve(2);
+      more_.push_back(std::move(one_));
+      hasOne_ = false;
+      one_ = Entry{};
+    }
+    auto it = more_.begin();
+    while (it != more_.end() && it->first < key) ++it;
+    return more_.insert(it, Entry{key, A{}})->second;
   }
   void Erase(int32_t key) {
-    auto it = Seek(key);
-    if (it != arrays_.end() && it->first == key) arrays_.erase(it);
+    if (more_.empty()) {
+      if (hasOne_ && one_.first == key) Clear();
+      return;
+    }
+    auto it = more_.begin() + (Seek(key) - more_.data());
+    if (it != more_.end() && it->first == key) more_.erase(it);
   }
-  auto begin() const { return arrays_.begin(); }
-  auto end() const { return arrays_.end(); }
+  const Entry* begin() const { return more_.empty() ? &one_ : more_.data(); }
+  const Entry* end() const { return begin() + size(); }
 
  private:
-  using Entry = std::pair<int32_t, A>;
-  typename std::vector<Entry>::const_iterator Seek(int32_t key) const {
-    auto it = arrays_.begin();
-    while (it != arrays_.end() && it->first < key) ++it;
+  const Entry* Seek(int32_t key) const {
+    const Entry* it = begin();
+    while (it != end() && it->first < key) ++it;
     return it;
   }
-  typename std::vector<Entry>::iterator Seek(int32_t key) {
-    return arrays_.begin() + (std::as_const(*this).Seek(key) - arrays_.cbegin());
+  void Clear() {
+    hasOne_ = false;
+    one_ = Entry{};
+    more_.clear();
   }
-  std::vector<Entry> arrays_;
+  // When more_ holds any, it holds them all and one_ is unused.
+  bool hasOne_ = false;
+  Entry one_{};
+  std::vector<Entry> more_;
 };
 
 // One array of a SideArrays table as a field of its record, in the record's
@@ -302,10 +373,20 @@ SideArray<A> Beside(SideArrays<A>& arrays, int32_t key, const ArrayBounds& bound
 // numbers and fixed arrays of them.
 template <class T>
 inline constexpr bool kPlainNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+// A record kept in memory exactly as the file holds it: packed, plain
+// little-endian fields only, declared with
+//   struct [[gnu::packed]] Node { static constexpr bool kFileImage = true; ... };
+// It is read and written as its bytes, like a plain number, so an array of
+// them is one copy and a run of fields may hold one.
 template <class T>
-struct PlainBytes : std::bool_constant<kPlainNumber<T>> {};
+concept FileImage = requires {
+  requires T::kFileImage;
+}
+&&std::is_trivially_copyable_v<T> && alignof(T) == 1 && std::endian::native == std::endian::little;
+template <class T>
+struct PlainBytes : std::bool_constant<kPlainNumber<T> || FileImage<T>> {};
 template <class T, size_t N>
-struct PlainBytes<std::array<T, N>> : std::bool_constant<kPlainNumber<T>> {};
+struct PlainBytes<std::array<T, N>> : PlainBytes<T> {};
 // The bytes of a plain field in a file.
 template <class T>
 inline constexpr size_t kPlainSize = sizeof(T);
@@ -359,7 +440,7 @@ struct SizeProbe {
 template <class T>
 struct MinSizeOf {
   static size_t Get() {
-    if constexpr (kPlainNumber<T>) {
+    if constexpr (kPlainNumber<T> || FileImage<T>) {
       return sizeof(T);
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Decimal>) {
       return 2;  // the length or the type tag
@@ -478,6 +559,41 @@ struct Reader {
   template <Record R>
   void Field(R& r) {
     if (ok_) r.Io(*this);
+  }
+  template <FileImage R>
+  void Field(R& r) {
+    Raw(&r, sizeof(R));
+  }
+
+  // Copies up to n image records that each stand before a growable array the
+  // file marks as never allocated (two zero bytes), stopping at the first
+  // whose array is allocated or when the bytes left run short; the number
+  // copied. Clearing those arrays is the caller's part; the rest of the
+  // records are read as usual, with every check.
+  template <FileImage T>
+  int32_t ImagesBeforeEmptyArrays(T* out, int32_t n) {
+    if (!ok_) return 0;
+    // The position is kept in locals: the copies could alias the reader's
+    // own fields, which would then be loaded again after every one.
+    constexpr size_t kStep = sizeof(T) + 2;
+    const uint8_t* p = data_ + pos_;
+    size_t left = size_ - pos_;
+    int32_t i = 0;
+    if (n > 0 && left / kStep >= static_cast<size_t>(n)) {
+      // All n fit: only the arrays' marks are checked.
+      for (; i < n && (p[sizeof(T)] | p[sizeof(T) + 1]) == 0; ++i) {
+        std::memcpy(out + i, p, sizeof(T));
+        p += kStep;
+      }
+    } else {
+      for (; i < n && left >= kStep && (p[sizeof(T)] | p[sizeof(T) + 1]) == 0; ++i) {
+        std::memcpy(out + i, p, sizeof(T));
+        p += kStep;
+        left -= kStep;
+      }
+    }
+    pos_ = static_cast<size_t>(p - data_);
+    return i;
   }
 
   // Checks a top-level count of records of type T against the bytes left;
@@ -685,7 +801,15 @@ struct Reader {
     if (count == -1) a.Free();
     if (count < 0) return;
     std::vector<T> items;
-    if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+    if constexpr (FileImage<T> && std::is_trivial_v<T>) {
+      // Image records without initialisers are copied straight from the
+      // bytes, not zeroed first (they have alignment 1).
+      const size_t bytes = sizeof(T) * static_cast<size_t>(count);
+      if (bytes > remaining()) return Fail("unexpected end of file");
+      const T* from = reinterpret_cast<const T*>(data_ + pos_);
+      items.assign(from, from + count);
+      pos_ += bytes;
+    } else if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
       items.resize(static_cast<size_t>(count));
       if (count > 0) Raw(items.data(), sizeof(T) * items.size());
       if (!ok_) return;
@@ -716,8 +840,7 @@ struct Reader {
         if (dims == 1 && n >= 0 && n <= SmallArray<T>::kInline && low >= bounds.minLower &&
             low <= bounds.maxLower && int64_t{low} + n - 1 <= bounds.maxUpper &&
             sizeof(T) * static_cast<size_t>(n) <= remaining() - 10) {
-          a.Allocate(low, static_cast<int32_t>(int64_t{low} + n - 1));
-          if (n > 0) std::memcpy(a.data(), data_ + pos_ + 10, sizeof(T) * static_cast<size_t>(n));
+          a.AssignInline(low, n, data_ + pos_ + 10);
           pos_ += 10 + sizeof(T) * static_cast<size_t>(n);
           return;
         }
@@ -737,18 +860,15 @@ struct Reader {
     if (ok_) a = std::move(read);
   }
 
-  // An allocated side array is read as a growable array and only then
-  // added to its table, which a failure leaves as it was.
+  // A side array not marked unallocated at a glance is read into its
+  // table's entry, added for it when the key has none. The array readers
+  // change nothing when they fail, so a failure leaves the table as it was
+  // (an entry added for the read is taken out again).
   template <class A>
   [[gnu::noinline]] void ReadSideArray(SideArray<A>& s) {
-    A a;
+    A& a = s.arrays.Put(s.key);
     ReadAllocatedArray(a, *s.bounds);
-    if (!ok_) return;
-    if (a.allocated()) {
-      s.arrays.Put(s.key) = std::move(a);
-    } else {
-      s.arrays.Erase(s.key);
-    }
+    if (!a.allocated()) s.arrays.Erase(s.key);
   }
 
   void FailAt(const std::string& what, size_t offset);
@@ -758,6 +878,14 @@ struct Reader {
   bool ok_ = true;
   std::string error_;
 };
+
+// The constructor argument of a record that can be built for the reader to
+// fill: such a record may leave fields the reader always writes (large
+// fixed arrays) unset, which spares zeroing them first.
+struct ForDecoding {
+  explicit ForDecoding() = default;
+};
+inline constexpr ForDecoding kForDecoding{};
 
 // Reads n records into elements 1..n of `out` (n checked first, with
 // Reader::Count or against the bytes left); false, with `out` left as it
@@ -772,7 +900,11 @@ bool ReadRecords(Reader& r, int32_t n, GrowArray<T>& out) {
   std::vector<T> items;
   items.reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
-    r(items.emplace_back());
+    if constexpr (std::is_constructible_v<T, ForDecoding>) {
+      r(items.emplace_back(kForDecoding));
+    } else {
+      r(items.emplace_back());
+    }
     if (!r.ok()) return false;
   }
   out.Assign(1, std::move(items));
@@ -839,6 +971,10 @@ struct Writer {
   template <class T>
   void Field(const GrowArray<T>& a) {
     WriteArray(a);
+  }
+  template <FileImage R>
+  void Field(const R& r) {
+    Raw(&r, sizeof(R));
   }
   template <Record R>
   void Field(const R& r) {

@@ -1,12 +1,12 @@
 // Asset access: case-insensitive path resolution inside the data and dev
 // folders, the lookup order of text assets and pictures, and unscrambling.
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
 #include <unordered_map>
 
@@ -53,12 +53,23 @@ Listing& ListingOf(const std::string& folder) {
   if (found != listings.end()) return found->second;
   ++folderReads;
   Listing& l = listings[folder];
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
-    std::error_code typeError;
-    std::string name = e.path().filename().string();
-    l.entries.emplace(Lower(name), Entry{name, e.is_regular_file(typeError)});
+  // Read with the plain directory calls: a listing is made for every folder
+  // a start-up touches, and these cost a good deal less than the library's
+  // iterator.
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return l;
+  while (const dirent* e = ::readdir(dir)) {
+    std::string_view name(e->d_name);
+    if (name == "." || name == "..") continue;
+    bool file = e->d_type == DT_REG;
+    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+      // The type is not in the listing (or the entry is a link): ask for it.
+      struct stat st {};
+      file = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    }
+    l.entries.emplace(Lower(name), Entry{std::string(name), file});
   }
+  ::closedir(dir);
   return l;
 }
 

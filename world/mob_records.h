@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "base/codec.h"
 #include "world/character.h"
@@ -15,64 +16,56 @@ namespace mob {
 
 // A mob's monster card: the card item, its drop chance and the kills of this
 // mob the character needs before it can drop.
-struct CollectionDrop {
+// Kept as its 4 bytes in the file.
+struct [[gnu::packed]] CollectionDrop {
+  static constexpr bool kFileImage = true;
   int16_t itemId = 0;
   uint8_t chance = 0;       // percent
   uint8_t killsNeeded = 0;  // kills of this mob before the card can drop
-  template <class IO>
-  void Io(IO& io) {
-    io(itemId, chance, killsNeeded);
-  }
 };
 
 // The portrait cut from a mob's picture for the bestiary and the panels.
-struct SpriteRect {
+// Kept as its 8 bytes in the file.
+struct [[gnu::packed]] SpriteRect {
+  static constexpr bool kFileImage = true;
   int16_t left = 0, top = 0, width = 0, height = 0;
-  template <class IO>
-  void Io(IO& io) {
-    io(left, top, width, height);
-  }
 };
 
 // The arguments of the POWER-UP and SUMMON action kinds. A SUMMON slot's
 // list of template ids is kept beside the slots, in MobTemplate::summonLists.
-struct MobActionArgs {
+struct [[gnu::packed]] MobActionArgs {
   // POWER-UP: the defence bonus. SUMMON: the upper index of the slot's
   // summon list, kept equal to the list's own bounds when written (the
   // bounds are what counts).
-  int16_t value = 0;
-  float reduction = 0;  // POWER-UP: taken from all four element factors
-  int16_t avoidBonus = 0;
-  int16_t accuracyBonus = 0;
+  int16_t value;
+  float reduction;  // POWER-UP: taken from all four element factors
+  int16_t avoidBonus;
+  int16_t accuracyBonus;
 };
 
 // One of the 21 action slots of a mob type; slot 19 is the hurt reaction and
-// slot 20 the dying animation.
-struct MobAction {
-  uint8_t kind = 0;  // behaviour kind 1..18
+// slot 20 the dying animation. Kept as the file holds it (27 bytes, in file
+// order), so loading a slot is one copy. No member initialisers, so a
+// template built for decoding leaves its slots to the reader: `MobAction{}`
+// and a template's own slots start all zero.
+struct [[gnu::packed]] MobAction {
+  static constexpr bool kFileImage = true;
+  uint8_t kind;  // behaviour kind 1..18
   // The slot that follows: > 0 slot next - 1; 0 a weighted choice; < 0 the
   // first or last decimal digit of its absolute value, minus 1.
-  int16_t next = 0;
-  uint8_t weight = 0;  // percent points in the weighted choices
-  uint8_t frames = 0;
-  float keyFrame = 0;
-  float frameSpeed = 0;  // frames per step unit
-  int16_t rowY = 0;      // y of the animation strip in the picture
-  uint8_t parameter = 0;
+  int16_t next;
+  uint8_t weight;  // percent points in the weighted choices
+  uint8_t frames;
+  float keyFrame;
+  float frameSpeed;  // frames per step unit
+  int16_t rowY;      // y of the animation strip in the picture
+  uint8_t parameter;
   // Kind 17: 0 stomp, 1 magic, 2 stun. Slot 19: the style of the ordinary
   // attacks (0..6, 99 never attacks).
-  uint8_t attackStyle = 0;
+  uint8_t attackStyle;
   MobActionArgs args;
-  // The slot's fields in file order; its arguments end with the slot's
-  // summon list, which the caller passes in (a growable array field).
-  // Inlined into the loop over the slots, where a template's load spends
-  // most of its time.
-  template <class IO, class Summons>
-  [[gnu::always_inline]] void Io(IO& io, Summons&& summons) {
-    io(kind, next, weight, frames, keyFrame, frameSpeed, rowY, parameter, attackStyle, args.value,
-       args.reduction, args.avoidBonus, args.accuracyBonus, summons);
-  }
 };
+static_assert(sizeof(MobAction) == 27, "an action slot is kept as its 27 bytes in the file");
 
 inline constexpr int32_t kActionSlots = 21;
 
@@ -86,8 +79,19 @@ struct ActionSlots {
   codec::SideArrays<SummonList>& summonLists;
   template <class IO>
   void Io(IO& io) {
-    for (int32_t i = 0; i < kActionSlots; ++i)
-      actions[static_cast<size_t>(i)].Io(io, codec::Beside(summonLists, i));
+    for (int32_t i = 0; i < kActionSlots; ++i) {
+      if constexpr (std::is_same_v<IO, codec::Reader>) {
+        // The slots without a summon list (nearly all) are copied as a run.
+        const int32_t run = io.ImagesBeforeEmptyArrays(actions.data() + i, kActionSlots - i);
+        // Their lists are none: one held for them (by a record read over) goes.
+        if (!summonLists.empty() && (summonLists.end() - 1)->first >= i) {
+          for (int32_t k = i; k < i + run; ++k) summonLists.Erase(k);
+        }
+        i += run;
+        if (i == kActionSlots) break;
+      }
+      io(actions[static_cast<size_t>(i)], codec::Beside(summonLists, i));
+    }
   }
 };
 
@@ -132,7 +136,7 @@ struct MobTemplate {
   int16_t height = 0;
   float walkSpeed = 0;
   SpriteRect picture;
-  std::array<MobAction, kActionSlots> actions{};
+  std::array<MobAction, kActionSlots> actions;
   // The SUMMON slots' lists of template ids (elements 0..upper), by slot;
   // the slots without one hold none.
   codec::SideArrays<SummonList> summonLists;
@@ -140,6 +144,11 @@ struct MobTemplate {
   float bobAmplitude = 0;
   float bobSpeed = 0;
   int16_t neverFlip = 0;
+
+  MobTemplate() : actions{} {}
+  // For the reader, which writes every slot.
+  explicit MobTemplate(codec::ForDecoding) {}
+
   template <class IO>
   void Io(IO& io) {
     io(name, displayName, level, hp, exp, weaponAttack, magicAttack, stunAttack, defence, accuracy, avoid,
@@ -196,19 +205,20 @@ enum : uint8_t {
 };
 }
 
-// One point of a map's foothold graph (13 bytes in the file).
-struct FootholdNode {
-  uint8_t type = 0;
-  int16_t mob = 0;  // template id placed on this node, 0 none
-  int16_t x = 0, y = 0;
-  int16_t prev = 0;  // node to the left, 0 none
-  int16_t next = 0;  // node to the right, 0 none
-  int16_t alt = 0;   // second link of a fork or a merge, 0 none
-  template <class IO>
-  void Io(IO& io) {
-    io(type, mob, x, y, prev, next, alt);
-  }
+// One point of a map's foothold graph, kept as its 13 bytes in the file, so
+// a map's nodes load in one copy. No member initialisers, so they are not
+// zeroed before that copy: `FootholdNode{}` and a new array's nodes are all
+// zero.
+struct [[gnu::packed]] FootholdNode {
+  static constexpr bool kFileImage = true;
+  uint8_t type;
+  int16_t mob;  // template id placed on this node, 0 none
+  int16_t x, y;
+  int16_t prev;  // node to the left, 0 none
+  int16_t next;  // node to the right, 0 none
+  int16_t alt;   // second link of a fork or a merge, 0 none
 };
+static_assert(sizeof(FootholdNode) == 13, "a foothold node is kept as its 13 bytes in the file");
 
 // The spawn and foothold record of one map.
 struct SpawnRecord {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/tables.h"
@@ -488,6 +489,133 @@ TEST(Codec, ArraysAfterARunFailLikeFieldByField) {
   EXPECT_EQ((*back.side.Find(4))[2], 11);
   EXPECT_EQ(back.side.Find(3), nullptr);
   EXPECT_EQ(codec::Encode(back), bytes);
+}
+
+namespace {
+
+// A record kept as its file bytes, in a record around it and in an array.
+struct [[gnu::packed]] Point {
+  static constexpr bool kFileImage = true;
+  uint8_t kind = 0;
+  int16_t x = 0;
+  float weight = 0;
+};
+struct Shape {
+  int16_t id = 0;
+  Point anchor;
+  GrowArray<Point> points;
+  uint8_t last = 0;
+  template <class IO>
+  void Io(IO& io) {
+    io(id, anchor, points, last);
+  }
+};
+
+}  // namespace
+
+// An image record is read and written as its bytes; cut anywhere, the reader
+// fails at the first byte of the field (or image) that runs out and never
+// past the cut.
+TEST(Codec, ImageRecordsAreTheirBytes) {
+  Shape s;
+  s.id = 9;
+  s.anchor = {2, -3, 1.5f};
+  s.points.Allocate(1, 2);
+  s.points[2] = {7, 300, -0.5f};
+  s.last = 4;
+  const Bytes bytes = codec::Encode(s);
+  Bytes expected;
+  Put16(expected, 9);
+  const auto image = [&](const Point& p) {
+    expected.push_back(p.kind);
+    Put16(expected, p.x);
+    uint32_t w = 0;
+    std::memcpy(&w, &p.weight, 4);
+    Put32(expected, static_cast<int32_t>(w));
+  };
+  image(s.anchor);
+  Put16(expected, 1);
+  Put32(expected, 2);
+  Put32(expected, 1);
+  image(Point{});
+  image(s.points[2]);
+  expected.push_back(4);
+  ASSERT_EQ(bytes, expected);
+  EXPECT_EQ(codec::MinEncodedSize<Shape>(), size_t(2 + 7 + 2 + 1));
+
+  Shape back;
+  ExpectRoundTrip(bytes, back);
+  EXPECT_EQ(back.anchor.x, -3);
+  EXPECT_EQ(back.points[2].x, 300);
+  EXPECT_FLOAT_EQ(back.points[2].weight, -0.5f);
+
+  // The offsets a cut fails at: the id, the anchor (as a whole), the array
+  // header's three fields, the elements (checked against the bytes left, at
+  // the array's first byte, before any is read) and the last byte.
+  for (size_t cut = 0; cut < bytes.size(); ++cut) {
+    Shape m;
+    codec::Reader r(bytes.data(), cut);
+    r(m);
+    ASSERT_FALSE(r.ok()) << cut;
+    const size_t failsAt = cut < 2                  ? 0
+                           : cut < 9                ? 2
+                           : cut < 11               ? 9
+                           : cut < 15               ? 11
+                           : cut < 19               ? 15
+                           : cut < bytes.size() - 1 ? 9
+                                                    : bytes.size() - 1;
+    EXPECT_NE(r.error().find("at byte " + std::to_string(failsAt)), std::string::npos)
+        << cut << ": " << r.error();
+  }
+}
+
+// The side table keeps its arrays in key order however they were added,
+// whether it holds one (kept in place) or several; a move leaves it empty.
+TEST(Codec, SideArraysKeepTheirKeysInOrder) {
+  using Table = codec::SideArrays<codec::SmallArray<int16_t>>;
+  const auto keys = [](const Table& t) {
+    std::vector<int32_t> k;
+    for (const auto& [key, array] : t) k.push_back(key);
+    return k;
+  };
+  Table t;
+  EXPECT_TRUE(t.empty());
+  EXPECT_EQ(t.Find(3), nullptr);
+  t.Erase(3);  // nothing to erase
+  t.Put(7).Allocate(0, 0);
+  (*t.Find(7))[0] = 70;
+  EXPECT_EQ(keys(t), (std::vector<int32_t>{7}));
+  t.Put(2).Allocate(0, 1);
+  t.Put(9).Allocate(1, 1);
+  t.Put(7);  // already held: kept as it is
+  EXPECT_EQ(keys(t), (std::vector<int32_t>{2, 7, 9}));
+  EXPECT_EQ((*t.Find(7))[0], 70);
+  EXPECT_EQ(t.Find(9)->lower(), 1);
+
+  Table copy = t;
+  t.Erase(7);
+  EXPECT_EQ(keys(t), (std::vector<int32_t>{2, 9}));
+  EXPECT_EQ(keys(copy), (std::vector<int32_t>{2, 7, 9}));
+  t.Erase(2);
+  t.Erase(9);
+  EXPECT_TRUE(t.empty());
+  t.Put(4).Allocate(0, 0);
+  EXPECT_EQ(keys(t), (std::vector<int32_t>{4}));
+
+  Table moved = std::move(copy);
+  EXPECT_TRUE(copy.empty());  // the state a move leaves
+  EXPECT_EQ(keys(moved), (std::vector<int32_t>{2, 7, 9}));
+  EXPECT_EQ((*moved.Find(7))[0], 70);
+  Table one;
+  one.Put(5).Allocate(0, 2);
+  Table other = std::move(one);
+  EXPECT_TRUE(one.empty());
+  EXPECT_EQ(keys(other), (std::vector<int32_t>{5}));
+  EXPECT_EQ(other.Find(5)->count(), 3);
+  one = other;
+  other.Erase(5);
+  EXPECT_EQ(keys(one), (std::vector<int32_t>{5}));
+  EXPECT_TRUE(other.empty());
 }
 
 class AtomicWrite : public ::testing::Test {

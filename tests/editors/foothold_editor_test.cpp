@@ -249,10 +249,15 @@ TEST_F(FootholdEditor, TheMouseDragsHoversAndRunsEachClickOnce) {
   mob::footholdTool = 1;
   Frame(170, 225, false);  // on the line from (140, 250) to (300, 200), screen x 90..250
   EXPECT_EQ(mob::hoveredSegment, 1);
-  std::swap(rec.nodes[1].x, rec.nodes[2].x);
+  auto swapXs = [&] {
+    const int16_t x = rec.nodes[1].x;
+    rec.nodes[1].x = rec.nodes[2].x;
+    rec.nodes[2].x = x;
+  };
+  swapXs();
   Frame(170, 225, false);
   EXPECT_EQ(mob::hoveredSegment, 0);
-  std::swap(rec.nodes[1].x, rec.nodes[2].x);
+  swapXs();
 
   // MOB: a held click picks the node whose mob the id box edits.
   mob::footholdTool = 7;

@@ -1,6 +1,7 @@
 // Finding and loading assets in a temporary data and dev folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "base/codec.h"
@@ -109,6 +110,14 @@ TEST_F(Assets, CaseInsensitivePathsInsideTheFolders) {
   EXPECT_TRUE(EngineLoader::FileExists(core::dataFolder + "UI\\UI_ITEMS.DAT"));
   EXPECT_TRUE(EngineLoader::AssetExists("ui\\Ui_Items.dat"));
   EXPECT_FALSE(EngineLoader::FileExists(core::dataFolder + "ui\\sub"));  // a folder is no file
+  // A link counts as what it leads to.
+  std::filesystem::create_symlink(dir.path() + "data/ui/ui_items.dat", dir.path() + "data/ui/linked.dat");
+  std::filesystem::create_directory_symlink(dir.path() + "data/ui/sub", dir.path() + "data/ui/linked_sub");
+  std::filesystem::create_symlink(dir.path() + "data/ui/gone.dat", dir.path() + "data/ui/dangling.dat");
+  EngineLoader::ForgetFolders();
+  EXPECT_TRUE(EngineLoader::FileExists(core::dataFolder + "ui\\LINKED.dat"));
+  EXPECT_FALSE(EngineLoader::FileExists(core::dataFolder + "ui\\linked_sub"));
+  EXPECT_FALSE(EngineLoader::FileExists(core::dataFolder + "ui\\dangling.dat"));
 
   // Names that would leave the folders are refused.
   for (const char* name :

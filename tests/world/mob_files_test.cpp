@@ -1,6 +1,7 @@
 // The mob file and the spawn and foothold file: hand-written byte fixtures
 // of a small template and spawn record, the loader on damaged files, and the
 // foothold file written at exit only when it changed.
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/engine_loader.h"
@@ -171,6 +172,40 @@ TEST(MobFileFixtures, ASummonListReadsIntoItsSlotAndWritesBackInPlace) {
     const size_t at = r.error().rfind("at byte ");
     ASSERT_NE(at, std::string::npos) << r.error();
     EXPECT_LE(std::stoul(r.error().substr(at + 8)), cut) << r.error();
+  }
+}
+
+// Summon lists in any slots, the first and last among them, read back into
+// their own slots beside slots without one; the bytes are written back as
+// they were read.
+TEST(MobFileFixtures, SummonListsInAnySlotsReadBackInTheirSlots) {
+  const std::vector<std::vector<int32_t>> cases = {
+      {0},     {10},      {20},
+      {0, 20}, {5, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}};
+  for (const std::vector<int32_t>& slots : cases) {
+    SCOPED_TRACE(::testing::Message() << slots.size() << " lists from slot " << slots.front());
+    mob::MobTemplate t;
+    for (int32_t s = 0; s < mob::kActionSlots; ++s) t.actions[static_cast<size_t>(s)].rowY = int16_t(100 + s);
+    for (int32_t s : slots) {
+      mob::SummonList& list = t.summonLists.Put(s);
+      list.Allocate(0, s % 3);
+      list[0] = int16_t(s + 1);
+    }
+    t.hitSound = 77;
+    const Bytes bytes = codec::Encode(t);
+    mob::MobTemplate back;
+    back.summonLists.Put(19).Allocate(0, 0);  // a list the bytes do not hold
+    testing_support::ExpectRoundTrip(bytes, back);
+    for (int32_t s = 0; s < mob::kActionSlots; ++s) {
+      const bool held = std::find(slots.begin(), slots.end(), s) != slots.end();
+      EXPECT_EQ(back.actions[static_cast<size_t>(s)].rowY, 100 + s) << s;
+      ASSERT_EQ(back.Summons(s).allocated(), held) << s;
+      if (held) {
+        EXPECT_EQ(back.Summons(s).count(), s % 3 + 1) << s;
+        EXPECT_EQ(back.Summons(s)[0], s + 1) << s;
+      }
+    }
+    EXPECT_EQ(back.hitSound, 77);
   }
 }
 
