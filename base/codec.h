@@ -373,16 +373,14 @@ SideArray<A> Beside(SideArrays<A>& arrays, int32_t key, const ArrayBounds& bound
 // numbers and fixed arrays of them.
 template <class T>
 inline constexpr bool kPlainNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+inline constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 // A record kept in memory exactly as the file holds it: packed, plain
 // little-endian fields only, declared with
 //   struct [[gnu::packed]] Node { static constexpr bool kFileImage = true; ... };
 // It is read and written as its bytes, like a plain number, so an array of
 // them is one copy and a run of fields may hold one.
 template <class T>
-concept FileImage = requires {
-  requires T::kFileImage;
-}
-&&std::is_trivially_copyable_v<T> && alignof(T) == 1 && std::endian::native == std::endian::little;
+concept FileImage = T::kFileImage && std::is_trivially_copyable_v<T> && alignof(T) == 1 && kLittleEndian;
 template <class T>
 struct PlainBytes : std::bool_constant<kPlainNumber<T> || FileImage<T>> {};
 template <class T, size_t N>
@@ -579,18 +577,10 @@ struct Reader {
     const uint8_t* p = data_ + pos_;
     size_t left = size_ - pos_;
     int32_t i = 0;
-    if (n > 0 && left / kStep >= static_cast<size_t>(n)) {
-      // All n fit: only the arrays' marks are checked.
-      for (; i < n && (p[sizeof(T)] | p[sizeof(T) + 1]) == 0; ++i) {
-        std::memcpy(out + i, p, sizeof(T));
-        p += kStep;
-      }
-    } else {
-      for (; i < n && left >= kStep && (p[sizeof(T)] | p[sizeof(T) + 1]) == 0; ++i) {
-        std::memcpy(out + i, p, sizeof(T));
-        p += kStep;
-        left -= kStep;
-      }
+    for (; i < n && left >= kStep && (p[sizeof(T)] | p[sizeof(T) + 1]) == 0; ++i) {
+      std::memcpy(out + i, p, sizeof(T));
+      p += kStep;
+      left -= kStep;
     }
     pos_ = static_cast<size_t>(p - data_);
     return i;

@@ -1,7 +1,9 @@
 // Asset access: case-insensitive path resolution inside the data and dev
 // folders, the lookup order of text assets and pictures, and unscrambling.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -53,23 +55,30 @@ Listing& ListingOf(const std::string& folder) {
   if (found != listings.end()) return found->second;
   ++folderReads;
   Listing& l = listings[folder];
-  // Read with the plain directory calls: a listing is made for every folder
-  // a start-up touches, and these cost a good deal less than the library's
-  // iterator.
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return l;
-  while (const dirent* e = ::readdir(dir)) {
-    std::string_view name(e->d_name);
-    if (name == "." || name == "..") continue;
-    bool file = e->d_type == DT_REG;
-    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-      // The type is not in the listing (or the entry is a link): ask for it.
-      struct stat st {};
-      file = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+  // Read with the directory calls themselves: a listing is made for every
+  // folder a start-up touches, and the library's iterator costs several
+  // times as much.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return l;
+  alignas(8) char buf[16384];
+  for (;;) {
+    const ssize_t got = ::getdents64(fd, buf, sizeof buf);
+    if (got <= 0) break;
+    for (ssize_t at = 0; at < got;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buf + at);
+      at += e->d_reclen;
+      std::string_view name(e->d_name);
+      if (name == "." || name == "..") continue;
+      bool file = e->d_type == DT_REG;
+      if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+        // The type is not in the listing (or the entry is a link): ask for it.
+        struct stat st {};
+        file = ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+      }
+      l.entries.emplace(Lower(name), Entry{std::string(name), file});
     }
-    l.entries.emplace(Lower(name), Entry{std::string(name), file});
   }
-  ::closedir(dir);
+  ::close(fd);
   return l;
 }
 
