@@ -16,19 +16,23 @@ namespace mob {
 
 // A mob's monster card: the card item, its drop chance and the kills of this
 // mob the character needs before it can drop.
-// Kept as its 4 bytes in the file.
-struct [[gnu::packed]] CollectionDrop {
-  static constexpr bool kFileImage = true;
+struct CollectionDrop {
   int16_t itemId = 0;
   uint8_t chance = 0;       // percent
   uint8_t killsNeeded = 0;  // kills of this mob before the card can drop
+  template <class IO>
+  void Io(IO& io) {
+    io(itemId, chance, killsNeeded);
+  }
 };
 
 // The portrait cut from a mob's picture for the bestiary and the panels.
-// Kept as its 8 bytes in the file.
-struct [[gnu::packed]] SpriteRect {
-  static constexpr bool kFileImage = true;
+struct SpriteRect {
   int16_t left = 0, top = 0, width = 0, height = 0;
+  template <class IO>
+  void Io(IO& io) {
+    io(left, top, width, height);
+  }
 };
 
 // The arguments of the POWER-UP and SUMMON action kinds. A SUMMON slot's
