@@ -505,8 +505,13 @@ struct Reader {
   [[gnu::always_inline]] void operator()(Ts&&... fields) {
     if constexpr (std::endian::native == std::endian::little) {
       using L = FieldRuns<std::remove_cvref_t<Ts>...>;
-      const uint8_t* run = nullptr;
-      ReadRuns<L>(std::index_sequence_for<Ts...>{}, run, fields...);
+      // The position is kept in a local across the list and stored back
+      // only around the fields read out of line: the copies into the fields
+      // could alias the reader's own members, and each run would then wait
+      // for the last one's position to come back from memory.
+      Cursor c{data_, size_, pos_, nullptr};
+      ReadRuns<L>(std::index_sequence_for<Ts...>{}, c, fields...);
+      pos_ = c.pos;
     } else {
       (Field(fields), ...);
     }
@@ -678,39 +683,48 @@ struct Reader {
     }();
   };
 
+  // The reader's state while a field list is read: `run` is where the
+  // current run's bytes start, or null when the run is read field by field.
+  struct Cursor {
+    const uint8_t* data;
+    size_t size;
+    size_t pos;
+    const uint8_t* run;
+  };
+
   template <class L, size_t... I, class... Ts>
-  [[gnu::always_inline]] void ReadRuns(std::index_sequence<I...>, const uint8_t*& run, Ts&... fields) {
-    (ReadInRun<L, I>(fields, run), ...);
+  [[gnu::always_inline]] void ReadRuns(std::index_sequence<I...>, Cursor& c, Ts&... fields) {
+    (ReadInRun<L, I>(fields, c), ...);
   }
 
-  // `run` is where the current run's bytes start, or null when the run is
-  // read field by field.
   template <class L, size_t I, class T>
-  [[gnu::always_inline]] void ReadInRun(T& f, const uint8_t*& run) {
+  [[gnu::always_inline]] void ReadInRun(T& f, Cursor& c) {
     if constexpr (L::plain[I]) {
       if constexpr (L::offset[I] == 0) {
-        run = nullptr;
-        if (ok_ && L::checkBytes[I] <= size_ - pos_) [[likely]] {
-          run = data_ + pos_;
-          pos_ += L::runBytes[I];
+        c.run = nullptr;
+        if (ok_ && L::checkBytes[I] <= c.size - c.pos) [[likely]] {
+          c.run = c.data + c.pos;
+          c.pos += L::runBytes[I];
         }
       }
-      if (run) [[likely]] {
-        std::memcpy(&f, run + L::offset[I], L::size[I]);
+      if (c.run) [[likely]] {
+        std::memcpy(&f, c.run + L::offset[I], L::size[I]);
         return;
       }
     } else if constexpr (L::tail[I]) {
-      if (run) [[likely]] {
+      if (c.run) [[likely]] {
         int16_t dims = 0;
-        std::memcpy(&dims, run + L::tailAt[I], 2);
+        std::memcpy(&dims, c.run + L::tailAt[I], 2);
         if (dims == 0) {
-          pos_ += 2;
+          c.pos += 2;
           Unallocated(f);
           return;
         }
       }
     }
+    pos_ = c.pos;
     Field(f);
+    c.pos = pos_;
   }
 
   // An array field the file marks as never allocated.
