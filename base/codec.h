@@ -404,6 +404,15 @@ struct ArrayField<BoundedArray<T>> : std::true_type {};
 template <class A>
 struct ArrayField<SideArray<A>> : std::true_type {};
 
+template <class A>
+inline constexpr bool kSmallArray = false;
+template <class T>
+inline constexpr bool kSmallArray<SmallArray<T>> = true;
+template <class A>
+inline constexpr bool kSideSmallArray = false;
+template <class T>
+inline constexpr bool kSideSmallArray<SideArray<SmallArray<T>>> = true;
+
 struct Reader;
 
 // A record type: one with a member template Io that lists its fields.
@@ -720,11 +729,39 @@ struct Reader {
           Unallocated(f);
           return;
         }
+        if constexpr (kSmallArray<T>) {
+          if (InlineList(f, kDefaultBounds, c)) return;
+        } else if constexpr (kSideSmallArray<T>) {
+          if (f.arrays.empty() && InlineList(f.arrays.Put(f.key), *f.bounds, c)) return;
+        }
       }
     }
     pos_ = c.pos;
     Field(f);
     c.pos = pos_;
+  }
+
+  // The common case of an allocated small array, read at the cursor: one
+  // dimension, bounds its layout allows and elements that are all there and
+  // stay inline. False, with nothing read or changed, for anything else,
+  // which the reader then takes with the checks that name what is wrong.
+  template <class T>
+  [[gnu::always_inline]] static bool InlineList(SmallArray<T>& a, const ArrayBounds& bounds, Cursor& c) {
+    if (c.size - c.pos < 10) return false;
+    const uint8_t* p = c.data + c.pos;
+    int16_t dims = 0;
+    int32_t n = 0, low = 0;
+    std::memcpy(&dims, p, 2);
+    std::memcpy(&n, p + 2, 4);
+    std::memcpy(&low, p + 6, 4);
+    if (dims == 1 && n >= 0 && n <= SmallArray<T>::kInline && low >= bounds.minLower &&
+        low <= bounds.maxLower && int64_t{low} + n - 1 <= bounds.maxUpper &&
+        sizeof(T) * static_cast<size_t>(n) <= c.size - c.pos - 10) {
+      a.AssignInline(low, n, p + 10);
+      c.pos += 10 + sizeof(T) * static_cast<size_t>(n);
+      return true;
+    }
+    return false;
   }
 
   // An array field the file marks as never allocated.
