@@ -557,16 +557,7 @@ struct Reader {
   }
   template <class A>
   [[gnu::always_inline]] void Field(SideArray<A>& s) {
-    if (ok_ && remaining() >= 2) [[likely]] {
-      int16_t dims = 0;
-      std::memcpy(&dims, data_ + pos_, 2);
-      if (dims == 0) {
-        pos_ += 2;
-        Unallocated(s);
-        return;
-      }
-    }
-    ReadSideArray(s);
+    if (!TakeUnallocated(s)) ReadSideArray(s);
   }
   template <Record R>
   void Field(R& r) {
@@ -732,6 +723,8 @@ struct Reader {
         if constexpr (kSmallArray<T>) {
           if (InlineList(f, kDefaultBounds, c)) return;
         } else if constexpr (kSideSmallArray<T>) {
+          // An entry added here and left unfilled is taken out again by the
+          // checked reader below.
           if (f.arrays.empty() && InlineList(f.arrays.Put(f.key), *f.bounds, c)) return;
         }
       }
@@ -786,20 +779,27 @@ struct Reader {
     return static_cast<uint64_t>(n) <= remaining() / (least ? least : 1);
   }
 
-  // An array never allocated (most of them) is read in place; the rest out
-  // of line.
+  // An array field the file marks as never allocated (two zero bytes) is
+  // taken in place; false, with nothing read, for any other.
   template <class A>
-  [[gnu::always_inline]] void ReadArray(A& a, const ArrayBounds& bounds) {
+  [[gnu::always_inline]] bool TakeUnallocated(A& a) {
     if (ok_ && remaining() >= 2) [[likely]] {
       int16_t dims = 0;
       std::memcpy(&dims, data_ + pos_, 2);
       if (dims == 0) {
         pos_ += 2;
         Unallocated(a);
-        return;
+        return true;
       }
     }
-    ReadAllocatedArray(a, bounds);
+    return false;
+  }
+
+  // An array never allocated (most of them) is read in place; the rest out
+  // of line.
+  template <class A>
+  [[gnu::always_inline]] void ReadArray(A& a, const ArrayBounds& bounds) {
+    if (!TakeUnallocated(a)) ReadAllocatedArray(a, bounds);
   }
 
   // The header of an array that is not marked unallocated at a glance: its
@@ -850,7 +850,7 @@ struct Reader {
       const T* from = reinterpret_cast<const T*>(data_ + pos_);
       items.assign(from, from + count);
       pos_ += bytes;
-    } else if constexpr (PlainBytes<T>::value && std::endian::native == std::endian::little) {
+    } else if constexpr (PlainBytes<T>::value && kLittleEndian) {
       items.resize(static_cast<size_t>(count));
       if (count > 0) Raw(items.data(), sizeof(T) * items.size());
       if (!ok_) return;
@@ -871,20 +871,11 @@ struct Reader {
     // The common case at once: one dimension, bounds its layout allows and
     // elements that are all there and stay inline. Anything else takes the
     // checks below, which name what is wrong.
-    if constexpr (std::endian::native == std::endian::little) {
-      if (ok_ && remaining() >= 10) {
-        int16_t dims = 0;
-        int32_t n = 0, low = 0;
-        std::memcpy(&dims, data_ + pos_, 2);
-        std::memcpy(&n, data_ + pos_ + 2, 4);
-        std::memcpy(&low, data_ + pos_ + 6, 4);
-        if (dims == 1 && n >= 0 && n <= SmallArray<T>::kInline && low >= bounds.minLower &&
-            low <= bounds.maxLower && int64_t{low} + n - 1 <= bounds.maxUpper &&
-            sizeof(T) * static_cast<size_t>(n) <= remaining() - 10) {
-          a.AssignInline(low, n, data_ + pos_ + 10);
-          pos_ += 10 + sizeof(T) * static_cast<size_t>(n);
-          return;
-        }
+    if constexpr (kLittleEndian) {
+      Cursor c{data_, size_, pos_, nullptr};
+      if (ok_ && InlineList(a, bounds, c)) {
+        pos_ = c.pos;
+        return;
       }
     }
     int32_t lower = 0;
